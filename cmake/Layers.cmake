@@ -1,0 +1,31 @@
+# blockaway_layer(<target> DEPS <targets...> [PRIVATE_DEPS <targets...>])
+# Builds every .cpp under the current folder into one library. A folder with no
+# sources yet becomes an interface library, so the layer graph holds from day one.
+# Includes are written from the repository root: #include "core/Level.h".
+function(blockaway_layer target)
+  cmake_parse_arguments(L "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${L_DEPS} PRIVATE ${L_PRIVATE_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${L_DEPS} ${L_PRIVATE_DEPS})
+  endif()
+endfunction()
+
+# blockaway_test(<name> <folder> DEPS <targets...>)
+# One GoogleTest executable per test folder; every test in it is registered with CTest.
+function(blockaway_test name)
+  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE BLOCKAWAY_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "BLOCKAWAY_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+endfunction()

@@ -1,0 +1,39 @@
+#include "core/Level.h"
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+void to_json(nlohmann::json& j, const Cell& c) { j = nlohmann::json{{"x", c.x}, {"y", c.y}}; }
+void from_json(const nlohmann::json& j, Cell& c) {
+    c.x = j.at("x").get<int>();
+    c.y = j.at("y").get<int>();
+}
+}  // namespace eng
+
+void to_json(nlohmann::json& j, const SliderData& s) {
+    j = nlohmann::json{{"_index", s._index},
+                       {"prefabIndex", s.prefabIndex},
+                       {"length", s.length},
+                       {"dir", static_cast<int32_t>(s.dir)},
+                       {"occupa", s.occupa}};
+}
+
+void from_json(const nlohmann::json& j, SliderData& s) {
+    s._index = j.at("_index").get<int32_t>();
+    s.prefabIndex = j.at("prefabIndex").get<int32_t>();
+    s.length = j.at("length").get<int32_t>();
+    int32_t dir = j.at("dir").get<int32_t>();
+    if (dir < 0 || dir > 2) throw nlohmann::json::other_error::create(501, "dir must be 0, 1 or 2", &j);
+    s.dir = static_cast<BlockOrientation>(dir);
+    s.occupa = j.at("occupa").get<std::vector<Cell>>();
+}
+
+void to_json(nlohmann::json& j, const Level& l) {
+    j = nlohmann::json{{"bestStep", l.bestStep}, {"sliders", l.sliders}, {"obstacles", l.obstacles}};
+}
+
+void from_json(const nlohmann::json& j, Level& l) {
+    l.bestStep = j.at("bestStep").get<int32_t>();
+    l.sliders = j.at("sliders").get<std::vector<SliderData>>();
+    l.obstacles = j.at("obstacles").get<std::vector<SliderData>>();
+}

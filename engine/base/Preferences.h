@@ -1,0 +1,49 @@
+#pragma once
+// The persistent key-value store that holds all of the player's progress.
+// Integers, floats and strings are kept apart: a key written as one kind is
+// not visible to reads of another kind. Every write is durable when it returns.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace eng {
+
+class Preferences {
+public:
+    virtual ~Preferences() = default;
+
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual void SetFloat(const std::string& key, float value) = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+
+    virtual int GetInt(const std::string& key, int defaultValue = 0) const = 0;
+    virtual float GetFloat(const std::string& key, float defaultValue = 0.0f) const = 0;
+    virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") const = 0;
+
+    // Whether the key holds a value of any kind.
+    virtual bool HasKey(const std::string& key) const = 0;
+
+    // Makes pending writes durable (a no-op for stores that commit every write).
+    virtual void Flush() {}
+};
+
+// A store that lives in memory only: for tests and for runs without a data folder.
+class MemoryPreferences : public Preferences {
+public:
+    void SetInt(const std::string& key, int value) override;
+    void SetFloat(const std::string& key, float value) override;
+    void SetString(const std::string& key, const std::string& value) override;
+    int GetInt(const std::string& key, int defaultValue = 0) const override;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
+    bool HasKey(const std::string& key) const override;
+
+private:
+    void Erase(const std::string& key);
+    std::unordered_map<std::string, int> ints_;
+    std::unordered_map<std::string, float> floats_;
+    std::unordered_map<std::string, std::string> strings_;
+};
+
+}  // namespace eng
