@@ -28,4 +28,7 @@ struct BlockTemplateSet {
     std::vector<BlockTemplate> escapePrefabs;    // entry (mode - 1) is the escape block of that mode
     std::vector<BlockTemplate> sliderPrefabs;    // movable blocks, matched by their own prefabIndex
     std::vector<BlockTemplate> obstaclePrefabs;  // obstacles, matched by their own prefabIndex
+    // Mode 1 paints its escape block per tier: entry `level` (1..8, used directly
+    // as the position) replaces the escape template's colour. Entry 0 is unused by play.
+    std::vector<std::string> escapeSliderTets;
 };
