@@ -1,0 +1,124 @@
+#include "core/TileGrid.h"
+
+#include "core/TileSolvability.h"
+#include "engine/base/Log.h"
+
+TileLayout TileGrid::RandomArr(int length, TileRandom& random) {
+    if (length < 1) return {};
+    const int count = length * length;
+    std::vector<int> pool;
+    pool.reserve(static_cast<size_t>(count));
+    while (true) {
+        TileLayout grid(length);
+        pool.clear();
+        for (int n = 0; n < count; ++n) pool.push_back(n);
+        int zeroRow = 0;
+        for (int r = 0; r < length; ++r) {
+            for (int c = 0; c < length; ++c) {
+                const int k = DrawIndex(random, static_cast<int>(pool.size()));
+                grid(r, c) = pool[k];
+                if (pool[k] == 0) zeroRow = r;
+                pool.erase(pool.begin() + k);
+            }
+        }
+        if (detect::detect_puzzle(grid, length, zeroRow)) return grid;
+    }
+}
+
+bool TileGrid::CreateSlider(const TileLayout& board) {
+    if (!board.IsPermutation()) {
+        eng::LogError("M3Board.CreateSlider: not a tile layout; the board is left as it was");
+        return false;
+    }
+    size = board.size;
+    layout = board;
+    for (int r = 0; r < size; ++r) {
+        for (int c = 0; c < size; ++c) {
+            const int n = board(r, c);
+            if (n != 0) {
+                sliderBackups.push_back({n, Cell(c, r)});
+            } else {
+                nullGrid = Cell(c, r);
+                nullGridBackup = nullGrid;
+            }
+        }
+    }
+    return true;
+}
+
+std::vector<TileStep> TileGrid::ClickSlider(Cell touched) {
+    std::vector<TileStep> steps;
+    if (!InBoard(touched) || touched == nullGrid || !Moveable(touched)) return steps;
+    const Cell e = nullGrid;
+    Cell dir;  // from the empty cell toward the touched tile
+    if (touched.x == e.x) {
+        dir = Cell(0, touched.y < e.y ? -1 : 1);
+    } else {
+        dir = Cell(touched.x < e.x ? -1 : 1, 0);
+    }
+    for (Cell at = e + dir;; at += dir) {
+        const int n = layout(at.y, at.x);
+        layout(nullGrid.y, nullGrid.x) = n;
+        layout(at.y, at.x) = 0;
+        steps.push_back({n, at, nullGrid});
+        nullGrid = at;
+        if (at == touched) break;
+    }
+    return steps;
+}
+
+bool TileGrid::CheckVictory() const {
+    if (isV) return true;
+    int k = 1;
+    for (int r = 0; r < size; ++r) {
+        for (int c = 0; c < size; ++c) {
+            if (k >= size * size) return true;
+            if (layout(r, c) != k) return false;
+            ++k;
+        }
+    }
+    return true;
+}
+
+bool TileGrid::Retry() {
+    TileLayout start(size);
+    std::vector<bool> seen(static_cast<size_t>(size) * size, false);
+    bool sound = InBoard(nullGridBackup) && sliderBackups.size() + 1 == seen.size();
+    for (const SliderBackup& b : sliderBackups) {
+        if (!sound) break;
+        if (!InBoard(b.coord) || b.coord == nullGridBackup || b.num < 1 || b.num >= size * size ||
+            seen[b.num] || start(b.coord.y, b.coord.x) != 0) {
+            sound = false;
+            break;
+        }
+        seen[b.num] = true;
+        start(b.coord.y, b.coord.x) = b.num;
+    }
+    if (!sound) {
+        eng::LogError(
+            "M3Board.Retry: the starting layout does not fit the board; keeping the tiles where they are");
+        return false;
+    }
+    layout = start;
+    nullGrid = nullGridBackup;
+    return true;
+}
+
+std::vector<eng::Vec2> TileGrid::GetNullUDLR() const {
+    std::vector<eng::Vec2> around;
+    for (Cell d : {Cell(-1, 0), Cell(1, 0), Cell(0, -1), Cell(0, 1)}) {
+        const Cell c = nullGrid + d;
+        if (InBoard(c)) around.emplace_back(static_cast<float>(c.x), static_cast<float>(c.y));
+    }
+    return around;
+}
+
+int TileGrid::GetNumByCoord(Cell coord) const {
+    return InBoard(coord) ? layout(coord.y, coord.x) : 0;
+}
+
+bool TileGrid::Solve() const {
+    const bool solvable = detect::detect_puzzle(layout, size, nullGrid.y);
+    eng::LogInfo(solvable ? "有解" : "不可解");
+    return solvable;
+}
