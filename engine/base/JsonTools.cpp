@@ -1,0 +1,56 @@
+#include "engine/base/JsonTools.h"
+
+#include <string>
+
+#include "engine/base/Log.h"
+
+namespace JsonTools::detail {
+
+void LogFailure(std::string_view what, std::string_view text, std::string_view error) {
+    // A short excerpt is enough to find the file; level files run to megabytes.
+    constexpr std::size_t kExcerpt = 80;
+    std::string line = std::string(what) + ": unreadable JSON (" + std::string(error) + ")";
+    if (!text.empty()) {
+        line += " in \"" + std::string(text.substr(0, kExcerpt)) + (text.size() > kExcerpt ? "...\"" : "\"");
+    }
+    eng::LogWarning(line);
+}
+
+std::string Dump(const nlohmann::json& j, bool prettyPrint) {
+    // Invalid UTF-8 in a string is replaced rather than thrown.
+    return j.dump(prettyPrint ? 4 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace JsonTools::detail
+
+namespace Tools {
+
+namespace {
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+}  // namespace
+
+eng::Color HexToColor(std::string_view hex) {
+    std::size_t channels = hex.size() >= 8 ? 4 : hex.size() == 6 ? 3 : 0;
+    std::uint8_t v[4] = {255, 255, 255, 255};
+    for (std::size_t i = 0; i < channels; ++i) {
+        int hi = HexDigit(hex[2 * i]), lo = HexDigit(hex[2 * i + 1]);
+        if (hi < 0 || lo < 0) {
+            channels = 0;
+            break;
+        }
+        v[i] = static_cast<std::uint8_t>(hi * 16 + lo);
+    }
+    if (channels == 0) {
+        eng::LogWarning("HexToColor: \"" + std::string(hex.substr(0, 16)) +
+                        "\" is not RRGGBB or RRGGBBAA; using white");
+        return eng::Color::White();
+    }
+    return {v[0], v[1], v[2], v[3]};
+}
+
+}  // namespace Tools
