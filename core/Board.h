@@ -1,0 +1,48 @@
+#pragma once
+// Board: the base of the game's boards (UNBLOCK, ESCAPE, ZUVEDA). It holds the
+// grid layout, the occupancy matrix and the victory notice, and owns the
+// scene container "SliderCanvas" in which the pieces live. Board space is the
+// canvas's frame: x right, y up, rows growing towards smaller y.
+
+#include <vector>
+
+#include "core/Grid2D.h"
+#include "core/PlayContext.h"
+#include "core/Slider.h"
+#include "core/UnRedoDirSliderDate.h"
+#include "engine/base/Event.h"
+#include "engine/base/Node.h"
+
+class Board : public eng::Node {
+public:
+    Board();
+    ~Board() override = default;
+
+    eng::Event<> victoryEvent;  // raised by GameOver() when the stage is won
+
+    float sliderSize = 2.56f;                 // a cell's size in board units before scaling
+    float sliderScal = 0.7f;                  // the scale of the pieces
+    float sliderSpace = 0.1f;                 // the gap between cells
+    float gridSize = 0;                       // the pitch blocks move and snap by: sliderScal x 2.56
+    eng::Vec2 startPos;                       // top-left corner of the grid
+    eng::Vec2 leftTopPod;                     // the same point: the origin of block positions
+    float _sliderScal = 0, _sliderSpace = 0;  // kept for the record layout; play does not read them
+    Grid2D<bool> boardVerf;                   // true where a block covers the cell
+    Grid2D<eng::Vec2> gridPos;                // top-left corner of each cell
+    eng::Node* sliderCanvas = nullptr;        // child "SliderCanvas": the pieces' container
+
+    // Placeholders the boards override.
+    virtual void InitBoard(int size, float sliderSize_, float space) {}
+    virtual void ClickSlider(Slider& slider) {}
+    virtual bool CheckVictory() { return true; }
+    virtual bool Undo(const UnRedoDirSliderDate& record) { return false; }  // true: accepted
+
+    void GameOver() { victoryEvent.Invoke(); }
+    // Sets the given cells of `verf` to false; cells outside it are skipped.
+    static void DelOccupa(Grid2D<bool>& verf, const std::vector<Cell>& occupa);
+
+protected:
+    // Feedback through the play context; without one (tools) nothing happens.
+    static void Vibrate(int amplitude);
+    static void PlaySound(const std::string& soundName, bool force);
+};

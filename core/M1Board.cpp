@@ -1,0 +1,246 @@
+#include "core/M1Board.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/base/Tween.h"
+
+namespace {
+
+constexpr float kSettleSeconds = 0.2f;
+constexpr float kExitSeconds = 0.4f;
+constexpr float kExitX = 8.f;          // local x the escape block leaves to
+constexpr float kFastRelease = 0.05f;  // release speeds from here on round in the drag's direction
+constexpr float kSnapSlack = 0.01f;    // a position this close past a cell still counts as that cell
+const Cell kExitCell(2, 4);            // the escape block's top-left cell at the exit
+
+// Round to the nearest whole number, a tie going to the even one (a slow release
+// exactly between two cells).
+int RoundHalfEven(float c) {
+    const float f = std::floor(c);
+    const float rest = c - f;
+    int b = static_cast<int>(f);
+    if (rest > 0.5f || (rest == 0.5f && b % 2 != 0)) ++b;
+    return b;
+}
+
+float ClampBetween(float v, float lo, float hi) {
+    return std::max(lo, std::min(v, hi));
+}
+
+}  // namespace
+
+void M1Board::SetBoardSize(Cell size_, float sliderScal_, float space, eng::Vec2 offset) {
+    pivotOffset = offset;
+    sliderScal = sliderScal_;
+    sliderSpace = space;
+    size = size_;
+    sliderMoving = false;
+    InitBoard(size, sliderSize * sliderScal, space);
+    GenRandomSlider();
+}
+
+void M1Board::InitBoard(Cell size_, float cell, float space) {
+    LayoutGrid(size_, cell, space);
+    leftTopPod = startPos;
+    gridSize = sliderScal * 2.56f;
+}
+
+Movement M1Board::CalculateMovement(int index) const {
+    const DirSlider* b = SliderAt(index);
+    if (!b || b->leftUp.empty()) {
+        eng::LogWarning("M1Board: no movable block " + std::to_string(index));
+        return Movement();
+    }
+    std::vector<const DirSlider*> others;
+    for (const DirSlider* s : sliders)
+        if (s != b) others.push_back(s);
+    others.insert(others.end(), obstacles.begin(), obstacles.end());
+
+    const bool horizontal = b->dir == BlockOrientation::Horizontal;
+    const BlockOrientation probeDir = horizontal ? BlockOrientation::Horizontal : BlockOrientation::Vertical;
+    auto free = [&](int row, int col) {
+        const DirSlider probe(probeDir, row, col, b->length);
+        return std::none_of(others.begin(), others.end(),
+                            [&](const DirSlider* o) { return o->Intersects(probe); });
+    };
+    // Free probes counted from the block outwards, up to the first taken one.
+    auto count = [&](int from, int step, int last, auto at) {
+        int n = 0;
+        for (int i = from; step < 0 ? i >= last : i <= last; i += step, ++n)
+            if (!at(i)) break;
+        return n;
+    };
+    // With several lead cells the counts of the last one stand.
+    const Cell v = b->leftUp.back();
+    const int farthest = size.x - b->length;
+    Movement m;
+    if (horizontal) {
+        auto at = [&](int col) { return free(v.x, col); };
+        m.Left = count(v.y - 1, -1, 0, at);
+        m.Right = count(v.y + 1, +1, farthest, at);
+    } else {
+        auto at = [&](int row) { return free(row, v.y); };
+        m.Up = count(v.x - 1, -1, 0, at);
+        m.Down = count(v.x + 1, +1, farthest, at);
+    }
+    return m;
+}
+
+void M1Board::ClickSlider(Slider& slider) {
+    currPos = slider.localPosition;
+    auto* block = dynamic_cast<DirSlider*>(&slider);
+    // A piece that is not a movable block here gets limits equal to its position.
+    const Movement m = block && IsMovable(*block) ? CalculateMovement(block->index()) : Movement();
+    Left = currPos.x - gridSize * m.Left;
+    Right = currPos.x + gridSize * m.Right;
+    Up = currPos.y + gridSize * m.Up;
+    Down = currPos.y - gridSize * m.Down;
+}
+
+bool M1Board::MoveSlider(DirSlider& slider, eng::Vec2 offset) {
+    eng::Vec3 pos = slider.localPosition;
+    if (slider.dir == BlockOrientation::Horizontal)
+        pos.x = ClampBetween(pos.x + offset.x, Left, Right);
+    else
+        pos.y = ClampBetween(pos.y + offset.y, Down, Up);
+    pos.z = 0;
+    slider.localPosition = pos;
+    return CheckVit(slider, pos.xy());
+}
+
+bool M1Board::Adjust(DirSlider& slider, eng::Vec2 offset, float speed) {
+    if (!IsMovable(slider)) {
+        eng::LogWarning("M1Board: released a piece that is not a movable block of this board");
+        return false;
+    }
+    // The escape block released with a clear road to the right edge drives out,
+    // whichever way it was dragged; the road is judged from its touch-down cells.
+    if (slider.prefabIndex == 0) {
+        int k = 0;
+        for (const Cell& c : slider.occupa) k = std::max(k, c.y);
+        bool clear = true;
+        for (int col = k + 1; col <= 5; ++col)
+            if (boardVerf.Inside(kExitCell.x, col) && boardVerf(kExitCell.x, col)) clear = false;
+        if (clear) {
+            GuideAdjust(slider, kExitCell);
+            return true;
+        }
+    }
+    int b = 0;
+    if (slider.dir != BlockOrientation::None) {
+        const bool horizontal = slider.dir == BlockOrientation::Horizontal;
+        const float p = horizontal ? ClampBetween(slider.localPosition.x, Left, Right)
+                                   : ClampBetween(slider.localPosition.y, Down, Up);
+        const float origin = horizontal ? leftTopPod.x : leftTopPod.y;
+        const float c = gridSize > 0 ? std::fabs(origin - p) / gridSize : 0.f;
+        const float f = std::floor(c);
+        if (std::fabs(speed) >= kFastRelease) {
+            const bool forward = horizontal ? offset.x > 0 : offset.y < 0;  // right, or down
+            if (forward)
+                b = c > f + kSnapSlack ? static_cast<int>(std::ceil(c))
+                                       : static_cast<int>(std::floor(c + kSnapSlack));
+            else
+                b = c < f + kSnapSlack ? static_cast<int>(f) : static_cast<int>(std::floor(c + kSnapSlack));
+        } else {
+            b = RoundHalfEven(c);
+        }
+    }
+    return SettleAt(slider, b, false);
+}
+
+bool M1Board::GuideAdjust(DirSlider& slider, Cell newPos) {
+    if (!IsMovable(slider)) {
+        eng::LogWarning("M1Board: asked to move a piece that is not a movable block of this board");
+        return false;
+    }
+    const int b = slider.dir == BlockOrientation::Horizontal ? newPos.y : newPos.x;
+    return SettleAt(slider, b, true);
+}
+
+bool M1Board::SettleAt(DirSlider& slider, int b, bool guided) {
+    const bool horizontal = slider.dir == BlockOrientation::Horizontal;
+    const Cell oldTopLeft = slider.leftUp.empty() ? slider.LeftUp() : slider.leftUp[0];
+    const int oldLead = horizontal ? oldTopLeft.y : oldTopLeft.x;
+    int applied = oldLead;
+    if (slider.dir != BlockOrientation::None) {
+        applied = std::min(b, 5);
+        AddNewValue(slider.index(), applied);
+        RefreshOccupa(slider, slider.leftUp[0] - oldTopLeft);
+    }
+
+    const eng::Vec3 end = GetBlockPosition(slider);
+    sliderMoving = true;
+    Vibrate(1);
+    if (guided) PlaySound("slide", false);
+    eng::Tweens::LocalMoveTo(slider, end, kSettleSeconds)->OnComplete([this, &slider, end, guided] {
+        sliderMoveOver.Invoke(slider);
+        CheckVit(slider, end.xy());
+        sliderMoving = false;
+        if (!guided) slider.localPosition = end;
+    });
+    return slider.dir != BlockOrientation::None && applied != oldLead;
+}
+
+DirSlider* M1Board::AddNewValue(int index, int val) {
+    DirSlider* block = SliderAt(index);
+    if (!block) return nullptr;
+    for (Cell& c : block->leftUp) {
+        if (block->dir == BlockOrientation::Vertical) c.x = val;
+        if (block->dir == BlockOrientation::Horizontal) c.y = val;
+    }
+    return block;
+}
+
+void M1Board::RefreshOccupa(DirSlider& slider, Cell moved) {
+    if (moved == Cell(0, 0)) return;
+    MarkOccupa(slider.occupa, false);
+    for (Cell& c : slider.occupa) c += moved;
+    MarkOccupa(slider.occupa, true);
+}
+
+eng::Vec3 M1Board::GetBlockPosition(const DirSlider& block) const {
+    const Cell top = block.leftUp.empty() ? block.LeftUp() : block.leftUp[0];
+    return eng::Vec3(leftTopPod.x + gridSize * top.y, leftTopPod.y - gridSize * top.x, 0);
+}
+
+bool M1Board::CheckVit(DirSlider& slider, eng::Vec2 checkPos) {
+    if (slider.prefabIndex != 0 || slider.leftUp.empty() || slider.leftUp[0] != kExitCell) return false;
+    // The exit runs once: a drag of the escape block while it settles on the
+    // exit cell must not start a second exit and a second victory.
+    if (exiting_) return true;
+    exiting_ = true;
+    eng::Tweens::LocalMoveX(slider, kExitX, kExitSeconds)
+        ->OnStart([this] { gameOverEvent.Invoke(); })
+        ->OnComplete([this] { GameOver(); });
+    return true;
+}
+
+bool M1Board::FitsAt(const DirSlider& slider, Cell to) const {
+    if (slider.leftUp.empty()) return false;
+    const Cell shift = to - slider.leftUp[0];
+    Grid2D<bool> verf = boardVerf;
+    DelOccupa(verf, slider.occupa);
+    std::vector<Cell> cells = slider.occupa;
+    for (Cell& c : cells) c += shift;
+    return CellsFree(verf, cells);
+}
+
+bool M1Board::Undo(const UnRedoDirSliderDate& record) {
+    if (sliderMoving) return false;
+    DirSlider* block = SliderAt(record.index);
+    if (!block) {
+        eng::LogWarning("M1Board: undo names no block " + std::to_string(record.index) + "; refused");
+        return false;
+    }
+    if (block->dir != BlockOrientation::None && !FitsAt(*block, record.leftUp)) {
+        eng::LogWarning("M1Board: undo of block " + std::to_string(record.index) + " to (" +
+                        std::to_string(record.leftUp.x) + ", " + std::to_string(record.leftUp.y) +
+                        ") would leave the board or cover another block; refused");
+        return false;
+    }
+    GuideAdjust(*block, record.leftUp);
+    return true;
+}

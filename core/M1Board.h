@@ -1,0 +1,59 @@
+#pragma once
+// M1Board: the UNBLOCK board, 6 x 6. A horizontal block slides along its
+// row, a vertical one along its column, as far as no other block stands in
+// the way. The finger drags a block within the limits found at touch-down;
+// the release snaps it to a whole cell. The escape block (block 0, row 2)
+// wins when its top-left cell reaches (2, 4); released with nothing between
+// it and the right edge it slides there by itself.
+//
+// A block is idle, dragged (ClickSlider .. Adjust) or settling (sliderMoving,
+// the 0.2 s animation after Adjust/GuideAdjust). Its cells change when the
+// settling starts: while dragged they are the cells it was touched on.
+
+#include "core/SliderBoard.h"
+
+class M1Board : public SliderBoard {
+public:
+    float Left = 0, Right = 0, Up = 0, Down = 0;  // drag limits of the touched block in board space
+    eng::Vec3 currPos;                            // the touched block's position at touch-down
+    bool sliderMoving = false;                    // a settling animation runs
+
+    int Model() const override { return 1; }
+
+    void SetBoardSize(Cell size_, float sliderScal_, float space, eng::Vec2 offset);
+    void InitBoard(Cell size_, float cell, float space);
+
+    // The free cells of movable block `index` in each direction, found with probes.
+    Movement CalculateMovement(int index) const;
+
+    void ClickSlider(Slider& slider) override;
+    // Follows the finger (offset since the previous touch event) within the
+    // limits; true when the stage is won.
+    bool MoveSlider(DirSlider& slider, eng::Vec2 offset);
+    // Release: snaps to a whole cell and settles there. offset is the finger's
+    // movement since touch-down, speed the release speed. True: other cells.
+    bool Adjust(DirSlider& slider, eng::Vec2 offset, float speed);
+    // Moves a block straight to a top-left cell (the guide, undo). True: other cells.
+    bool GuideAdjust(DirSlider& slider, Cell newPos);
+    DirSlider* AddNewValue(int index, int val);
+    void RefreshOccupa(DirSlider& slider, Cell moved);
+    eng::Vec3 GetBlockPosition(const DirSlider& block) const;
+    // Starts the exit when the escape block stands at (2, 4); true then.
+    bool CheckVit(DirSlider& slider, eng::Vec2 checkPos);
+
+    // Returns the recorded block to its recorded cell. Refused while a block
+    // settles, and for a record that names no block or would put the block
+    // off the board or onto another block (logged).
+    bool Undo(const UnRedoDirSliderDate& record) override;
+
+    // Hint solver glue (Solver, SliderToBlock, ToMap, GetSln) is added beside the solvers.
+
+private:
+    // Steps 2 and 4..9 of a release once the target lead value b is known.
+    bool SettleAt(DirSlider& slider, int b, bool guided);
+    // Whether the block, moved so that its top-left cell is `to`, stays on the
+    // board and off every other block.
+    bool FitsAt(const DirSlider& slider, Cell to) const;
+
+    bool exiting_ = false;  // the exit animation has been started
+};

@@ -1,0 +1,119 @@
+#include "core/SliderBoard.h"
+
+#include <string>
+
+#include "core/BlockTemplates.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+std::string CellText(Cell c) {
+    std::string text = "(";
+    text += std::to_string(c.x);
+    text += ", ";
+    text += std::to_string(c.y);
+    text += ")";
+    return text;
+}
+
+}  // namespace
+
+void SliderBoard::LayoutGrid(Cell size_, float cell, float space) {
+    const int R = size_.x, C = size_.y;
+    gridPos = Grid2D<eng::Vec2>(R, C);
+    boardVerf = Grid2D<bool>(R, C, false);
+    startPos = eng::Vec2(-(C * cell + (C - 1) * space) / 2, (R * cell + (R - 1) * space) / 2) + pivotOffset;
+    cellPitch_ = cell + space;
+    for (int i = 0; i < R; ++i)
+        for (int j = 0; j < C; ++j) gridPos(i, j) = CellCorner(Cell(i, j));
+}
+
+eng::Vec2 SliderBoard::CellCorner(Cell c) const {
+    return startPos + eng::Vec2(cellPitch_ * static_cast<float>(c.y), -cellPitch_ * static_cast<float>(c.x));
+}
+
+bool SliderBoard::CellsFree(const Grid2D<bool>& verf, const std::vector<Cell>& cells) const {
+    for (const Cell& c : cells)
+        if (!verf.Inside(c) || verf[c]) return false;
+    return true;
+}
+
+DirSlider* SliderBoard::SliderAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(sliders.size())) return nullptr;
+    return sliders[index];
+}
+
+void SliderBoard::MarkOccupa(const std::vector<Cell>& cells, bool taken) {
+    for (const Cell& c : cells) {
+        if (boardVerf.Inside(c))
+            boardVerf[c] = taken;
+        else
+            eng::LogWarning("Board: cell " + CellText(c) + " lies off the board; ignored");
+    }
+}
+
+void SliderBoard::GenRandomSlider() {
+    PlayContext* context = PlayContext::Current();
+    const Level* level = context ? context->CurrentLevel() : nullptr;
+    if (!level) {
+        eng::LogError("Board: no stage record to build; the board stays empty");
+        ClearSlider();
+        return;
+    }
+    // A value copy shares nothing with the loaded records, so play never changes them.
+    const std::vector<SliderData> sliderData = level->sliders;
+    const std::vector<SliderData> obstacleData = level->obstacles;
+    ClearSlider();
+    if (sliderData.empty()) return;
+    for (const SliderData& d : sliderData) CreateSliderBlock(d);
+    for (const SliderData& d : obstacleData) CreateSliderBlock(d);
+}
+
+void SliderBoard::CreateSliderBlock(const SliderData& data) {
+    if (data.occupa.empty()) {
+        eng::LogError("Board: a block of prefabIndex " + std::to_string(data.prefabIndex) +
+                      " covers no cell; skipped");
+        return;
+    }
+    PlayContext* context = PlayContext::Current();
+    const BlockTemplate* tpl =
+        context ? FindBlockTemplate(context->Templates(), Model(), data.prefabIndex) : nullptr;
+
+    DirSlider& block = sliderCanvas->Add<DirSlider>();
+    const bool movable = data.prefabIndex <= 9;
+    block.prefabIndex = data.prefabIndex;
+    if (tpl) {
+        block.blockTemplate = *tpl;
+        block.length = tpl->length;
+        block.name = tpl->name;
+        // UNBLOCK paints its escape block by tier.
+        if (data.prefabIndex == 0 && Model() == 1) {
+            const auto& tets = context->Templates().escapeSliderTets;
+            const int level = context->level();
+            if (level >= 0 && level < static_cast<int>(tets.size())) block.blockTemplate->color = tets[level];
+        }
+    } else {
+        // Outside what the templates cover: keep the block so the stage stays as
+        // its data says, with the length the record gives.
+        block.length = data.length > 0 ? data.length : static_cast<int32_t>(data.occupa.size());
+        block.name = "block" + std::to_string(data.prefabIndex);
+        eng::LogWarning("Board: no block template for prefabIndex " + std::to_string(data.prefabIndex) +
+                        " in mode " + std::to_string(Model()) + "; built without a picture");
+    }
+    if (movable) {
+        block.set_index(static_cast<int32_t>(sliders.size()));
+        sliders.push_back(&block);
+    } else {
+        obstacles.push_back(&block);
+    }
+    block.dir = data.dir;
+    block.SetOccupa(data.occupa);
+    MarkOccupa(data.occupa, true);
+    block.localPosition = eng::Vec3(CellCorner(LeftUp(data.occupa)));
+    block.localScale = eng::Vec3(sliderScal, sliderScal, 1);
+}
+
+void SliderBoard::ClearSlider() {
+    for (DirSlider* s : sliders) s->Destroy();
+    sliders.clear();
+}

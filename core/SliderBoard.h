@@ -1,0 +1,52 @@
+#pragma once
+// What the UNBLOCK and ESCAPE boards share: the grid of cell corners, the
+// building of a stage from its Level record, the block lists and the
+// notifications the play controller subscribes to.
+
+#include <vector>
+
+#include "core/Board.h"
+#include "core/DirSlider.h"
+
+class SliderBoard : public Board {
+public:
+    eng::Event<> gameOverEvent;             // the escape block starts leaving the board
+    eng::Event<DirSlider&> sliderMoveOver;  // a block's move (or settling) animation ended
+    Cell size;                              // (rows, columns)
+    eng::Vec2 pivotOffset;                  // the grid's centre in board space
+    DirSlider* escapeSlider = nullptr;      // kept for the record layout; play does not set it
+    std::vector<DirSlider*> sliders;        // movable blocks; position in the list = index
+    std::vector<DirSlider*> obstacles;      // obstacles (index -1)
+
+    // The mode this board plays: 1 UNBLOCK, 2 ESCAPE.
+    virtual int Model() const = 0;
+
+    // Builds the stage of the play context (element stage - 1 of its level
+    // array) from a copy of its records; the loaded Level stays untouched.
+    void GenRandomSlider();
+    // Creates one block from a record inside "SliderCanvas".
+    void CreateSliderBlock(const SliderData& data);
+    // Destroys the movable blocks and empties `sliders`.
+    void ClearSlider();
+    static Cell LeftUp(const std::vector<Cell>& occupaGrid) { return DirSlider::LeftUp(occupaGrid); }
+
+    // The movable block numbered `index`, or nullptr.
+    DirSlider* SliderAt(int index) const;
+    // Whether `slider` is one of this board's movable blocks.
+    bool IsMovable(const DirSlider& slider) const { return SliderAt(slider.index()) == &slider; }
+
+    // The top-left corner of cell c: gridPos for cells of the board, the same
+    // arithmetic beyond it.
+    eng::Vec2 CellCorner(Cell c) const;
+    // Whether every cell lies on the board and is free in `verf`.
+    bool CellsFree(const Grid2D<bool>& verf, const std::vector<Cell>& cells) const;
+
+protected:
+    // Steps shared by both InitBoard forms: new gridPos and boardVerf of
+    // size.x rows by size.y columns, centred on pivotOffset.
+    void LayoutGrid(Cell size_, float cell, float space);
+    // Marks cells in boardVerf; cells off the board are skipped with a log line.
+    void MarkOccupa(const std::vector<Cell>& cells, bool taken);
+
+    float cellPitch_ = 0;  // cell + space of the last layout
+};

@@ -1,0 +1,185 @@
+#include "core/DirSlider.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+
+#include "engine/base/Frame.h"
+
+namespace {
+
+using O = BlockOrientation;
+
+// Blocks are scene nodes, which do not copy: tests hold them by pointer.
+std::unique_ptr<DirSlider> Piece(O dir, std::vector<Cell> cells, int length) {
+    auto s = std::make_unique<DirSlider>();
+    s->dir = dir;
+    s->length = length;
+    s->SetOccupa(std::move(cells));
+    return s;
+}
+
+TEST(DirSliderLeadCells, FollowTheTopLeftCellAndAHorizontalBlocksColumn) {
+    struct Row {
+        const char* label;
+        O dir;
+        std::vector<Cell> cells, leftUp;
+    };
+    const Row rows[] = {
+        {"horizontal car", O::Horizontal, {{2, 0}, {2, 1}}, {{2, 0}}},
+        {"horizontal 2 x 2", O::Horizontal, {{3, 1}, {3, 2}, {4, 1}, {4, 2}}, {{3, 1}, {4, 1}}},
+        {"horizontal, cells listed bottom first",
+         O::Horizontal,
+         {{4, 2}, {4, 1}, {3, 2}, {3, 1}},
+         {{3, 1}, {4, 1}}},
+        {"vertical truck", O::Vertical, {{0, 5}, {1, 5}, {2, 5}}, {{0, 5}}},
+        {"vertical 2 x 2 keeps one entry", O::Vertical, {{3, 1}, {3, 2}, {4, 1}, {4, 2}}, {{3, 1}}},
+        {"none keeps one entry", O::None, {{0, 0}, {1, 0}}, {{0, 0}}},
+        // The column walk stops at the first row the block does not cover below the corner.
+        {"L shape with a gap under the corner", O::Horizontal, {{0, 0}, {0, 1}, {1, 1}}, {{0, 0}}},
+    };
+    for (const Row& row : rows) {
+        auto s = Piece(row.dir, row.cells, 2);
+        EXPECT_EQ(s->leftUp, row.leftUp) << row.label;
+        EXPECT_EQ(s->occupa, row.cells) << row.label << ": the block keeps the list it was given";
+    }
+}
+
+TEST(DirSliderLeadCells, TopLeftIsTakenPerAxis) {
+    EXPECT_EQ(DirSlider::LeftUp({{1, 3}, {2, 2}}), Cell(1, 2));
+    EXPECT_EQ(DirSlider::LeftUp({}), Cell(INT_MAX, INT_MAX));
+}
+
+TEST(DirSliderIntersects, ProbesAgainstAnExistingBlock) {
+    struct Row {
+        const char* label;
+        O dir;
+        std::vector<Cell> cells;
+        int length;
+        O probeDir;
+        Cell probe;
+        int probeLength;
+        bool hit;
+    };
+    const Row rows[] = {
+        {"H(2,0) vs V probe (1,1)", O::Horizontal, {{2, 0}, {2, 1}}, 2, O::Vertical, {1, 1}, 2, true},
+        {"H(2,0) vs V probe (2,1)", O::Horizontal, {{2, 0}, {2, 1}}, 2, O::Vertical, {2, 1}, 2, true},
+        {"H(2,0) vs V probe (0,1)", O::Horizontal, {{2, 0}, {2, 1}}, 2, O::Vertical, {0, 1}, 2, false},
+        {"H(2,0) vs V probe (3,1)", O::Horizontal, {{2, 0}, {2, 1}}, 2, O::Vertical, {3, 1}, 2, false},
+        {"H(2,0) vs V probe (1,2)", O::Horizontal, {{2, 0}, {2, 1}}, 2, O::Vertical, {1, 2}, 2, false},
+        {"H row 0 cols 2-3 vs H probe cols 0-1",
+         O::Horizontal,
+         {{0, 2}, {0, 3}},
+         2,
+         O::Horizontal,
+         {0, 0},
+         2,
+         false},
+        {"H row 0 cols 2-3 vs H probe cols 1-2",
+         O::Horizontal,
+         {{0, 2}, {0, 3}},
+         2,
+         O::Horizontal,
+         {0, 1},
+         2,
+         true},
+        {"H probe inside a truck",
+         O::Horizontal,
+         {{0, 0}, {0, 1}, {0, 2}},
+         3,
+         O::Horizontal,
+         {0, 1},
+         1,
+         true},
+        {"H other row", O::Horizontal, {{0, 0}, {0, 1}}, 2, O::Horizontal, {1, 0}, 2, false},
+        {"V col 5 rows 0-2 vs H probe (1,4)",
+         O::Vertical,
+         {{0, 5}, {1, 5}, {2, 5}},
+         3,
+         O::Horizontal,
+         {1, 4},
+         2,
+         true},
+        {"V col 5 rows 0-2 vs H probe (3,4)",
+         O::Vertical,
+         {{0, 5}, {1, 5}, {2, 5}},
+         3,
+         O::Horizontal,
+         {3, 4},
+         2,
+         false},
+        {"V col 5 vs H probe ending before it",
+         O::Vertical,
+         {{0, 5}, {1, 5}},
+         2,
+         O::Horizontal,
+         {0, 3},
+         2,
+         false},
+        {"V vs V probe overlapping rows", O::Vertical, {{2, 0}, {3, 0}}, 2, O::Vertical, {3, 0}, 2, true},
+        {"V vs V probe other column", O::Vertical, {{2, 0}, {3, 0}}, 2, O::Vertical, {2, 1}, 2, false},
+        {"V vs None probe same column", O::Vertical, {{2, 0}, {3, 0}}, 2, O::None, {1, 0}, 2, true},
+        {"existing None never stops", O::None, {{2, 0}, {2, 1}}, 2, O::Vertical, {2, 1}, 2, false},
+    };
+    for (const Row& row : rows) {
+        const auto block = Piece(row.dir, row.cells, row.length);
+        const DirSlider probe(row.probeDir, row.probe.x, row.probe.y, row.probeLength);
+        EXPECT_EQ(block->Intersects(probe), row.hit) << row.label;
+    }
+}
+
+TEST(DirSliderProbe, IsDataOnly) {
+    const DirSlider probe(O::Vertical, 1, 4, 3);
+    EXPECT_EQ(probe.leftUp, (std::vector<Cell>{{1, 4}}));
+    EXPECT_TRUE(probe.occupa.empty());
+    EXPECT_EQ(probe.index(), -1);
+    EXPECT_EQ(probe.length, 3);
+}
+
+class DirSliderMove : public ::testing::Test {
+protected:
+    void SetUp() override { eng::Frame::Reset(); }
+    void TearDown() override { eng::Frame::Reset(); }
+};
+
+TEST_F(DirSliderMove, TakesDistanceOverTwelveSecondsWithAnEaseIn) {
+    auto piece = Piece(O::Horizontal, {{0, 0}, {0, 1}}, 2);
+    DirSlider& s = *piece;
+    int ends = 0;
+    ASSERT_TRUE(s.Move(
+        {1.2f, 0}, {0, 1}, [&](DirSlider& moved) { ends += &moved == &s; }, false));
+    EXPECT_EQ(s.occupa, (std::vector<Cell>{{0, 1}, {0, 2}})) << "cells change at once";
+    EXPECT_EQ(s.leftUp, (std::vector<Cell>{{0, 1}}));
+    eng::Frame::Run(0.05f, 0.01f);
+    EXPECT_LT(s.localPosition.x, 0.6f) << "ease-in: less than half the way at half the time";
+    EXPECT_GT(s.localPosition.x, 0.f);
+    eng::Frame::Run(0.03f, 0.01f);
+    EXPECT_EQ(ends, 0);
+    eng::Frame::Run(0.04f, 0.01f);
+    EXPECT_EQ(ends, 1) << "1.2 units take 0.1 s";
+    EXPECT_FLOAT_EQ(s.localPosition.x, 1.2f);
+    EXPECT_FALSE(s.moveAnim);
+}
+
+TEST_F(DirSliderMove, SecondMoveIsRefusedUnlessForced) {
+    auto piece = Piece(O::Vertical, {{0, 0}, {1, 0}}, 2);
+    DirSlider& s = *piece;
+    std::vector<std::string> ends;
+    ASSERT_TRUE(s.Move(
+        {0, -2.4f}, {1, 0}, [&](DirSlider&) { ends.push_back("first"); }, false));
+    EXPECT_FALSE(s.Move(
+        {0, -4.8f}, {1, 0}, [&](DirSlider&) { ends.push_back("refused"); }, false));
+    EXPECT_EQ(s.occupa, (std::vector<Cell>{{1, 0}, {2, 0}})) << "a refused move changes nothing";
+
+    ASSERT_TRUE(s.Move(
+        {0, -1.2f}, {1, 0}, [&](DirSlider&) { ends.push_back("forced"); }, true));
+    EXPECT_EQ(s.occupa, (std::vector<Cell>{{2, 0}, {3, 0}}));
+    eng::Frame::Run(0.5f);
+    EXPECT_EQ(ends, (std::vector<std::string>{"forced", "first"})) << "the forced move is shorter";
+    EXPECT_FALSE(s.moveAnim) << "the first move's end clears the guard";
+    EXPECT_TRUE(s.Move({0, 0}, {-1, 0}, nullptr, false));
+}
+
+}  // namespace
