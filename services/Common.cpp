@@ -1,0 +1,29 @@
+#include "services/Common.h"
+
+#include "engine/base/Log.h"
+#include "services/Services.h"
+
+namespace {
+bool diagnostic = false;
+}
+
+bool Common::isChineseLanguge() { return LocaleLanguage(Services::GetPlatform().DeviceLocale()) == "zh"; }
+
+bool Common::ChineseTexts() {
+    const auto& answer = Services::Config().chineseTexts;
+    return answer ? answer() : isChineseLanguge();
+}
+
+void ResetAD::AdLogSwitch() {
+    diagnostic = !diagnostic;
+    eng::LogInfo(diagnostic ? "services diagnostics on" : "services diagnostics off");
+}
+
+bool ResetAD::Diagnostic() { return diagnostic; }
+
+void Toast::PopTip(const std::string& tip) {
+    if (ServiceUi* ui = Services::Ui())
+        ui->PopTip(tip);
+    else
+        eng::LogInfo("toast: " + tip);
+}

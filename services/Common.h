@@ -1,0 +1,26 @@
+#pragma once
+// Small services the game reaches directly: the device language, the diagnostic switch
+// and the toast.
+
+#include <string>
+
+class Common {
+public:
+    // True when the device's locale is a Chinese one (language "zh").
+    static bool isChineseLanguge();
+    // The language of the services' own texts: the configured answer, else the device's.
+    static bool ChineseTexts();
+};
+
+class ResetAD {
+public:
+    // Toggles the services' diagnostic mode, which the UI reads to show the build date.
+    static void AdLogSwitch();
+    static bool Diagnostic();
+};
+
+class Toast {
+public:
+    // Shows the text in the toast, restarting it when it is already up.
+    static void PopTip(const std::string& tip);
+};
