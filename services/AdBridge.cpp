@@ -10,7 +10,9 @@ bool ading = false;
 int adingSerial = 0;
 }  // namespace
 
-bool AdBridge::Ading() { return ading; }
+bool AdBridge::Ading() {
+    return ading;
+}
 
 void AdBridge::SetAding(bool value) {
     ading = value;
@@ -24,13 +26,17 @@ void AdBridge::ClearAdingLater(float seconds) {
     });
 }
 
-void AdBridge::UnlockAding() { ClearAdingLater(0.5f); }
+void AdBridge::UnlockAding() {
+    ClearAdingLater(0.5f);
+}
 
 void AdBridge::ImpactFeedBack(int) {
     if (!Services::GetPlatform().Vibrate({1, 20}, -1)) eng::LogDebug("StartShock: no haptic device");
 }
 
-bool AdBridge::IsSDKEnable() { return Services::GetPlatform().IsSDKEnable(); }
+bool AdBridge::IsSDKEnable() {
+    return Services::GetPlatform().IsSDKEnable();
+}
 
 void AdBridge::OpenLink(const char* what, const std::string& url) {
     if (url.empty()) {
@@ -43,6 +49,12 @@ void AdBridge::OpenLink(const char* what, const std::string& url) {
         eng::LogWarning(std::string("no browser to open ") + what + ": " + url);
 }
 
-void AdBridge::ShowUserAgreement() { OpenLink("the user agreement", Services::Config().links.userAgreement); }
-void AdBridge::ShowPrivacyPolicy() { OpenLink("the privacy policy", Services::Config().links.privacyPolicy); }
-void AdBridge::ShowFeedback() { OpenLink("the feedback form", Services::Config().links.feedback); }
+void AdBridge::ShowUserAgreement() {
+    OpenLink("the user agreement", Services::Config().links.userAgreement);
+}
+void AdBridge::ShowPrivacyPolicy() {
+    OpenLink("the privacy policy", Services::Config().links.privacyPolicy);
+}
+void AdBridge::ShowFeedback() {
+    OpenLink("the feedback form", Services::Config().links.feedback);
+}

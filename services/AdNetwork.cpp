@@ -35,8 +35,8 @@ std::shared_ptr<AdNetwork> MakeAdNetwork(std::string_view name) {
     if (name == "scripted" || name == "scripted-skip") {
         auto network = std::make_shared<ScriptedAdNetwork>();
         network->closeInterstitialAtOnce = true;
-        network->videoOutcome =
-            name == "scripted" ? ScriptedAdNetwork::VideoOutcome::Reward : ScriptedAdNetwork::VideoOutcome::Skip;
+        network->videoOutcome = name == "scripted" ? ScriptedAdNetwork::VideoOutcome::Reward
+                                                   : ScriptedAdNetwork::VideoOutcome::Skip;
         return network;
     }
     if (!name.empty() && name != "none")

@@ -7,7 +7,9 @@ namespace {
 bool diagnostic = false;
 }
 
-bool Common::isChineseLanguge() { return LocaleLanguage(Services::GetPlatform().DeviceLocale()) == "zh"; }
+bool Common::isChineseLanguge() {
+    return LocaleLanguage(Services::GetPlatform().DeviceLocale()) == "zh";
+}
 
 bool Common::ChineseTexts() {
     const auto& answer = Services::Config().chineseTexts;
@@ -19,7 +21,9 @@ void ResetAD::AdLogSwitch() {
     eng::LogInfo(diagnostic ? "services diagnostics on" : "services diagnostics off");
 }
 
-bool ResetAD::Diagnostic() { return diagnostic; }
+bool ResetAD::Diagnostic() {
+    return diagnostic;
+}
 
 void Toast::PopTip(const std::string& tip) {
     if (ServiceUi* ui = Services::Ui())

@@ -29,31 +29,40 @@ float PeriodFrom(const std::map<std::string, std::string>& remote) {
     return value;
 }
 
+int FrameRate() {
+    const int rate = Services::Config().targetFrameRate;
+    return rate > 0 ? rate : 60;
+}
+
 }  // namespace
+
+float InterTiming::Counter() const {
+    return float(double(frames_) / FrameRate());
+}
 
 void InterTiming::Begin() {
     InterShowPeriod = PeriodFrom(Services::Config().remoteConfig);
-    counter_ = 0;
+    frames_ = 0;
     storedCount_ = Services::Store().GetFloat(kCountKey, 0.f);
     running_ = true;
 }
 
 void InterTiming::Tick() {
     if (!running_) return;
-    const int rate = Services::Config().targetFrameRate;
-    counter_ += 1.f / float(rate > 0 ? rate : 60);
-    if (counter_ > storedCount_ + 20.f) {
-        storedCount_ = counter_;
-        Services::Store().SetFloat(kCountKey, counter_);
+    ++frames_;
+    const float counter = Counter();
+    if (counter > storedCount_ + 20.f) {
+        storedCount_ = counter;
+        Services::Store().SetFloat(kCountKey, counter);
     }
 }
 
 bool InterTiming::InterShowTiming(const std::string& reason) {
     if (!running_) return false;
     interTimingName = reason;
-    if (counter_ < InterShowPeriod || !Services::Network().InterstitialReady()) return false;
+    if (Counter() < InterShowPeriod || !Services::Network().InterstitialReady()) return false;
 
-    counter_ = 0;
+    frames_ = 0;
     storedCount_ = 0;
     Services::Store().SetFloat(kCountKey, 0.f);
 
@@ -78,5 +87,5 @@ void InterTiming::ShowInterstitial() {
     AdBridge::SetAding(true);
     Services::Network().ShowInterstitial();
     TrackEvent::Track("InterAdsPos", "Position", interTimingName);
-    counter_ = 0;
+    frames_ = 0;
 }

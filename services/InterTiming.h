@@ -26,21 +26,22 @@ public:
     // Starts the counter at 0 and reads "InterPeriod" from the remote configuration.
     void Begin();
     // Back to 0 (a rewarded video was shown).
-    void ResetCounter() { counter_ = 0; }
+    void ResetCounter() { frames_ = 0; }
 
-    float Counter() const { return counter_; }
+    // Seconds on the counter: frames counted since its last reset / the target frame rate.
+    float Counter() const;
     bool Running() const { return running_; }
 
-    float InterShowPeriod = 60;     // seconds of counter between breaks; remote key "InterPeriod"
-    bool isAdBreaking = false;      // the break overlay is up
-    std::string interTimingName;    // the reason of the last request
-    AdBreakCallback beforeBreak;    // the game registers none
+    float InterShowPeriod = 60;   // seconds of counter between breaks; remote key "InterPeriod"
+    bool isAdBreaking = false;    // the break overlay is up
+    std::string interTimingName;  // the reason of the last request
+    AdBreakCallback beforeBreak;  // the game registers none
     AdBreakCallback afterBreak;
 
 private:
     void ShowInterstitial();
 
-    float counter_ = 0;
+    long frames_ = 0;  // whole frames, so 3600 frames are exactly 60 s at 60 frames a second
     bool running_ = false;
     float storedCount_ = 0;  // the last value written to "countTime"
 };

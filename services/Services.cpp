@@ -46,7 +46,9 @@ std::unique_ptr<Context>& Current() {
 // and do nothing.
 int generation = 0;
 
-Context& Ctx() { return *Current(); }
+Context& Ctx() {
+    return *Current();
+}
 
 void Fill(ServicesConfig& c) {
     if (!c.platform) c.platform = std::make_shared<NullPlatform>();
@@ -70,11 +72,21 @@ void Retire() {
 
 }  // namespace
 
-InterTiming& InterTiming::Instance() { return Ctx().inter; }
-VideoAD& VideoAD::Instance() { return Ctx().video; }
-AdsManager& AdsManager::Instance() { return Ctx().ads; }
-AppPauseHandler& AppPauseHandler::Instance() { return Ctx().pause; }
-ApplicationMonitor& ApplicationMonitor::Instance() { return Ctx().monitor; }
+InterTiming& InterTiming::Instance() {
+    return Ctx().inter;
+}
+VideoAD& VideoAD::Instance() {
+    return Ctx().video;
+}
+AdsManager& AdsManager::Instance() {
+    return Ctx().ads;
+}
+AppPauseHandler& AppPauseHandler::Instance() {
+    return Ctx().pause;
+}
+ApplicationMonitor& ApplicationMonitor::Instance() {
+    return Ctx().monitor;
+}
 
 namespace Services {
 
@@ -98,7 +110,9 @@ void Stop() {
     AdBridge::SetAding(false);
 }
 
-bool Started() { return Ctx().started; }
+bool Started() {
+    return Ctx().started;
+}
 
 void OnApplicationPause(bool paused) {
     // The answers are taken before the music is paused, and the pause dialog is up before
@@ -112,15 +126,21 @@ const ServicesConfig& Config() {
     return Ctx().config;
 }
 
-Platform& GetPlatform() { return *Config().platform; }
-AdNetwork& Network() { return *Config().adNetwork; }
+Platform& GetPlatform() {
+    return *Config().platform;
+}
+AdNetwork& Network() {
+    return *Config().adNetwork;
+}
 
 eng::Preferences& Store() {
     Context& c = Ctx();
     return c.config.store ? c.config.store() : c.ownStore;
 }
 
-ServiceUi* Ui() { return Ctx().config.ui.get(); }
+ServiceUi* Ui() {
+    return Ctx().config.ui.get();
+}
 
 void AfterReal(float seconds, std::function<void()> fn) {
     const int run = generation;

@@ -19,7 +19,7 @@
 // The links that rating, more games and the legal documents open. Configuration of the
 // installation: the defaults are the game's own placeholder site.
 struct ServiceLinks {
-    std::string store = "https://blockaway.example/store";               // the game's store page
+    std::string store = "https://blockaway.example/store";                // the game's store page
     std::string developerPage = "https://blockaway.example/store/maker";  // the makers' page in the store
     std::string website = "https://blockaway.example/";                   // the makers' web site
     std::string userAgreement = "https://blockaway.example/terms";
@@ -39,10 +39,10 @@ public:
 };
 
 struct ServicesConfig {
-    std::filesystem::path dataDir;  // analytics events are appended here; empty: only logged
-    std::shared_ptr<Platform> platform;  // null: NullPlatform
+    std::filesystem::path dataDir;         // analytics events are appended here; empty: only logged
+    std::shared_ptr<Platform> platform;    // null: NullPlatform
     std::shared_ptr<AdNetwork> adNetwork;  // null: NoAdNetwork
-    std::shared_ptr<ServiceUi> ui;  // null: no overlays
+    std::shared_ptr<ServiceUi> ui;         // null: no overlays
     // The store that keeps the services' own keys ("countTime"); null: a private memory store.
     std::function<eng::Preferences&()> store;
     // Remote configuration. Only "InterPeriod" (seconds between breaks) is read.

@@ -5,7 +5,9 @@
 #include "services/Common.h"
 #include "services/Services.h"
 
-void Rate::RateStar() { AdBridge::OpenLink("the store page", Services::Config().links.store); }
+void Rate::RateStar() {
+    AdBridge::OpenLink("the store page", Services::Config().links.store);
+}
 
 std::string SocialShare::ShareText(bool chinese) {
     const std::string text = chinese ? "《Blockaway》—安装《Blockaway》来挑战我吧！"

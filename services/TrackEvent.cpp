@@ -1,7 +1,6 @@
 #include "services/TrackEvent.h"
 
-#include <chrono>
-#include <format>
+#include <ctime>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -22,9 +21,13 @@ void TrackEvent::Track(const std::string& eventId, const std::string& paramName,
     eng::LogInfo("--track " + eventId + " " + paramName + " " + content);
     const auto path = FilePath();
     if (path.empty()) return;
-    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
     const nlohmann::json line = {
-        {"time", std::format("{:%FT%TZ}", now)}, {"event", eventId}, {"param", paramName}, {"value", content}};
+        {"time", stamp}, {"event", eventId}, {"param", paramName}, {"value", content}};
     // Opened per event and closed at once: events are rare, and a killed game keeps them all.
     std::ofstream file(path, std::ios::app);
     if (file) file << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
@@ -34,4 +37,6 @@ void TrackEvent::Track(const std::string& eventId, const std::string& paramName,
     }
 }
 
-void TrackEvent::AFTrack(const std::string& eventId) { eng::LogDebug("attribution event " + eventId + " (off)"); }
+void TrackEvent::AFTrack(const std::string& eventId) {
+    eng::LogDebug("attribution event " + eventId + " (off)");
+}

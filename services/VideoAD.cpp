@@ -7,7 +7,9 @@
 #include "services/Services.h"
 #include "services/TrackEvent.h"
 
-bool VideoAD::VideoReady() { return Services::Network().VideoReady(); }
+bool VideoAD::VideoReady() {
+    return Services::Network().VideoReady();
+}
 
 void VideoAD::SetRewardCallback(VideoCallback callback) {
     reward_ = std::move(callback);
@@ -32,7 +34,8 @@ void VideoAD::ShowADVideo(const std::string& position) {
         if (self.loadingSerial_ == serial && self.loading_) self.SetLoading(false);
     });
     const ServicesConfig& config = Services::Config();
-    TrackEvent::Track("show_video", "ad_name", Services::GetPlatform().ChannelName() + config.appVersion + "_1");
+    TrackEvent::Track("show_video", "ad_name",
+                      Services::GetPlatform().ChannelName() + config.appVersion + "_1");
     InterTiming::Instance().ResetCounter();
     TrackEvent::Track("RewardedAdsPos", "Position", position);
     Services::Network().ShowVideo();
