@@ -1,0 +1,29 @@
+#include "state/FirstLaunch.h"
+
+#include "engine/base/Log.h"
+#include "state/PlayerPre.h"
+#include "state/Prefs.h"
+
+bool RunFirstLaunchSetUp(bool deviceIsChinese) {
+    eng::Preferences& store = Prefs::Store();
+    if (store.HasKey(PlayerPre::Launched)) return false;
+
+    PlayerPre::SetLvKey(1, 1, 1, 0);  // stage 1 of tier 1 open in both sliding modes
+    PlayerPre::SetLvKey(2, 1, 1, 0);
+    store.SetInt(PlayerPre::voiceState, 1);
+    store.SetInt(PlayerPre::tipCount, 10);
+    store.SetInt(PlayerPre::comment, 0);
+    store.SetInt(PlayerPre::Vibrate, 1);
+    for (int mode = 1; mode <= 3; ++mode) store.SetInt(PlayerPre::GuideKey(mode), 0);
+    store.SetInt(PlayerPre::sysLan, deviceIsChinese ? 1 : 0);
+    eng::LogInfo(deviceIsChinese ? "初始化为1" : "初始化为0");
+    // Reference times of the number-tile daily challenge per level.
+    PlayerPre::SetEDBestTime(2, 120);
+    PlayerPre::SetEDBestTime(3, 240);
+    PlayerPre::SetEDBestTime(4, 400);
+    PlayerPre::SetEDBestTime(5, 600);
+    // The marker goes last: a set-up cut short (the app killed half way) runs
+    // again on the next start instead of leaving the first stage locked.
+    store.SetInt(PlayerPre::Launched, 1);
+    return true;
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The game state: what is being played (mode, tier, stage, daily challenge),
+// the stage records of the current tier, the block templates of the current
+// mode, and the run flags one part of the game writes and another reads. It is
+// the play context the boards see (core/PlayContext.h) and passes their
+// feedback requests on to the installed Feedback sink.
+//
+// The template lists are this object's own fields (it is a BlockTemplateSet):
+// ReadSliderPrefabs reads the lists of both sliding modes once, and setting
+// `model` to 1 or 2 makes that mode's lists current.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/BlockTemplate.h"
+#include "core/PlayContext.h"
+#include "core/StageValidator.h"
+#include "state/BaseManager.h"
+#include "state/Feedback.h"
+
+class GameManager : public BaseManager, public PlayContext, public BlockTemplateSet {
+public:
+    // The process-wide instance, made on first use; it becomes the boards'
+    // play context unless one is installed already.
+    static GameManager& Instance();
+
+    GameManager();
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
+
+    // ---- selection ----
+    int model() const override { return _model; }
+    void set_model(int v);
+    int level() const override { return _level; }
+    void set_level(int v) { _level = static_cast<uint8_t>(v); }
+    int stage() const override { return _stage; }
+    void set_stage(int v) { _stage = static_cast<uint8_t>(v); }
+    bool ed() const override { return _ed; }
+    void set_ed(bool v) { _ed = v; }
+
+    // Stage records of the current mode and tier; entry stage - 1, empty for a
+    // stage the level file could not give.
+    const StageList& levelDatas() const { return _levelDatas; }
+    void set_levelDatas(StageList v) { _levelDatas = std::move(v); }
+    const Level* CurrentLevel() const override;
+
+    // Hints left; kept only in the store ("Tip"), written at once.
+    int tipCount() const;
+    void set_tipCount(int v);
+
+    // ---- templates ----
+    const BlockTemplateSet& Templates() const override { return *this; }
+    // Reads the template lists of both sliding modes from the template file's
+    // text; false when it gives none (logged), and then every list is empty.
+    bool LoadTemplates(std::string_view text);
+
+    // ---- feedback ----
+    void Vibrate(int amplitude) override;
+    void PlaySound(const std::string& soundName, bool force) override;
+    // The sink is not owned; nullptr puts the logging stand-in back.
+    void SetFeedback(Feedback* sink);
+
+    // ---- run flags ----
+    int mnOpCount = 0;               // moves of the current mode-1/2 game (the HUD writes it)
+    int edIndex = 0;                 // kept for the record; nothing reads it
+    bool edM3V = true;               // the last number-tile daily challenge was won in time
+    int rewardCount = 1;             // hints the reward panel grants
+    bool inGuide = false;            // a guided walk-through is running
+    float model3CompleteTime = 0.f;  // seconds of the last number-tile game, to 0.01
+    float nPuzzleTimeCost = 0.f;     // the same, for the leaderboard log
+    bool tragetPattern = false;      // number tiles show their target pattern before play
+
+    // ---- stage summary storage (filled by the summary code) ----
+    std::array<uint8_t, 2> modelStageCount{};   // stages per tier of modes 1 and 2
+    std::array<uint8_t, 8> stagesPassCounts{};  // passed stages per tier of the loaded mode
+    std::array<int, 8> levelsStar{};            // stars per tier of the loaded mode
+
+private:
+    uint8_t _model = 0;
+    uint8_t _level = 0;
+    uint8_t _stage = 0;
+    bool _ed = false;
+    StageList _levelDatas;
+
+    std::array<std::optional<BlockTemplateSet>, 2> modeTemplates_;  // modes 1 and 2 as read
+    Feedback* feedback_;
+};

@@ -1,0 +1,23 @@
+#include "state/Prefs.h"
+
+namespace Prefs {
+namespace {
+
+std::unique_ptr<eng::Preferences>& Slot() {
+    static std::unique_ptr<eng::Preferences> store = std::make_unique<eng::MemoryPreferences>();
+    return store;
+}
+
+}  // namespace
+
+eng::Preferences& Store() {
+    return *Slot();
+}
+
+std::unique_ptr<eng::Preferences> SetStore(std::unique_ptr<eng::Preferences> store) {
+    if (!store) store = std::make_unique<eng::MemoryPreferences>();
+    Slot().swap(store);
+    return store;
+}
+
+}  // namespace Prefs
