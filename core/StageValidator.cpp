@@ -26,7 +26,12 @@ struct Record {
 };
 
 std::string CellText(Cell c) {
-    return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+    std::string s(1, '(');
+    s += std::to_string(c.x);
+    s += ", ";
+    s += std::to_string(c.y);
+    s += ')';
+    return s;
 }
 
 std::string Named(const Record& r) {
@@ -58,7 +63,10 @@ std::vector<Cell> Normalised(const std::vector<Cell>& cells) {
 
 std::string ShapeText(const std::vector<Cell>& shape) {
     std::string s;
-    for (Cell c : shape) s += (s.empty() ? "" : " ") + CellText(c);
+    for (Cell c : shape) {
+        if (!s.empty()) s += ' ';
+        s += CellText(c);
+    }
     return s;
 }
 
