@@ -1,0 +1,153 @@
+#include "core/M2Board.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/base/Tween.h"
+
+namespace {
+
+constexpr float kAlignSlack = 0.01f;  // a block this close to a cell corner stands on that cell
+constexpr float kExitDelay = 0.2f;
+constexpr float kExitSeconds = 0.8f;
+constexpr float kExitY = -16.8f;  // local y the escape block leaves to
+const Cell kExitCell(3, 1);       // the escape block's top-left cell at the exit
+
+}  // namespace
+
+void M2Board::SetBoardSize(float sizeRatio, Cell size_, float sliderScal_, float space, eng::Vec2 offset) {
+    size = size_;
+    sliderInMove = false;
+    sliderScal = sizeRatio * sliderScal_;
+    pivotOffset = offset * sizeRatio;
+    sliderSpace = sizeRatio * space;
+    sliderSize = sliderSize * sliderScal;
+    InitBoard(sizeRatio, size, sliderSize, sliderSpace);
+    GenRandomSlider();
+}
+
+void M2Board::InitBoard(float scale, Cell size_, float sliderSize_, float space) {
+    LayoutGrid(size_, sliderSize_, space);
+    gridSize = sliderScal * 2.56f;
+    VP = gridPos.Inside(kExitCell) ? gridPos[kExitCell] : CellCorner(kExitCell);
+    leftTopPod = startPos;
+}
+
+void M2Board::RecordOldVal(DirSlider& slider) {
+    oldVal = slider.LeftUp();
+}
+
+Cell M2Board::InGrid(DirSlider& slider) {
+    const eng::Vec2 pos = slider.localPosition.xy();
+    for (int i = 0; i < gridPos.rows(); ++i) {
+        for (int j = 0; j < gridPos.columns(); ++j) {
+            if (eng::Vec2::Distance(gridPos(i, j), pos) >= kAlignSlack) continue;
+            if (!slider.occupa.empty()) {
+                const Cell d = Cell(i, j) - slider.occupa[0];
+                SetSliderOccupa(slider, movedOccupa(slider.occupa, d));
+            }
+            return Cell(i, j);
+        }
+    }
+    return Cell(-1, -1);
+}
+
+void M2Board::SetSliderOccupa(DirSlider& slider, std::vector<Cell> newOccupa) {
+    DelOccupa(boardVerf, slider.occupa);
+    slider.SetOccupa(std::move(newOccupa));
+    MarkOccupa(slider.occupa, true);
+}
+
+std::vector<Cell> M2Board::movedOccupa(const std::vector<Cell>& occupa, Cell dir) {
+    std::vector<Cell> moved = occupa;
+    for (Cell& c : moved) c += dir;
+    return moved;
+}
+
+bool M2Board::VertOccupa(const Grid2D<bool>& verf, const std::vector<Cell>& occupa) const {
+    return CellsFree(verf, occupa);
+}
+
+M2Board::Step M2Board::StepFor(eng::Vec2 offset) const {
+    if (std::fabs(offset.x) > std::fabs(offset.y)) {
+        if (offset.x > 0) return {Cell(0, 1), eng::Vec2(gridSize, 0)};
+        return {Cell(0, -1), eng::Vec2(-gridSize, 0)};
+    }
+    if (offset.y > 0) return {Cell(-1, 0), eng::Vec2(0, gridSize)};
+    return {Cell(1, 0), eng::Vec2(0, -gridSize)};
+}
+
+bool M2Board::MoveSlider(DirSlider& slider, eng::Vec2 offset) {
+    if (!IsMovable(slider)) return false;  // obstacles stay where the stage puts them
+    curSlider = &slider;
+    // While a move animates, a block may still stand on the corner of the cell it
+    // is leaving, and re-aligning it would hand it back its old cells.
+    if (!sliderInMove) InGrid(slider);
+    Grid2D<bool> verf = boardVerf;
+    DelOccupa(verf, slider.occupa);
+    const Step step = StepFor(offset);
+    if (!VertOccupa(verf, movedOccupa(slider.occupa, step.cell))) return false;
+    Vibrate(1);
+    return Move(slider, slider.localPosition.xy() + step.position, step.cell, false);
+}
+
+bool M2Board::Move(DirSlider& slider, eng::Vec2 des, Cell move, bool forceMove) {
+    sliderInMove = true;
+    const std::vector<Cell> oldCells = slider.occupa;
+    const bool started = slider.Move(
+        des, move,
+        [this](DirSlider& moved) {
+            CheckVit(moved);
+            sliderMoveOver.Invoke(moved);
+            sliderInMove = false;
+        },
+        forceMove);
+    if (!started) return false;  // the earlier move's end clears sliderInMove
+    DelOccupa(boardVerf, oldCells);
+    MarkOccupa(slider.occupa, true);
+    PlaySound("slide", true);
+    return true;
+}
+
+void M2Board::CheckVit(DirSlider& slider) {
+    if (slider.prefabIndex != 0 || slider.leftUp.empty() || slider.leftUp[0] != kExitCell || exiting_) return;
+    exiting_ = true;
+    eng::Tweens::LocalMoveY(slider, kExitY, kExitSeconds)
+        ->SetDelay(kExitDelay)
+        ->OnStart([this] { gameOverEvent.Invoke(); })
+        ->OnComplete([this] { GameOver(); });
+}
+
+bool M2Board::UndoMoveSlider(DirSlider& slider, eng::Vec2 offset) {
+    const Step step = StepFor(offset);
+    return Move(slider, slider.localPosition.xy() + step.position, step.cell, true);
+}
+
+bool M2Board::Undo(const UnRedoDirSliderDate& record) {
+    if (sliderInMove) return false;
+    DirSlider* block = SliderAt(record.index);
+    if (!block || block->occupa.empty()) {
+        eng::LogWarning("M2Board: undo names no block " + std::to_string(record.index) + "; refused");
+        return false;
+    }
+    const Cell now = block->LeftUp();
+    const Cell back = record.leftUp - now;
+    const std::string what = "M2Board: undo of block " + std::to_string(record.index) + " to (" +
+                             std::to_string(record.leftUp.x) + ", " + std::to_string(record.leftUp.y) + ")";
+    // One undo reverts one recorded one-cell move; anything else (after guided
+    // moves, which are not recorded) cannot be replayed safely.
+    if (std::abs(back.x) + std::abs(back.y) != 1) {
+        eng::LogWarning(what + " is not one cell from where it stands; refused");
+        return false;
+    }
+    Grid2D<bool> verf = boardVerf;
+    DelOccupa(verf, block->occupa);
+    if (!VertOccupa(verf, movedOccupa(block->occupa, back))) {
+        eng::LogWarning(what + " would leave the board or cover another block; refused");
+        return false;
+    }
+    return UndoMoveSlider(*block, eng::Vec2(static_cast<float>(back.y), static_cast<float>(-back.x)));
+}

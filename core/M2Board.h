@@ -1,0 +1,62 @@
+#pragma once
+// M2Board: the ESCAPE board, 5 rows x 4 columns. Any block moves up, down,
+// left or right, one cell per move, into free cells of the board; the
+// direction is the dominant axis of the finger's movement (a tie goes to the
+// vertical). The 2 x 2 escape block wins when its top-left cell reaches
+// (3, 1), from where it leaves downwards.
+//
+// A block is idle or moving (Move until its animation ends; sliderInMove is
+// set meanwhile, and undo is refused then).
+
+#include "core/SliderBoard.h"
+
+class M2Board : public SliderBoard {
+public:
+    float defaultBoardScale = 0.54f;  // kept for the record layout; play does not read it
+    eng::Vec2 VP;                     // gridPos[3, 1], the corner of the winning cell
+    DirSlider* curSlider = nullptr;   // the block of the last MoveSlider call
+    Cell oldVal{-1, -1};              // the picked block's top-left cell at touch-down
+    bool sliderInMove = false;        // a move animation runs
+
+    int Model() const override { return 2; }
+
+    // sizeRatio is the controller's screen-fit factor; it scales the pieces,
+    // the gap and the offset alike.
+    void SetBoardSize(float sizeRatio, Cell size_, float sliderScal_, float space, eng::Vec2 offset);
+    void InitBoard(float scale, Cell size_, float sliderSize_, float space);  // scale is not consulted
+
+    void RecordOldVal(DirSlider& slider);
+    // One cell in the offset's dominant direction if the cells there are free;
+    // true when the move started.
+    bool MoveSlider(DirSlider& slider, eng::Vec2 offset);
+    // Re-aligns the block's cells with its position; the cell it stands on, or
+    // (-1, -1) when it stands between cells.
+    Cell InGrid(DirSlider& slider);
+    void SetSliderOccupa(DirSlider& slider, std::vector<Cell> newOccupa);
+    static std::vector<Cell> movedOccupa(const std::vector<Cell>& occupa, Cell dir);
+    // True when every cell is on the board and free in `verf`.
+    bool VertOccupa(const Grid2D<bool>& verf, const std::vector<Cell>& occupa) const;
+    bool Move(DirSlider& slider, eng::Vec2 des, Cell move, bool forceMove);
+    // Starts the exit when the escape block stands at (3, 1).
+    void CheckVit(DirSlider& slider);
+    bool UndoMoveSlider(DirSlider& slider, eng::Vec2 offset);
+
+    // Steps the recorded block one cell back to its recorded cell. Refused
+    // while a move animates, and (logged) for a record that names no block,
+    // whose cell is not one step from the block, or whose step would leave the
+    // board or cover another block — guided moves are not recorded, so such
+    // records can come up.
+    bool Undo(const UnRedoDirSliderDate& record) override;
+
+    // Hint solver glue (Solver, SliderToBlock, ToMap, GetSln) is added beside the solvers.
+
+    // The one-cell step for a finger offset: dominant axis, ties vertical, zero down.
+    struct Step {
+        Cell cell;
+        eng::Vec2 position;
+    };
+    Step StepFor(eng::Vec2 offset) const;
+
+private:
+    bool exiting_ = false;  // the exit animation has been started
+};
