@@ -34,6 +34,14 @@ fs::path FindRoot() {
     return "assets";
 }
 
+// A path as a log line can show it: control characters (NUL included) become '?'.
+std::string Printable(std::string_view path) {
+    std::string out(path);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20) c = '?';
+    return out;
+}
+
 std::optional<fs::path>& RootSlot() {
     static std::optional<fs::path> root;
     return root;
@@ -56,7 +64,7 @@ const fs::path& Root() {
 
 std::optional<fs::path> Resolve(std::string_view relPath) {
     auto refuse = [&](const char* why) -> std::optional<fs::path> {
-        LogWarning("Assets: refused path '" + std::string(relPath) + "': " + why);
+        LogWarning("Assets: refused path '" + Printable(relPath) + "': " + why);
         return std::nullopt;
     };
     if (relPath.empty()) return refuse("empty");

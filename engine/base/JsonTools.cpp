@@ -11,7 +11,10 @@ void LogFailure(std::string_view what, std::string_view text, std::string_view e
     constexpr std::size_t kExcerpt = 80;
     std::string line = std::string(what) + ": unreadable JSON (" + std::string(error) + ")";
     if (!text.empty()) {
-        line += " in \"" + std::string(text.substr(0, kExcerpt)) + (text.size() > kExcerpt ? "...\"" : "\"");
+        std::string excerpt(text.substr(0, kExcerpt));
+        for (char& c : excerpt)
+            if (static_cast<unsigned char>(c) < 0x20) c = ' ';  // one log line, whatever the text holds
+        line += " in \"" + excerpt + (text.size() > kExcerpt ? "...\"" : "\"");
     }
     eng::LogWarning(line);
 }

@@ -68,6 +68,7 @@ public:
     // inactive children included. "" is the node itself; an empty segment
     // ("a//b", "/a") finds nothing.
     Node* Find(std::string_view path);
+    const Node* Find(std::string_view path) const { return const_cast<Node*>(this)->Find(path); }
     template <class T>
     T* FindAs(std::string_view path) {
         return dynamic_cast<T*>(Find(path));

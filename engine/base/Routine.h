@@ -9,6 +9,8 @@
 // A Wait resumes on the first Step at which the waited time has passed, and
 // never before the next Step; WaitUntil with a predicate already true goes on
 // without waiting. An exception escaping a routine ends it with a log line.
+// Pass a routine what it needs as parameters: a lambda coroutine must not
+// capture, because its captures die with the lambda object while it waits.
 
 #include <coroutine>
 #include <functional>

@@ -57,7 +57,9 @@ TEST_F(AssetsTest, RefusesPathsThatLeaveTheRoot) {
         EXPECT_FALSE(eng::Assets::Exists(path)) << path;
         EXPECT_TRUE(log.Contains("refused")) << path;
     }
-    EXPECT_EQ(eng::Assets::ReadText(std::string_view("LevelData/1-1.json\0../x", 24)), std::nullopt);
+    eng::LogCapture log;
+    EXPECT_EQ(eng::Assets::ReadText(std::string_view("LevelData/1-1.json\0../x", 23)), std::nullopt);
+    EXPECT_TRUE(log.Contains("1-1.json?../x")) << "the log line shows the NUL, never cut at it";
 }
 
 TEST_F(AssetsTest, RootComesFromTheEnvironmentThenBesideTheBuild) {

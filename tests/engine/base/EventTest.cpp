@@ -4,29 +4,30 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 TEST(Event, ListenersRunInSubscriptionOrderWithChangesDuringInvoke) {
     eng::Event<int> event;
-    std::vector<std::string> calls;
+    std::vector<std::pair<char, int>> calls;  // (listener, argument)
     int idC = 0;
     event.Subscribe([&](int v) {
-        calls.push_back("A" + std::to_string(v));
+        calls.emplace_back('A', v);
         event.Unsubscribe(idC);  // C has not run yet: skipped this time
-        event.Subscribe([&](int v) { calls.push_back("D" + std::to_string(v)); });
+        event.Subscribe([&](int v) { calls.emplace_back('D', v); });
     });
     int idB = 0;
     idB = event.Subscribe([&](int v) {
         event.Unsubscribe(idB);  // removing itself while running is safe
-        calls.push_back("B" + std::to_string(v));
+        calls.emplace_back('B', v);
     });
-    idC = event.Subscribe([&](int v) { calls.push_back("C" + std::to_string(v)); });
+    idC = event.Subscribe([&](int v) { calls.emplace_back('C', v); });
 
     event.Invoke(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"A1", "B1"}));
+    EXPECT_EQ(calls, (std::vector<std::pair<char, int>>{{'A', 1}, {'B', 1}}));
     calls.clear();
     event(2);  // the one D added in the first call runs now, after A, then A adds another
-    EXPECT_EQ(calls, (std::vector<std::string>{"A2", "D2"}));
+    EXPECT_EQ(calls, (std::vector<std::pair<char, int>>{{'A', 2}, {'D', 2}}));
     EXPECT_EQ(event.Count(), 3u);
 }
 
