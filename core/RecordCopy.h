@@ -1,22 +1,14 @@
 #pragma once
-// Deep copy of a plain record by writing it to JSON text and reading it back,
-// so the copy shares nothing with the source. The undo history keeps its
-// snapshots this way; a record type only needs to_json/from_json.
+// Deep copy of a record held by the undo history: a JSON round trip
+// (Tools::JSONDeepClone), so the copy shares nothing with the source.
 
 #include <memory>
-#include <string>
 
-#include <nlohmann/json.hpp>
-
-template <class T>
-T DeepCopyRecord(const T& record) {
-    const std::string text = nlohmann::json(record).dump();
-    return nlohmann::json::parse(text).template get<T>();
-}
+#include "engine/base/JsonTools.h"
 
 // A missing record (nullptr) copies to a missing record.
 template <class T>
 std::shared_ptr<T> DeepCopyRecord(const std::shared_ptr<T>& record) {
     if (!record) return nullptr;
-    return std::make_shared<T>(DeepCopyRecord(*record));
+    return std::make_shared<T>(Tools::JSONDeepClone(*record));
 }

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-namespace TileTools {
+namespace Tools {
 
 int getInvCount(const std::vector<int>& arr) {
     int count = 0;
@@ -38,4 +38,4 @@ TileLayout Random2DArr(int length, TileRandom& random) {
     return layout;
 }
 
-}  // namespace TileTools
+}  // namespace Tools

@@ -8,7 +8,7 @@
 #include "core/TileLayout.h"
 #include "core/TileRandom.h"
 
-namespace TileTools {
+namespace Tools {
 
 // Pairs i < j of non-zero numbers with arr[j] < arr[i].
 int getInvCount(const std::vector<int>& arr);
@@ -19,4 +19,4 @@ std::vector<int> RandomArr(int length, TileRandom& random);
 // RandomArr of length * length numbers, cut into rows of `length`.
 TileLayout Random2DArr(int length, TileRandom& random);
 
-}  // namespace TileTools
+}  // namespace Tools

@@ -13,7 +13,7 @@ namespace {
 // The parity rule written out with the quadratic inversion count, as a check
 // on the merge-sort count of detect_puzzle.
 bool ReferenceSolvable(const TileLayout& layout) {
-    const int inversions = TileTools::getInvCount(layout.cells);
+    const int inversions = Tools::getInvCount(layout.cells);
     if (layout.size % 2 == 1) return inversions % 2 == 0;
     return (inversions + layout.ZeroRow()) % 2 == 1;
 }
@@ -108,21 +108,21 @@ TEST(TileLayoutText, RoundTripsAndRefusesWhatDoesNotFit) {
 }
 
 TEST(TileTools, InversionsIgnoreTheEmptyCell) {
-    EXPECT_EQ(TileTools::getInvCount({1, 2, 3, 4, 5, 6, 8, 7, 0}), 1);
-    EXPECT_EQ(TileTools::getInvCount({0, 3, 2, 1}), 3);
-    EXPECT_FALSE(TileTools::isSolvable({1, 2, 3, 4, 5, 6, 8, 7, 0}));
-    EXPECT_TRUE(TileTools::isSolvable({1, 2, 3, 4, 5, 6, 7, 8, 0}));
+    EXPECT_EQ(Tools::getInvCount({1, 2, 3, 4, 5, 6, 8, 7, 0}), 1);
+    EXPECT_EQ(Tools::getInvCount({0, 3, 2, 1}), 3);
+    EXPECT_FALSE(Tools::isSolvable({1, 2, 3, 4, 5, 6, 8, 7, 0}));
+    EXPECT_TRUE(Tools::isSolvable({1, 2, 3, 4, 5, 6, 7, 8, 0}));
 }
 
 TEST(TileTools, DealsHaveAnEvenInversionCount) {
     TileRandom random(5);
     for (int i = 0; i < 100; ++i) {
-        const TileLayout layout = TileTools::Random2DArr(3, random);
+        const TileLayout layout = Tools::Random2DArr(3, random);
         ASSERT_TRUE(layout.IsPermutation());
-        ASSERT_TRUE(TileTools::isSolvable(layout.cells));
+        ASSERT_TRUE(Tools::isSolvable(layout.cells));
         ASSERT_TRUE(detect::detect_puzzle(layout, 3, layout.ZeroRow()));  // odd width: the two rules agree
     }
-    EXPECT_TRUE(TileTools::RandomArr(0, random).empty());
+    EXPECT_TRUE(Tools::RandomArr(0, random).empty());
 }
 
 TEST(RandomGenM3Board, WalkLeavesASolvableLayout) {
