@@ -1,0 +1,114 @@
+#include "state/VoiceManager.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "services/AdsManager.h"
+#include "services/Background.h"
+#include "state/GameSounds.h"
+#include "state/Prefs.h"
+
+namespace {
+VoiceManager* live = nullptr;
+}
+
+VoiceManager* VoiceManager::Instance() { return live; }
+
+VoiceManager::VoiceManager(eng::AudioDevice& device) : device_(device) { live = this; }
+
+VoiceManager::~VoiceManager() {
+    if (live == this) live = nullptr;
+}
+
+void VoiceManager::Start() {
+    const int stored = Prefs::Store().GetInt("Voice", 0);
+    _isVoice = stored != 0;
+    eng::LogInfo("sound " + std::string(_isVoice ? "on" : "off") + " (stored Voice " + std::to_string(stored) + ")");
+
+    bgAudioSource = device_.CreatePlayer();
+    normalAudioSource = device_.CreatePlayer();
+
+    audioClips.clear();
+    for (const char* name : {BGM, Sound_PassLevel, Sound_Sliding, Sound_Button, Sound_Gift, Sound_Over})
+        audioClips[name] = LoadSound(name);
+
+    AdsManager::Instance().SetAdStarted([this] { MyAdStarted(); });
+    AdsManager::Instance().SetAdFinished([this] { MyAdFinished(); });
+    ApplicationMonitor::Instance().SetBGMPause([this] { Stop(); });
+    ApplicationMonitor::Instance().SetBGMStart([this] { BGMDelayPlay(); });
+
+    setIsVoice(stored == 1);
+    PlayBgSound(BGM);
+}
+
+void VoiceManager::setIsVoice(bool on) {
+    _isVoice = on;
+    if (bgAudioSource) bgAudioSource->SetEnabled(on);
+    if (normalAudioSource) normalAudioSource->SetEnabled(on);
+    // The music was stopped while the sound was off (a trip to the background, whose
+    // return starts it only when the sound is on): turning the sound on brings it back.
+    if (on && bgAudioSource && music_ && !bgAudioSource->IsPlaying()) PlaySound(*bgAudioSource, music_, true);
+}
+
+eng::AudioBufferPtr VoiceManager::Clip(const std::string& soundName) const {
+    auto it = audioClips.find(soundName);
+    if (it != audioClips.end() && it->second) return it->second;
+    eng::LogError("no sound loaded as \"" + soundName + "\"");
+    return nullptr;
+}
+
+void VoiceManager::PlayBgSound(const std::string& soundName) {
+    if (!bgAudioSource) return;
+    auto clip = Clip(soundName);
+    if (!clip) return;
+    music_ = clip;
+    PlaySound(*bgAudioSource, clip, true);
+}
+
+void VoiceManager::PlayNormalSound(const std::string& soundName, bool force) {
+    // A disabled player would keep the effect and sound it when the switch comes on.
+    if (!normalAudioSource || !_isVoice) return;
+    if (!force && normalAudioSource->IsPlaying()) return;
+    auto clip = Clip(soundName);
+    if (clip) PlaySound(*normalAudioSource, clip, false);
+}
+
+void VoiceManager::PlaySound(eng::AudioPlayer& player, eng::AudioBufferPtr clip, bool loop) {
+    player.Play(std::move(clip), loop);
+}
+
+eng::AudioBufferPtr VoiceManager::LoadSound(const std::string& soundName) {
+    return GameSounds::Load(std::string(Sound_Prefix) + soundName);
+}
+
+void VoiceManager::ChangeVolume(eng::AudioPlayer& player, float volume) { player.SetVolume(volume); }
+
+void VoiceManager::Pause() {
+    if (bgAudioSource) bgAudioSource->Pause();
+    if (normalAudioSource) normalAudioSource->Pause();
+}
+
+void VoiceManager::Resume() {
+    if (bgAudioSource) bgAudioSource->Resume();
+    if (normalAudioSource) normalAudioSource->Resume();
+}
+
+void VoiceManager::Stop() {
+    if (bgAudioSource) bgAudioSource->Stop();
+    if (normalAudioSource) normalAudioSource->Stop();
+}
+
+void VoiceManager::BGMPlay() {
+    if (!_isVoice) return;
+    if (bgAudioSource && music_) PlaySound(*bgAudioSource, music_, true);
+    if (normalAudioSource) normalAudioSource->Resume();
+}
+
+void VoiceManager::BGMDelayPlay() {
+    std::weak_ptr<int> alive = alive_;
+    eng::After(
+        0.1f,
+        [this, alive] {
+            if (!alive.expired()) BGMPlay();
+        },
+        eng::TimeKind::Real);
+}

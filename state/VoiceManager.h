@@ -1,0 +1,74 @@
+#pragma once
+// The game's sound: one looping music track and short effects on two players. Sound is
+// one switch for everything, stored as "Voice": when it is off both players are disabled
+// and nothing is heard (the music keeps its place and is heard again when it comes on).
+//
+// Effects:   PlayNormalSound(name, force)
+//   switch off                          -> nothing
+//   effect still sounding, not forced   -> nothing (the walk-through's slides)
+//   otherwise                           -> the effect from its start, cutting any other
+//
+// The application root owns the one VoiceManager and calls Start() once the services
+// have started (Start registers its advert and background handlers with them).
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/base/Audio.h"
+
+class VoiceManager {
+public:
+    static constexpr const char* Sound_Prefix = "Sounds/";
+    static constexpr const char* BGM = "BGM";
+    static constexpr const char* Sound_PassLevel = "pass the level";
+    static constexpr const char* Sound_Sliding = "slide";
+    static constexpr const char* Sound_Button = "button";
+    static constexpr const char* Sound_Over = "over";
+    static constexpr const char* Sound_Gift = "gift";
+
+    // The live VoiceManager; null when there is none.
+    static VoiceManager* Instance();
+
+    explicit VoiceManager(eng::AudioDevice& device);
+    ~VoiceManager();
+    VoiceManager(const VoiceManager&) = delete;
+    VoiceManager& operator=(const VoiceManager&) = delete;
+
+    // The start of the sound component: reads "Voice", creates the players, loads the six
+    // sounds, registers with the services and starts the music.
+    void Start();
+
+    bool isVoice() const { return _isVoice; }
+    // Sets the switch and enables or disables both players; the caller stores "Voice".
+    void setIsVoice(bool on);
+
+    void PlayBgSound(const std::string& soundName);
+    void PlayNormalSound(const std::string& soundName, bool force);
+    static void PlaySound(eng::AudioPlayer& player, eng::AudioBufferPtr clip, bool loop);
+    eng::AudioBufferPtr LoadSound(const std::string& soundName);
+    static void ChangeVolume(eng::AudioPlayer& player, float volume);
+
+    void Pause();
+    void Resume();
+    void Stop();
+    // When the switch is on: the music from its beginning, the effects player resumed.
+    void BGMPlay();
+    // BGMPlay 0.1 s of real time later (the game's clock is stopped on return from the
+    // background, when the pause dialog is up).
+    void BGMDelayPlay();
+    void MyAdStarted() {}
+    void MyAdFinished() {}
+
+    std::map<std::string, eng::AudioBufferPtr> audioClips;
+    std::unique_ptr<eng::AudioPlayer> bgAudioSource;
+    std::unique_ptr<eng::AudioPlayer> normalAudioSource;
+
+private:
+    eng::AudioBufferPtr Clip(const std::string& soundName) const;
+
+    eng::AudioDevice& device_;
+    bool _isVoice = false;
+    eng::AudioBufferPtr music_;                           // what the music player plays
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // delayed calls check it still lives
+};
