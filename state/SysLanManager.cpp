@@ -52,8 +52,8 @@ const std::array<const char*, 8> kLevelsEN{"Novice",    "Regular", "Intermediate
 const std::array<const char*, 8> kLevelsCH{"简单", "普通", "中等", "高级", "困难", "专家", "大师", "至尊"};
 const std::vector<std::string> kTitlesEN{"", "Good!", "Wonderful!", "Amazing!", "What a pity!"};
 const std::vector<std::string> kTitlesCH{"", "非常不错!", "太棒了!", "漂亮!", "有点遗憾"};
-const std::vector<std::string> kTipsEN{"Play daily puzzle and get hint everyday!", "Completed 1/3!", "Completed 2/3!",
-                                       "Completed ALL!", "Time is up!"};
+const std::vector<std::string> kTipsEN{"Play daily puzzle and get hint everyday!", "Completed 1/3!",
+                                       "Completed 2/3!", "Completed ALL!", "Time is up!"};
 const std::vector<std::string> kTipsCH{"每天挑战谜题获取奖励", "今日已完成一项挑战!", "今日已完成二项挑战!",
                                        "已完成所有挑战!", "时间用尽了"};
 
@@ -72,7 +72,9 @@ SysLanManager& SysLanManager::Instance() {
     return instance;
 }
 
-SysLanManager::SysLanManager() { Apply(Texts::Initial); }
+SysLanManager::SysLanManager() {
+    Apply(Texts::Initial);
+}
 
 void SysLanManager::Apply(Texts texts) {
     chinese_ = texts == Texts::Chinese;
@@ -83,14 +85,20 @@ void SysLanManager::Apply(Texts texts) {
     dailyTip = chinese_ ? kTipsCH : kTipsEN;
 }
 
-int SysLanManager::Flag() const { return languageFlag ? languageFlag() : Prefs::Store().GetInt("SystemLanguage", 0); }
+int SysLanManager::Flag() const {
+    return languageFlag ? languageFlag() : Prefs::Store().GetInt("SystemLanguage", 0);
+}
 
 void SysLanManager::OnInit() {
     if (Flag() == 1) SetCH();
 }
 
-void SysLanManager::SetCH() { Apply(Texts::Chinese); }
-void SysLanManager::SetEN() { Apply(Texts::English); }
+void SysLanManager::SetCH() {
+    Apply(Texts::Chinese);
+}
+void SysLanManager::SetEN() {
+    Apply(Texts::English);
+}
 
 void SysLanManager::SetSysLanguage() {
     if (Flag() == 1)
@@ -113,5 +121,9 @@ const std::string& SysLanManager::LevelName(int tier) const {
     return kEmpty;
 }
 
-const std::string& SysLanManager::DailyTitle(int index) const { return At(dailyTitles, index, "daily title"); }
-const std::string& SysLanManager::DailyTip(int index) const { return At(dailyTip, index, "daily tip"); }
+const std::string& SysLanManager::DailyTitle(int index) const {
+    return At(dailyTitles, index, "daily title");
+}
+const std::string& SysLanManager::DailyTip(int index) const {
+    return At(dailyTip, index, "daily tip");
+}

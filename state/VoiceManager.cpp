@@ -11,9 +11,13 @@ namespace {
 VoiceManager* live = nullptr;
 }
 
-VoiceManager* VoiceManager::Instance() { return live; }
+VoiceManager* VoiceManager::Instance() {
+    return live;
+}
 
-VoiceManager::VoiceManager(eng::AudioDevice& device) : device_(device) { live = this; }
+VoiceManager::VoiceManager(eng::AudioDevice& device) : device_(device) {
+    live = this;
+}
 
 VoiceManager::~VoiceManager() {
     if (live == this) live = nullptr;
@@ -22,7 +26,8 @@ VoiceManager::~VoiceManager() {
 void VoiceManager::Start() {
     const int stored = Prefs::Store().GetInt("Voice", 0);
     _isVoice = stored != 0;
-    eng::LogInfo("sound " + std::string(_isVoice ? "on" : "off") + " (stored Voice " + std::to_string(stored) + ")");
+    eng::LogInfo("sound " + std::string(_isVoice ? "on" : "off") + " (stored Voice " +
+                 std::to_string(stored) + ")");
 
     bgAudioSource = device_.CreatePlayer();
     normalAudioSource = device_.CreatePlayer();
@@ -80,7 +85,9 @@ eng::AudioBufferPtr VoiceManager::LoadSound(const std::string& soundName) {
     return GameSounds::Load(std::string(Sound_Prefix) + soundName);
 }
 
-void VoiceManager::ChangeVolume(eng::AudioPlayer& player, float volume) { player.SetVolume(volume); }
+void VoiceManager::ChangeVolume(eng::AudioPlayer& player, float volume) {
+    player.SetVolume(volume);
+}
 
 void VoiceManager::Pause() {
     if (bgAudioSource) bgAudioSource->Pause();

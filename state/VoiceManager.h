@@ -69,6 +69,6 @@ private:
 
     eng::AudioDevice& device_;
     bool _isVoice = false;
-    eng::AudioBufferPtr music_;                           // what the music player plays
+    eng::AudioBufferPtr music_;                              // what the music player plays
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // delayed calls check it still lives
 };

@@ -1,0 +1,141 @@
+#include "state/VoiceManager.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Frame.h"
+#include "engine/base/Log.h"
+#include "services/Services.h"
+#include "tests/state/StoreFixture.h"
+
+class VoiceManagerTest : public StoreTest {
+protected:
+    eng::MemoryAudioDevice device;
+    std::unique_ptr<VoiceManager> voice;
+
+    void SetUp() override {
+        StoreTest::SetUp();
+        eng::Frame::Reset();
+        Services::Start({});
+    }
+    void TearDown() override {
+        voice.reset();
+        Services::Stop();
+        eng::Frame::Reset();
+        StoreTest::TearDown();
+    }
+    void StartWithVoice(int stored) {
+        store().SetInt("Voice", stored);
+        voice = std::make_unique<VoiceManager>(device);
+        voice->Start();
+    }
+    eng::MemoryAudioDevice::Player& Music() {
+        return static_cast<eng::MemoryAudioDevice::Player&>(*voice->bgAudioSource);
+    }
+    eng::MemoryAudioDevice::Player& Effects() {
+        return static_cast<eng::MemoryAudioDevice::Player&>(*voice->normalAudioSource);
+    }
+};
+
+TEST_F(VoiceManagerTest, StartLoadsTheSixSoundsAndLoopsTheMusic) {
+    StartWithVoice(1);
+    EXPECT_EQ(VoiceManager::Instance(), voice.get());
+    EXPECT_EQ(voice->audioClips.size(), 6u);
+    for (const auto& [name, clip] : voice->audioClips) EXPECT_TRUE(clip) << name;
+    EXPECT_TRUE(voice->isVoice());
+    EXPECT_EQ(Music().Buffer(), voice->audioClips.at("BGM"));
+    EXPECT_TRUE(Music().Looping());
+    EXPECT_TRUE(Music().Audible());
+    device.Advance(20.f);  // past the end of the track: it loops
+    EXPECT_TRUE(Music().IsPlaying());
+}
+
+TEST_F(VoiceManagerTest, SoundOffAtStartArmsTheMusicSilentlyUntilTheSwitchComesOn) {
+    StartWithVoice(0);
+    EXPECT_FALSE(voice->isVoice());
+    EXPECT_TRUE(Music().IsPlaying());
+    EXPECT_FALSE(Music().Audible());
+    device.Advance(1.f);
+    EXPECT_EQ(Music().Position(), 0.0);
+    voice->setIsVoice(true);
+    EXPECT_TRUE(Music().Audible());
+}
+
+TEST_F(VoiceManagerTest, EffectsPlayUnlessStillSoundingAndNotForced) {
+    StartWithVoice(1);
+    struct Step {
+        const char* label;
+        const char* name;
+        bool force;
+        float wait;           // seconds the device runs before the call
+        const char* playing;  // what the effects player has afterwards (null: nothing)
+    };
+    const Step steps[] = {
+        {"first effect", "slide", false, 0, "slide"},
+        {"unforced while sounding: ignored", "button", false, 0.05f, "slide"},
+        {"forced cuts it", "button", true, 0, "button"},
+        {"after it ended, unforced plays", "slide", false, 0.5f, "slide"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.label);
+        device.Advance(s.wait);
+        voice->PlayNormalSound(s.name, s.force);
+        ASSERT_TRUE(Effects().Buffer());
+        EXPECT_EQ(Effects().Buffer(), voice->audioClips.at(s.playing));
+    }
+    // Two presses in quick succession each start the button sound from its beginning.
+    voice->PlayNormalSound("button", true);
+    device.Advance(0.03f);
+    voice->PlayNormalSound("button", true);
+    EXPECT_EQ(Effects().Position(), 0.0);
+}
+
+TEST_F(VoiceManagerTest, NothingIsHeardWhileSoundIsOffAndTheMusicResumesWhenItComesBack) {
+    StartWithVoice(1);
+    device.Advance(2.f);
+    voice->setIsVoice(false);
+    voice->PlayNormalSound("button", true);
+    EXPECT_FALSE(Effects().IsPlaying());
+    EXPECT_FALSE(Music().Audible());
+    device.Advance(1.f);
+    voice->setIsVoice(true);
+    EXPECT_FALSE(Effects().IsPlaying());  // the refused effect does not turn up late
+    EXPECT_NEAR(Music().Position(), 2.0, 1e-6);
+    EXPECT_TRUE(Music().Audible());
+}
+
+TEST_F(VoiceManagerTest, BackgroundStopsTheMusicAndTheReturnRestartsItOnlyWithSoundOn) {
+    StartWithVoice(1);
+    device.Advance(3.f);
+    Services::OnApplicationPause(true);
+    EXPECT_FALSE(Music().IsPlaying());
+    Services::OnApplicationPause(false);
+    eng::Clock::Main().timeScale = 0;  // the pause dialog is up: the delay runs in real time
+    eng::Frame::Run(0.05f);
+    EXPECT_FALSE(Music().IsPlaying());
+    eng::Frame::Run(0.1f);
+    EXPECT_TRUE(Music().Audible());
+    EXPECT_EQ(Music().Position(), 0.0);  // from the beginning
+
+    voice->setIsVoice(false);
+    Services::OnApplicationPause(true);
+    Services::OnApplicationPause(false);
+    eng::Frame::Run(0.2f);
+    EXPECT_FALSE(Music().IsPlaying());
+    voice->setIsVoice(true);  // the music comes back with the sound
+    EXPECT_TRUE(Music().Audible());
+}
+
+TEST_F(VoiceManagerTest, UnknownSoundIsLoggedAndPlaysNothing) {
+    StartWithVoice(1);
+    eng::LogCapture log;
+    voice->PlayNormalSound("trumpet", true);
+    EXPECT_FALSE(Effects().IsPlaying());
+    EXPECT_TRUE(log.Contains("no sound loaded as \"trumpet\""));
+}
+
+TEST_F(VoiceManagerTest, PendingRestartIsDroppedWithTheManager) {
+    StartWithVoice(1);
+    voice->BGMDelayPlay();
+    voice.reset();
+    EXPECT_EQ(VoiceManager::Instance(), nullptr);
+    eng::Frame::Run(0.2f);  // must not touch the destroyed manager
+}
