@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Level.h"
+#include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -129,6 +130,12 @@ std::optional<BlockTemplateSet> LoadBlockTemplates(const std::filesystem::path& 
     std::ostringstream text;
     text << in.rdbuf();
     return ParseBlockTemplates(text.str(), model);
+}
+
+std::optional<BlockTemplateSet> LoadBlockTemplates(int model) {
+    std::optional<std::string> text = eng::Assets::ReadText(kBlockTemplatesAsset);
+    if (!text) return std::nullopt;  // ReadText has logged why
+    return ParseBlockTemplates(*text, model);
 }
 
 const BlockTemplate* FindBlockTemplate(const BlockTemplateSet& set, int model, int prefabIndex) {

@@ -25,6 +25,11 @@ std::optional<BlockTemplateSet> ParseBlockTemplates(std::string_view text, int m
 // The same from a file; a missing or unreadable file is logged and gives nullopt.
 std::optional<BlockTemplateSet> LoadBlockTemplates(const std::filesystem::path& file, int model);
 
+// The template file's place in the game data.
+inline constexpr std::string_view kBlockTemplatesAsset = "BlockTemplates.json";
+// The same from the game data (eng::Assets root), as the game and the tools read it.
+std::optional<BlockTemplateSet> LoadBlockTemplates(int model);
+
 // The template a stage record's `prefabIndex` selects in mode `model`: 0 the
 // escape entry (model - 1), 1..9 the movable template with that prefabIndex,
 // 10 and above the obstacle with it. nullptr when there is none.

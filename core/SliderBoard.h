@@ -2,6 +2,10 @@
 // What the UNBLOCK and ESCAPE boards share: the grid of cell corners, the
 // building of a stage from its Level record, the block lists and the
 // notifications the play controller subscribes to.
+//
+// The notifications are raised from animation callbacks and the board goes on
+// using itself after them: a listener that wants the board gone calls
+// Destroy(), which a frame defers until its callbacks are done.
 
 #include <vector>
 

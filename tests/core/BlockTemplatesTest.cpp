@@ -58,6 +58,15 @@ TEST(BlockTemplateFile, ModeTwoHasTheShapesOfEscape) {
     EXPECT_EQ(CellCount(*set, 1, 0), 2);
 }
 
+TEST(BlockTemplateFile, TheGameDataHoldsTheSameFile) {
+    // The test runner points the game data at the repository's assets.
+    auto fromAssets = LoadBlockTemplates(2);
+    auto fromFile = LoadBlockTemplates(kFile, 2);
+    ASSERT_TRUE(fromAssets);
+    ASSERT_TRUE(fromFile);
+    EXPECT_EQ(fromAssets->sliderPrefabs.size(), fromFile->sliderPrefabs.size());
+}
+
 TEST(BlockTemplateFile, MissingFileIsLoggedAndGivesNothing) {
     eng::LogCapture log;
     EXPECT_FALSE(LoadBlockTemplates(kFile.parent_path() / "NoSuchTemplates.json", 1));
