@@ -1,6 +1,7 @@
 #include "state/GameManager.h"
 
 #include "core/BlockTemplates.h"
+#include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
@@ -26,6 +27,11 @@ GameManager& GameManager::Instance() {
 
 GameManager::GameManager() : feedback_(&StandIn()) {}
 
+void GameManager::OnInit() {
+    ReadSliderPrefabs();
+    modelStageCount = {200, 50};
+}
+
 void GameManager::set_model(int v) {
     _model = static_cast<uint8_t>(v);
     if ((v == 1 || v == 2) && modeTemplates_[v - 1])
@@ -43,6 +49,40 @@ int GameManager::tipCount() const {
 }
 void GameManager::set_tipCount(int v) {
     Prefs::Store().SetInt(PlayerPre::tipCount, v);
+}
+
+std::optional<StageList> GameManager::ReadLevelFile(int mode, int tier) const {
+    const std::string file = "LevelData/" + std::to_string(mode) + "-" + std::to_string(tier) + ".json";
+    if (mode != 1 && mode != 2) {
+        eng::LogWarning(file + ": no level file for mode " + std::to_string(mode));
+        return std::nullopt;
+    }
+    auto text = eng::Assets::ReadText(file);
+    if (!text) {
+        eng::LogWarning(file + ": no data (the file is missing or unreadable)");
+        return std::nullopt;
+    }
+    static const BlockTemplateSet kNone;
+    const auto& templates = modeTemplates_[mode - 1];
+    if (!templates) eng::LogWarning(file + ": no block templates are loaded; every stage will be refused");
+    return LoadStages(*text, mode, templates ? *templates : kNone, file);
+}
+
+bool GameManager::LoadLevelDatas(int mode, int tier) {
+    auto stages = ReadLevelFile(mode, tier);
+    _levelDatas = stages ? std::move(*stages) : StageList{};
+    return stages.has_value();
+}
+
+void GameManager::ReadSliderPrefabs() {
+    auto text = eng::Assets::ReadText("BlockTemplates.json");
+    if (!text) {
+        eng::LogError("BlockTemplates.json: no block templates; the sliding boards have nothing to build");
+        modeTemplates_ = {};
+        static_cast<BlockTemplateSet&>(*this) = BlockTemplateSet{};
+        return;
+    }
+    LoadTemplates(*text);
 }
 
 bool GameManager::LoadTemplates(std::string_view text) {

@@ -27,6 +27,9 @@ public:
     // play context unless one is installed already.
     static GameManager& Instance();
 
+    // Reads the block templates and fixes the stage counts (200 and 50).
+    void OnInit() override;
+
     GameManager();
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
@@ -47,14 +50,24 @@ public:
     void set_levelDatas(StageList v) { _levelDatas = std::move(v); }
     const Level* CurrentLevel() const override;
 
+    // The level file "LevelData/<mode>-<tier>.json", every stage checked against
+    // the rules of its mode: a refused stage is an empty entry (logged), so the
+    // others keep their numbers. nullopt (logged) when the file is missing or
+    // unreadable as a whole, or the mode is not 1 or 2.
+    std::optional<StageList> ReadLevelFile(int mode, int tier) const;
+    // ReadLevelFile into levelDatas; on failure levelDatas is left empty.
+    bool LoadLevelDatas(int mode, int tier);
+
     // Hints left; kept only in the store ("Tip"), written at once.
     int tipCount() const;
     void set_tipCount(int v);
 
     // ---- templates ----
     const BlockTemplateSet& Templates() const override { return *this; }
-    // Reads the template lists of both sliding modes from the template file's
-    // text; false when it gives none (logged), and then every list is empty.
+    // Reads "BlockTemplates.json" from the data folder. A missing or broken
+    // file leaves every list empty (logged).
+    void ReadSliderPrefabs();
+    // The same from the file's text; false when it gives none (logged).
     bool LoadTemplates(std::string_view text);
 
     // ---- feedback ----

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "tests/state/AssetsFixture.h"
 #include "tests/state/StoreFixture.h"
 
 namespace {
@@ -126,6 +127,70 @@ TEST_F(GameManagerTest, InstanceIsTheBoardsContext) {
     GameManager& gm = GameManager::Instance();
     EXPECT_EQ(&gm, &GameManager::Instance());
     EXPECT_EQ(PlayContext::Current(), &gm);
+}
+
+}  // namespace
+
+namespace {
+
+class GameManagerFilesTest : public AssetsTest {};
+
+std::string StageText(int escapeRow) {
+    return R"({"bestStep":1,"sliders":[{"_index":-1,"prefabIndex":0,"length":2,"dir":0,"occupa":[{"x":)" +
+           std::to_string(escapeRow) + R"(,"y":0},{"x":)" + std::to_string(escapeRow) +
+           R"(,"y":1}]}],"obstacles":[]})";
+}
+
+TEST_F(GameManagerFilesTest, OnInitReadsTemplatesAndStageCounts) {
+    CopyShippedTemplates();
+    GameManager gm;
+    gm.set_model(1);
+    gm.OnInit();
+    EXPECT_EQ(gm.modelStageCount[0], 200);
+    EXPECT_EQ(gm.modelStageCount[1], 50);
+    EXPECT_EQ(gm.sliderPrefabs.size(), 9u);
+}
+
+TEST_F(GameManagerFilesTest, MissingTemplateFileLeavesTheListsEmpty) {
+    GameManager gm;
+    gm.set_model(1);
+    eng::LogCapture log;
+    gm.ReadSliderPrefabs();
+    EXPECT_TRUE(gm.sliderPrefabs.empty());
+    EXPECT_TRUE(gm.obstaclePrefabs.empty());
+    EXPECT_TRUE(log.Contains("BlockTemplates.json"));
+}
+
+TEST_F(GameManagerFilesTest, LevelFileKeepsStageNumbersAroundARefusedStage) {
+    CopyShippedTemplates();
+    Write("LevelData/1-2.json",
+          "{\"Items\":[" + StageText(2) + "," + StageText(4) + "," + StageText(2) + "]}");
+    GameManager gm;
+    gm.OnInit();
+    eng::LogCapture log;
+    ASSERT_TRUE(gm.LoadLevelDatas(1, 2));
+    ASSERT_EQ(gm.levelDatas().size(), 3u);
+    EXPECT_TRUE(log.Contains("LevelData/1-2.json stage 2: escape-shape"));
+    gm.set_stage(2);
+    EXPECT_EQ(gm.CurrentLevel(), nullptr);
+    gm.set_stage(3);
+    ASSERT_NE(gm.CurrentLevel(), nullptr);
+    EXPECT_EQ(gm.CurrentLevel()->sliders[0].occupa[0], Cell(2, 0));
+}
+
+TEST_F(GameManagerFilesTest, UnreadableLevelFileEmptiesLevelDatas) {
+    CopyShippedTemplates();
+    GameManager gm;
+    gm.OnInit();
+    gm.set_levelDatas({Level()});
+    Write("LevelData/2-5.json", "{\"Items\": oops");
+    eng::LogCapture log;
+    EXPECT_FALSE(gm.LoadLevelDatas(2, 5));
+    EXPECT_TRUE(gm.levelDatas().empty());
+    EXPECT_FALSE(gm.LoadLevelDatas(1, 9));  // no such file
+    EXPECT_FALSE(gm.ReadLevelFile(3, 1).has_value());
+    EXPECT_TRUE(log.Contains("LevelData/2-5.json"));
+    EXPECT_TRUE(log.Contains("LevelData/1-9.json"));
 }
 
 }  // namespace
