@@ -1,7 +1,19 @@
 #include "core/TileGrid.h"
 
+#include <nlohmann/json.hpp>
+
+#include "core/Level.h"
 #include "core/TileSolvability.h"
 #include "engine/base/Log.h"
+
+void to_json(nlohmann::json& j, const SliderBackup& b) {
+    j = nlohmann::json{{"num", b.num}, {"coord", b.coord}};
+}
+
+void from_json(const nlohmann::json& j, SliderBackup& b) {
+    j.at("num").get_to(b.num);
+    j.at("coord").get_to(b.coord);
+}
 
 TileLayout TileGrid::RandomArr(int length, TileRandom& random) {
     if (length < 1) return {};

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "core/TileLayout.h"
 #include "core/TileRandom.h"
 #include "engine/base/Math.h"
@@ -18,6 +20,9 @@ struct SliderBackup {
     Cell coord;
     bool operator==(const SliderBackup&) const = default;
 };
+// JSON form in the saved game: {"num": 5, "coord": {"x": 0, "y": 0}}.
+void to_json(nlohmann::json& j, const SliderBackup& b);
+void from_json(const nlohmann::json& j, SliderBackup& b);
 
 // One tile of a line move: it leaves `from` for `to` (the old empty cell).
 struct TileStep {

@@ -4,6 +4,7 @@
 
 #include "core/UnDoRedo.h"
 #include "core/UnRedoSliderDate.h"
+#include "engine/base/JsonTools.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -37,6 +38,13 @@ TEST(TileGrid, CreateSliderRefusesABrokenLayout) {
     EXPECT_EQ(grid.nullGrid, Cell(1, 2));
     EXPECT_EQ(grid.sliderBackups.size(), 8u);
     EXPECT_TRUE(log.Contains("not a tile layout"));
+}
+
+TEST(TileGrid, StartingLayoutRoundTripsThroughTheSavedListForm) {
+    const TileGrid grid = Made({{4, 1, 3}, {7, 2, 6}, {0, 5, 8}});
+    const std::string text = JsonTools::ToJsonList(grid.sliderBackups);
+    EXPECT_NE(text.find(R"({"coord":{"x":0,"y":0},"num":4})"), std::string::npos) << text;
+    EXPECT_EQ(JsonTools::GetListFromJson<SliderBackup>(text), grid.sliderBackups);
 }
 
 TEST(TileGrid, LastTileIntoPlaceWins) {
