@@ -36,10 +36,16 @@ void VoiceManager::Start() {
     for (const char* name : {BGM, Sound_PassLevel, Sound_Sliding, Sound_Button, Sound_Gift, Sound_Over})
         audioClips[name] = LoadSound(name);
 
-    AdsManager::Instance().SetAdStarted([this] { MyAdStarted(); });
-    AdsManager::Instance().SetAdFinished([this] { MyAdFinished(); });
-    ApplicationMonitor::Instance().SetBGMPause([this] { Stop(); });
-    ApplicationMonitor::Instance().SetBGMStart([this] { BGMDelayPlay(); });
+    // The services may outlive this manager: each handler checks that it still lives.
+    auto guarded = [this, alive = std::weak_ptr<int>(alive_)](void (VoiceManager::*call)()) {
+        return [this, alive, call] {
+            if (!alive.expired()) (this->*call)();
+        };
+    };
+    AdsManager::Instance().SetAdStarted(guarded(&VoiceManager::MyAdStarted));
+    AdsManager::Instance().SetAdFinished(guarded(&VoiceManager::MyAdFinished));
+    ApplicationMonitor::Instance().SetBGMPause(guarded(&VoiceManager::Stop));
+    ApplicationMonitor::Instance().SetBGMStart(guarded(&VoiceManager::BGMDelayPlay));
 
     setIsVoice(stored == 1);
     PlayBgSound(BGM);

@@ -38,16 +38,26 @@ Mix::Mix(float seconds, int sampleRate, Ends ends)
       ends_(ends),
       data_(size_t(std::max(0.f, seconds) * float(rate_) + 0.5f), 0.f) {}
 
-void Mix::Accumulate(long index, float value) {
+// Calls `sample(i)` for i = 0 .. count-1 in order (the oscillators keep state) and adds
+// each value at first + i, wrapped round or cut off at the ends.
+template <class F>
+void Mix::Write(long first, long count, F&& sample) {
     const long n = long(data_.size());
     if (n == 0) return;
     if (ends_ == Ends::Wrap) {
-        index %= n;
+        long index = first % n;
         if (index < 0) index += n;
-    } else if (index < 0 || index >= n) {
+        for (long i = 0; i < count; ++i) {
+            data_[size_t(index)] += sample(i);
+            if (++index == n) index = 0;
+        }
         return;
     }
-    data_[size_t(index)] += value;
+    for (long i = 0; i < count; ++i) {
+        const float v = sample(i);
+        const long index = first + i;
+        if (index >= 0 && index < n) data_[size_t(index)] += v;
+    }
 }
 
 void Mix::Add(const Tone& tone) {
@@ -73,7 +83,7 @@ void Mix::Add(const Tone& tone) {
             cr[k] = std::cos(w);
             sr[k] = std::sin(w);
         }
-        for (long i = 0; i < count; ++i) {
+        Write(first, count, [&](long i) {
             float v = 0;
             for (size_t k = 0; k < gains.size(); ++k) {
                 v += gains[k] * float(s[k]);
@@ -87,12 +97,12 @@ void Mix::Add(const Tone& tone) {
                 }
             }
             const float t = float(i) / float(rate_);
-            Accumulate(first + i, v * tone.gain * EnvelopeAt(tone.env, tone.length, t));
-        }
+            return v * tone.gain * EnvelopeAt(tone.env, tone.length, t);
+        });
         return;
     }
     double phase = 0;  // in cycles, integrated so the glide stays continuous
-    for (long i = 0; i < count; ++i) {
+    Write(first, count, [&](long i) {
         const float t = float(i) / float(rate_);
         const float hz = tone.hz * std::exp(glide * std::min(t, tone.length));
         float v = 0;
@@ -101,8 +111,8 @@ void Mix::Add(const Tone& tone) {
             v += gains[k] * std::sin(kTwoPi * float(cycles - std::floor(cycles)));
         }
         phase += double(hz) / double(rate_);
-        Accumulate(first + i, v * tone.gain * EnvelopeAt(tone.env, tone.length, t));
-    }
+        return v * tone.gain * EnvelopeAt(tone.env, tone.length, t);
+    });
 }
 
 void Mix::Add(const Noise& noise) {
@@ -115,13 +125,13 @@ void Mix::Add(const Noise& noise) {
     const float total = noise.length + noise.env.release;
     const long first = std::lround(noise.start * float(rate_));
     const long count = long(total * float(rate_));
-    for (long i = 0; i < count; ++i) {
+    Write(first, count, [&](long i) {
         const float w = white(rng);
         low += aLow * (w - low);
         high += aHigh * (w - high);
         const float t = float(i) / float(rate_);
-        Accumulate(first + i, (high - low) * noise.gain * EnvelopeAt(noise.env, noise.length, t));
-    }
+        return (high - low) * noise.gain * EnvelopeAt(noise.env, noise.length, t);
+    });
 }
 
 AudioBuffer Mix::Render(float peak) const {

@@ -62,7 +62,8 @@ public:
     AudioBuffer Render(float peak = 0.7f) const;
 
 private:
-    void Accumulate(long index, float value);
+    template <class F>
+    void Write(long first, long count, F&& sample);
 
     int rate_;
     Ends ends_;

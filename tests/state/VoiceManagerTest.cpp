@@ -132,10 +132,13 @@ TEST_F(VoiceManagerTest, UnknownSoundIsLoggedAndPlaysNothing) {
     EXPECT_TRUE(log.Contains("no sound loaded as \"trumpet\""));
 }
 
-TEST_F(VoiceManagerTest, PendingRestartIsDroppedWithTheManager) {
+TEST_F(VoiceManagerTest, PendingCallsAreDroppedWithTheManager) {
     StartWithVoice(1);
     voice->BGMDelayPlay();
     voice.reset();
     EXPECT_EQ(VoiceManager::Instance(), nullptr);
-    eng::Frame::Run(0.2f);  // must not touch the destroyed manager
+    eng::Frame::Run(0.2f);               // must not touch the destroyed manager
+    Services::OnApplicationPause(true);  // nor may its background handlers
+    Services::OnApplicationPause(false);
+    eng::Frame::Run(0.2f);
 }
