@@ -2,8 +2,8 @@
 // Analytics. Each event carries one parameter; it is logged as "--track <event> <param>
 // <value>" and appended as one JSON line to analytics.jsonl in the data folder:
 //   {"time":"2026-12-22T21:40:05Z","event":"InterAdsPos","param":"Position","value":"GameOver"}
-// Nothing leaves the machine. A file that cannot be written is logged once per start and
-// never reported to the caller.
+// Nothing leaves the machine. A file that cannot be written is logged once and never
+// reported to the caller.
 
 #include <filesystem>
 #include <string>

@@ -5,7 +5,7 @@
 #include "services/AdsManager.h"
 #include "services/Background.h"
 #include "state/GameSounds.h"
-#include "state/Prefs.h"
+#include "state/PlayerPre.h"
 
 namespace {
 VoiceManager* live = nullptr;
@@ -24,7 +24,7 @@ VoiceManager::~VoiceManager() {
 }
 
 void VoiceManager::Start() {
-    const int stored = Prefs::Store().GetInt("Voice", 0);
+    const int stored = PlayerPre::GetVoiceState();
     _isVoice = stored != 0;
     eng::LogInfo("sound " + std::string(_isVoice ? "on" : "off") + " (stored Voice " +
                  std::to_string(stored) + ")");
@@ -58,6 +58,11 @@ void VoiceManager::setIsVoice(bool on) {
     // The music was stopped while the sound was off (a trip to the background, whose
     // return starts it only when the sound is on): turning the sound on brings it back.
     if (on && bgAudioSource && music_ && !bgAudioSource->IsPlaying()) PlaySound(*bgAudioSource, music_, true);
+}
+
+void VoiceManager::SetVoice(bool on) {
+    setIsVoice(on);
+    PlayerPre::SetVoiceState(on ? 1 : 0);
 }
 
 eng::AudioBufferPtr VoiceManager::Clip(const std::string& soundName) const {

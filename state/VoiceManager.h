@@ -40,8 +40,10 @@ public:
     void Start();
 
     bool isVoice() const { return _isVoice; }
-    // Sets the switch and enables or disables both players; the caller stores "Voice".
+    // Sets the switch and enables or disables both players.
     void setIsVoice(bool on);
+    // The player's switch: setIsVoice and "Voice" stored as 1 or 0.
+    void SetVoice(bool on);
 
     void PlayBgSound(const std::string& soundName);
     void PlayNormalSound(const std::string& soundName, bool force);

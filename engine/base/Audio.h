@@ -54,6 +54,7 @@ public:
 
 // A device that plays into nothing but keeps time and records every call, for tests and
 // for headless runs. Time moves only through Advance(), which the owner calls per frame.
+// The device must outlive the players it created.
 class MemoryAudioDevice : public AudioDevice {
 public:
     class Player;

@@ -124,6 +124,16 @@ TEST_F(VoiceManagerTest, BackgroundStopsTheMusicAndTheReturnRestartsItOnlyWithSo
     EXPECT_TRUE(Music().Audible());
 }
 
+TEST_F(VoiceManagerTest, SwitchIsStored) {
+    StartWithVoice(1);
+    voice->SetVoice(false);
+    EXPECT_EQ(store().GetInt("Voice", -1), 0);
+    EXPECT_FALSE(Music().Audible());
+    voice->SetVoice(true);
+    EXPECT_EQ(store().GetInt("Voice", -1), 1);
+    EXPECT_TRUE(Music().Audible());
+}
+
 TEST_F(VoiceManagerTest, UnknownSoundIsLoggedAndPlaysNothing) {
     StartWithVoice(1);
     eng::LogCapture log;
