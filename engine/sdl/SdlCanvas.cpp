@@ -1,0 +1,118 @@
+#include "engine/sdl/SdlCanvas.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstddef>
+
+namespace eng::sdl {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer)
+    : renderer_(renderer), text_(std::make_unique<TextRenderer>(renderer)) {
+    batchV_.reserve(8192);
+    batchI_.reserve(16384);
+}
+
+SdlCanvas::~SdlCanvas() = default;
+
+Vec2 SdlCanvas::DeviceSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlCanvas::BeginFrame(Color clear) {
+    batchV_.clear();
+    batchI_.clear();
+    callsThisFrame_ = 0;
+    SetTransform({});
+    SetAlpha(1);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlCanvas::EndFrame() {
+    Flush();
+    text_->EndFrame();
+    drawCalls_ = callsThisFrame_;
+}
+
+void SdlCanvas::Flush() {
+    if (batchI_.empty()) return;
+    SDL_RenderGeometry(renderer_, nullptr, reinterpret_cast<const SDL_Vertex*>(batchV_.data()),
+                       static_cast<int>(batchV_.size()), batchI_.data(), static_cast<int>(batchI_.size()));
+    ++callsThisFrame_;
+    batchV_.clear();
+    batchI_.clear();
+}
+
+void SdlCanvas::DrawTrianglesDevice(std::span<const Vertex> vertices, std::span<const int> indices) {
+    int base = static_cast<int>(batchV_.size());
+    batchV_.insert(batchV_.end(), vertices.begin(), vertices.end());
+    for (int i : indices) batchI_.push_back(base + i);
+}
+
+void SdlCanvas::FillRectDevice(float x, float y, float w, float h, Color c) {
+    // Plain rectangles take the renderer's fill path, which on the software
+    // renderer is a span fill instead of triangle rasterising.
+    Flush();
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_FRect r{x, y, w, h};
+    SDL_RenderFillRectF(renderer_, &r);
+    ++callsThisFrame_;
+}
+
+void SdlCanvas::SetClipDevice(const Rect* d) {
+    Flush();
+    if (!d) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    int x0 = static_cast<int>(std::floor(d->x)), y0 = static_cast<int>(std::floor(d->y));
+    int x1 = static_cast<int>(std::ceil(d->Right())), y1 = static_cast<int>(std::ceil(d->Top()));
+    // An empty clip must still clip everything: SDL treats a zero-size rect as "no clip".
+    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (r.w == 0 || r.h == 0) r = {-10, -10, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+float SdlCanvas::MeasureTextPx(std::string_view utf8, int px, bool bold) {
+    return text_->Measure(utf8, px, bold);
+}
+
+FontMetrics SdlCanvas::MetricsPx(int px, bool bold) {
+    return text_->Metrics(px, bold);
+}
+
+void SdlCanvas::DrawTextDevice(std::string_view utf8, int px, bool bold, const Vec2 q[4], Color c) {
+    int w = 0, h = 0;
+    SDL_Texture* tex = text_->Texture(utf8, px, bold, w, h);
+    if (!tex) return;
+    Flush();
+    bool axisAligned = std::fabs(q[0].y - q[1].y) < 0.01f && std::fabs(q[0].x - q[3].x) < 0.01f;
+    if (axisAligned && q[1].x > q[0].x && q[3].y > q[0].y) {
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        // Whole pixels keep glyphs crisp: the texture maps 1:1 onto the screen.
+        SDL_FRect dst{std::round(q[0].x), std::round(q[0].y), static_cast<float>(w), static_cast<float>(h)};
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    } else {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_Vertex v[4];
+        const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int i = 0; i < 4; ++i) v[i] = {{q[i].x, q[i].y}, {c.r, c.g, c.b, c.a}, {uv[i][0], uv[i][1]}};
+        int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+    }
+    ++callsThisFrame_;
+}
+
+}  // namespace eng::sdl
