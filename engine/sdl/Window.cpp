@@ -1,0 +1,159 @@
+#include "engine/sdl/Window.h"
+
+#include <SDL.h>
+
+#include "engine/base/Log.h"
+
+namespace eng::sdl {
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& o) {
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        LogError(std::string("window: SDL video failed to start: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<Window> w(new Window());
+    w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                  o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w->window_) {
+        LogError(std::string("window: cannot create the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    Uint32 flags = o.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    if (o.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, flags);
+    if (!w->renderer_ && !o.software) {
+        LogWarning(std::string("window: no accelerated renderer (") + SDL_GetError() + "), using software");
+        w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!w->renderer_) {
+        LogError(std::string("window: cannot create a renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(w->renderer_, &info) == 0) {
+        w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        w->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        LogInfo(std::string("window: renderer ") + info.name +
+                (w->vsync_ ? " with vsync" : ", timed frames"));
+    }
+    w->canvas_ = std::make_unique<SdlCanvas>(w->renderer_);
+    w->lastPresent_ = SDL_GetPerformanceCounter();
+    return w;
+}
+
+Window::~Window() {
+    canvas_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Window::PollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e);
+}
+
+Vec2 Window::MouseToScreen(int x, int y) const {
+    // Mouse coordinates are window points; the drawable may have more pixels
+    // (high DPI). Screen pixels count from the bottom-left.
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    float sx = frame_.device.x / std::max(ww, 1), sy = frame_.device.y / std::max(wh, 1);
+    return {x * sx, frame_.device.y - y * sy};
+}
+
+int Window::FingerId(long long sdlFinger, bool release) {
+    auto it = fingers_.find(sdlFinger);
+    int id = it != fingers_.end() ? it->second : (fingers_[sdlFinger] = nextFinger_++);
+    if (release) fingers_.erase(sdlFinger);
+    return id;
+}
+
+void Window::Handle(const SDL_Event& e) {
+    auto pointer = [this](PointerPhase phase, Vec2 screen, int id, PointerSource src) {
+        if (onPointer) onPointer(PointerEvent{phase, screen, id, src});
+    };
+    switch (e.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            if (onQuit) onQuit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            if (onWillEnterBackground) onWillEnterBackground();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            if (onDidEnterForeground) onDidEnterForeground();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            mouseHeld_ = e.type == SDL_MOUSEBUTTONDOWN;
+            pointer(mouseHeld_ ? PointerPhase::Down : PointerPhase::Up, MouseToScreen(e.button.x, e.button.y),
+                    0, PointerSource::Mouse);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseHeld_) break;
+            pointer(PointerPhase::Move, MouseToScreen(e.motion.x, e.motion.y), 0, PointerSource::Mouse);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            bool up = e.type == SDL_FINGERUP;
+            if (e.type != SDL_FINGERDOWN && !fingers_.contains(e.tfinger.fingerId)) break;
+            int id = FingerId(e.tfinger.fingerId, up);
+            // Finger coordinates are 0..1 of the window, y down.
+            Vec2 screen{e.tfinger.x * frame_.device.x, (1 - e.tfinger.y) * frame_.device.y};
+            pointer(e.type == SDL_FINGERDOWN ? PointerPhase::Down
+                    : up                     ? PointerPhase::Up
+                                             : PointerPhase::Move,
+                    screen, id, PointerSource::Touch);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (onKey)
+                onKey(KeyEvent{SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN, e.key.repeat != 0});
+            break;
+        case SDL_WINDOWEVENT:
+            // A window that loses focus mid-drag never sends the release.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseHeld_) {
+                mouseHeld_ = false;
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                pointer(PointerPhase::Cancel, MouseToScreen(x, y), 0, PointerSource::Mouse);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void Window::BeginFrame(Color letterbox) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    frame_ = CanvasFrame::Fit({static_cast<float>(w), static_cast<float>(h)});
+    CanvasFrame::SetMain(frame_);
+    canvas_->BeginFrame(letterbox);
+    canvas_->SetView(frame_.LayoutToDevice());
+}
+
+std::optional<Image> Window::Capture(const Rect* deviceRect) {
+    canvas_->EndFrame();
+    return ReadPixels(renderer_, deviceRect);
+}
+
+void Window::Present() {
+    canvas_->EndFrame();
+    SDL_RenderPresent(renderer_);
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    if (!vsync_) {
+        Uint64 target = lastPresent_ + freq / 60;
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (now < target) SDL_Delay(static_cast<Uint32>((target - now) * 1000 / freq));
+    }
+    lastPresent_ = SDL_GetPerformanceCounter();
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,94 @@
+#pragma once
+// The desktop window: resizable, high-DPI aware, the 720 x 1280 canvas fitted
+// and letterboxed inside it, 60 frames per second (vsync when the renderer
+// has it, else timed). It turns SDL's events into the engine's neutral ones:
+//
+//   mouse (left button) and fingers  -> onPointer, one stream; SDL makes mouse
+//                                       events from touches and touches from
+//                                       the mouse, and both copies are dropped
+//                                       so a drag reaches the game once
+//   keys                             -> onKey (SDL key names: "Escape", "AC Back", "F12")
+//   window close / SIGINT            -> onQuit, then quitRequested()
+//   SDL_APP_WILLENTERBACKGROUND      -> onWillEnterBackground (flush progress here)
+//   SDL_APP_DIDENTERFOREGROUND       -> onDidEnterForeground
+//
+// Including this header pulls no SDL in.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/base/CanvasFrame.h"
+#include "engine/base/Pointer.h"
+#include "engine/sdl/Capture.h"
+#include "engine/sdl/SdlCanvas.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace eng::sdl {
+
+struct WindowOptions {
+    std::string title = "Blockaway";
+    int width = 450, height = 800;  // window points
+    bool software = false;          // force SDL's software renderer
+    bool vsync = true;
+};
+
+struct KeyEvent {
+    std::string key;  // SDL_GetKeyName of the key
+    bool down = true;
+    bool repeat = false;
+};
+
+class Window {
+public:
+    // nullptr with a log line when SDL video or the renderer cannot start.
+    static std::unique_ptr<Window> Open(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Handles every pending event, calling the callbacks below.
+    void PollEvents();
+    bool quitRequested() const { return quit_; }
+    void RequestQuit() { quit_ = true; }
+
+    // Refits the canvas frame to the current drawable size (publishing it as
+    // CanvasFrame::Main), clears to the letterbox colour and sets the view.
+    void BeginFrame(Color letterbox);
+    // Sends the frame to the screen and, without vsync, waits out the rest of 1/60 s.
+    void Present();
+
+    SdlCanvas& canvas() { return *canvas_; }
+    const CanvasFrame& frame() const { return frame_; }
+    bool software() const { return software_; }
+    // Pixels of the last drawn frame (before Present), a device rectangle or all.
+    std::optional<Image> Capture(const Rect* deviceRect = nullptr);
+
+    std::function<void(const PointerEvent&)> onPointer;
+    std::function<void(const KeyEvent&)> onKey;
+    std::function<void()> onQuit;
+    std::function<void()> onWillEnterBackground;
+    std::function<void()> onDidEnterForeground;
+
+private:
+    Window() = default;
+    void Handle(const SDL_Event& e);
+    Vec2 MouseToScreen(int x, int y) const;
+    int FingerId(long long sdlFinger, bool release);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlCanvas> canvas_;
+    CanvasFrame frame_;
+    bool quit_ = false, vsync_ = false, software_ = false, mouseHeld_ = false;
+    unsigned long long lastPresent_ = 0;
+    std::unordered_map<long long, int> fingers_;  // SDL finger id -> our small id
+    int nextFinger_ = 1;
+};
+
+}  // namespace eng::sdl
