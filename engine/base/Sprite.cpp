@@ -1,0 +1,44 @@
+#include "engine/base/Sprite.h"
+
+#include "engine/base/Sprites.h"
+
+namespace eng {
+
+Sprite::Sprite(std::string name, std::string path) : Graphic(std::move(name)), sprite(std::move(path)) {}
+
+void Sprite::SetNativeSize() {
+    if (const SpriteDef* d = Sprites::Find(sprite)) size = d->naturalSize;
+}
+
+void Sprite::Draw(Canvas& canvas) {
+    if (sprite.empty() || color.a == 0) return;
+    Rect box = LocalRect();
+    if (preserveAspect) {
+        if (const SpriteDef* d = Sprites::Find(sprite); d && d->naturalSize.x > 0 && d->naturalSize.y > 0) {
+            float k = std::min(box.w / d->naturalSize.x, box.h / d->naturalSize.y);
+            box = Rect::Centered(box.Center(), d->naturalSize * k);
+        }
+    }
+    Sprites::Draw(sprite, canvas, box, color);
+}
+
+RoundRect::RoundRect(std::string name) : Graphic(std::move(name)) {}
+
+void RoundRect::Draw(Canvas& canvas) {
+    Rect r = LocalRect();
+    if (shadow.a > 0) {
+        // Two widening layers read as a soft shadow without a blur pass.
+        Corners grow{radius.topLeft + 4, radius.topRight + 4, radius.bottomRight + 4, radius.bottomLeft + 4};
+        Rect s = r;
+        s.x += shadowOffset.x, s.y += shadowOffset.y;
+        canvas.FillRoundedRect(s.Inset(-4), grow, Fade(shadow, 0.45f));
+        canvas.FillRoundedRect(s, radius, shadow);
+    }
+    if (gradient)
+        canvas.FillGradient(r, color, gradientTo, direction, radius);
+    else
+        canvas.FillRoundedRect(r, radius, color);
+    if (outline.a > 0 && outlineWidth > 0) canvas.StrokeRoundedRect(r, radius, outlineWidth, outline);
+}
+
+}  // namespace eng
