@@ -1,0 +1,274 @@
+#include "core/HuarongRoad.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/HintMap.h"
+#include "core/VisitedSet.h"
+#include "engine/base/Log.h"
+
+namespace {
+constexpr int kCells = 20;
+constexpr uint32_t kGoalCells = (1u << 17) | (1u << 18);  // row 4, columns 1 and 2
+constexpr uint32_t kEdge = 1u << 31;                      // always set in an occupancy
+
+int Mirror(int i) {
+    return (i / 4) * 4 - (i % 4) + 3;
+}
+
+// Character code c at cell i of a packed cell part.
+void PutCode(uint64_t& key, int i, uint64_t c) {
+    key |= c << (3 * i);
+}
+void PutCode(Key128& key, int i, uint64_t c) {
+    if (i < 12)
+        key.lo |= c << (5 * i);
+    else
+        key.hi |= c << (5 * (i - 12));
+}
+
+// A node: the first-cell index of each letter, 5 bits each.
+struct State {
+    uint64_t lo = 0, hi = 0;  // letters 0..11, 12..19
+    int Pos(int k) const { return k < 12 ? int(lo >> (5 * k)) & 31 : int(hi >> (5 * (k - 12))) & 31; }
+    void Set(int k, int p) {
+        if (k < 12)
+            lo = (lo & ~(uint64_t(31) << (5 * k))) | uint64_t(p) << (5 * k);
+        else
+            hi = (hi & ~(uint64_t(31) << (5 * (k - 12)))) | uint64_t(p) << (5 * (k - 12));
+    }
+};
+
+// What the search needs from the map, independent of the key width.
+struct Prepared {
+    std::string fixedCells;       // the cell part with every letter cleared
+    std::vector<std::string> cs;  // the tail groups
+    int letters = 0;
+    std::array<char, 256> norm{};  // character -> normalised character
+    std::array<int, 256> code{};   // normalised character -> code (-1 none)
+    bool rawStartKeys = false;     // the start as written can equal a normalised part
+    std::string start;
+};
+}  // namespace
+
+template <class K>
+class EscapeSearch {
+public:
+    struct Letter {
+        uint32_t mask[kCells] = {};      // cells at each first-cell position
+        uint32_t enter[kCells][4] = {};  // cells a move Left/Right/Up/Down covers anew; kEdge off the board
+        K norm[kCells] = {};             // normalised codes at its cells
+        K mirror[kCells] = {};           // the same, mirrored left to right
+    };
+
+    explicit EscapeSearch(const Prepared& p) : prep_(p), history(1 << 14) {
+        states_.reserve(1 << 15);
+        parents_.reserve(1 << 15);
+    }
+
+    bool Run(HuarongRoad& out) {
+        const int count = prep_.letters;
+        letters_.assign(count, Letter{});
+        State start;
+        for (int k = 0; k < count; ++k) {
+            const char ch = char('A' + k);
+            Letter& letter = letters_[k];
+            std::vector<std::pair<int, int>> shape;  // (row, column) from the first cell
+            int first = -1;
+            for (int i = 0; i < kCells; ++i) {
+                if (prep_.start[i] != ch) continue;
+                if (first < 0) first = i;
+                shape.emplace_back(i / 4 - first / 4, i % 4 - first % 4);
+            }
+            const uint64_t nc = Code(ch);
+            bool fits[kCells] = {};
+            for (int q = 0; q < kCells; ++q) {
+                uint32_t mask = 0;
+                fits[q] = true;
+                for (auto [dr, dc] : shape) {
+                    const int r = q / 4 + dr, c = q % 4 + dc;
+                    if (r < 0 || r > 4 || c < 0 || c > 3) {
+                        fits[q] = false;
+                        break;
+                    }
+                    mask |= 1u << (r * 4 + c);
+                }
+                if (!fits[q]) continue;
+                letter.mask[q] = mask;
+                for (int i = 0; i < kCells; ++i) {
+                    if (!(mask >> i & 1)) continue;
+                    PutCode(letter.norm[q], i, nc);
+                    PutCode(letter.mirror[q], Mirror(i), nc);
+                }
+            }
+            for (int q = 0; q < kCells; ++q) {
+                if (!fits[q]) continue;
+                const uint32_t m = letter.mask[q];
+                const int to[4] = {(m & 0x11111u) ? -1 : q - 1, (m & 0x88888u) ? -1 : q + 1,
+                                   (m & 0xFu) ? -1 : q - 4, (m & 0xF0000u) ? -1 : q + 4};
+                for (int d = 0; d < 4; ++d) letter.enter[q][d] = to[d] < 0 ? kEdge : letter.mask[to[d]] & ~m;
+            }
+            start.Set(k, first);
+        }
+        fixedOcc_ = kEdge;
+        for (int i = 0; i < kCells; ++i) {
+            const char c = prep_.fixedCells[i];
+            if (c == '|') continue;
+            fixedOcc_ |= 1u << i;
+            PutCode(fixedNorm_, i, Code(c));
+            PutCode(fixedMirror_, Mirror(i), Code(c));
+        }
+
+        states_.push_back(start);
+        parents_.push_back(0);
+        levels_ = 1;
+        // The start position as written counts as visited for every block. It can
+        // only meet a normalised key when it holds normalised characters alone.
+        if (prep_.rawStartKeys) {
+            K raw{};
+            for (int i = 0; i < kCells; ++i) PutCode(raw, i, uint64_t(prep_.code[uint8_t(prep_.start[i])]));
+            for (int k = 0; k < count; ++k) history.Insert(raw, k);
+        }
+        if ((letters_[0].mask[start.Pos(0)] & kGoalCells) == kGoalCells) return Finish(out, 0, 0);
+
+        std::array<int, 20> pos{};
+        size_t begin = 0;
+        while (true) {
+            const size_t end = states_.size();
+            ++levels_;
+            for (size_t n = begin; n < end; ++n) {
+                const State state = states_[n];
+                uint32_t occ = fixedOcc_;
+                K normed = fixedNorm_, mirrored = fixedMirror_;
+                for (int k = 0; k < count; ++k) {
+                    pos[k] = state.Pos(k);
+                    occ |= letters_[k].mask[pos[k]];
+                    normed = normed | letters_[k].norm[pos[k]];
+                    mirrored = mirrored | letters_[k].mirror[pos[k]];
+                }
+                // Which (letter, direction) pairs can move: bit 4k + d, so walking
+                // the bits upwards is the search order (letters 'A' up, each Left,
+                // Right, Up, Down). Entered cells lie outside the letter, so the
+                // full occupancy serves. Letters 16..19 go into a second word.
+                uint64_t free[2] = {0, 0};
+                for (int k = 0; k < count; ++k) {
+                    const Letter& letter = letters_[k];
+                    const int p = pos[k];
+                    const uint64_t bits = uint64_t((letter.enter[p][0] & occ) == 0) |
+                                          uint64_t((letter.enter[p][1] & occ) == 0) << 1 |
+                                          uint64_t((letter.enter[p][2] & occ) == 0) << 2 |
+                                          uint64_t((letter.enter[p][3] & occ) == 0) << 3;
+                    free[k >> 4] |= bits << (4 * (k & 15));
+                }
+                for (int w = 0; w < 2; ++w) {
+                    for (uint64_t f = free[w]; f; f &= f - 1) {
+                        static constexpr int kStep[4] = {-1, 1, -4, 4};
+                        const int bit = __builtin_ctzll(f), k = 16 * w + (bit >> 2);
+                        const Letter& letter = letters_[k];
+                        const int p = pos[k];
+                        const int q = p + kStep[bit & 3];
+                        const K cells = normed ^ letter.norm[p] ^ letter.norm[q];
+                        if (!history.Insert(cells, k)) continue;
+                        const K mirror = mirrored ^ letter.mirror[p] ^ letter.mirror[q];
+                        if (!(mirror == cells) && history.Contains(mirror, k)) continue;
+                        State next = state;
+                        next.Set(k, q);
+                        states_.push_back(next);
+                        parents_.push_back(uint32_t(n));
+                        if (k == 0 && (letter.mask[q] & kGoalCells) == kGoalCells)
+                            return Finish(out, uint32_t(states_.size() - 1), end);
+                    }
+                }
+            }
+            if (states_.size() == end) {
+                --levels_;
+                out.nodes_ = states_.size();
+                out.levels_ = levels_;
+                out.visitedBytes_ = history.Bytes();
+                return false;
+            }
+            begin = end;
+        }
+    }
+
+private:
+    uint64_t Code(char c) const { return uint64_t(prep_.code[uint8_t(prep_.norm[uint8_t(c)])]); }
+
+    bool Finish(HuarongRoad& out, uint32_t goal, size_t levelBegin) {
+        out.index = int(goal - levelBegin);
+        out.nodes_ = states_.size();
+        out.levels_ = levels_;
+        out.visitedBytes_ = history.Bytes();
+        out.path_.clear();
+        for (uint32_t n = goal;; n = parents_[n]) {
+            std::string cells = prep_.fixedCells;
+            for (int k = 0; k < prep_.letters; ++k) {
+                const uint32_t mask = letters_[k].mask[states_[n].Pos(k)];
+                for (int i = 0; i < kCells; ++i)
+                    if (mask >> i & 1) cells[i] = char('A' + k);
+            }
+            out.path_.push_back(std::move(cells));
+            if (n == 0) break;
+        }
+        std::reverse(out.path_.begin(), out.path_.end());
+        return true;
+    }
+
+    const Prepared& prep_;
+    VisitedSet<K> history;
+    std::vector<Letter> letters_;
+    uint32_t fixedOcc_ = 0;
+    K fixedNorm_{}, fixedMirror_{};
+    std::vector<State> states_;  // every node of every level, in generation order
+    std::vector<uint32_t> parents_;
+    size_t levels_ = 0;
+};
+
+bool HuarongRoad::Scan(std::string_view initMap) {
+    path_.clear();
+    nodes_ = levels_ = 0;
+    std::string error;
+    std::optional<HintMap> map = ParseHintMap(initMap, kCells, &error);
+    if (map) {
+        for (const std::string& group : map->groups)
+            if (group.find('|') != std::string::npos) error = "map group holds the empty-cell mark";
+    }
+    if (!map || !error.empty()) {
+        eng::LogWarning("HuarongRoad: bad map \"" + std::string(initMap) + "\": " + error);
+        return false;
+    }
+    cs = map->groups;
+
+    Prepared prep;
+    prep.cs = cs;
+    prep.start = map->cells;
+    prep.letters = map->highest - 'A' + 1;
+    prep.fixedCells = map->cells;
+    for (char& c : prep.fixedCells)
+        if (c >= 'A' && c <= map->highest) c = '|';
+    // Normalisation: each later character of a group of two or more becomes
+    // the group's first, group after group, as a text replacement would.
+    for (int c = 0; c < 256; ++c) prep.norm[c] = char(c);
+    for (const std::string& group : cs) {
+        if (group.size() < 2) continue;
+        for (size_t j = 1; j < group.size(); ++j)
+            for (char& n : prep.norm)
+                if (n == group[j]) n = group[0];
+    }
+    // Codes for the normalised characters the board can show; '|' is 0.
+    prep.code.fill(-1);
+    prep.code[uint8_t('|')] = 0;
+    int codes = 1;
+    for (char c : map->cells) {
+        const uint8_t n = uint8_t(prep.norm[uint8_t(c)]);
+        if (prep.code[n] < 0) prep.code[n] = codes++;
+    }
+    if (codes > 32) {
+        eng::LogWarning("HuarongRoad: bad map \"" + std::string(initMap) + "\": more than 31 characters");
+        return false;
+    }
+    prep.rawStartKeys =
+        std::all_of(map->cells.begin(), map->cells.end(), [&](char c) { return prep.code[uint8_t(c)] >= 0; });
+    if (codes <= 8) return EscapeSearch<uint64_t>(prep).Run(*this);
+    return EscapeSearch<Key128>(prep).Run(*this);
+}
