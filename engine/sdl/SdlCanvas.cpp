@@ -45,6 +45,8 @@ void SdlCanvas::EndFrame() {
 
 void SdlCanvas::Flush() {
     if (batchI_.empty()) return;
+    // Untextured geometry blends with the renderer's draw blend mode.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, reinterpret_cast<const SDL_Vertex*>(batchV_.data()),
                        static_cast<int>(batchV_.size()), batchI_.data(), static_cast<int>(batchI_.size()));
     ++callsThisFrame_;
