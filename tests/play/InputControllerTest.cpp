@@ -1,0 +1,141 @@
+#include "play/InputController.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/play/FrameDriver.h"
+
+namespace {
+
+using eng::PointerPhase;
+
+// Writes "A.down@10,20" style lines into a shared log.
+class Recorder : public InputHandler {
+public:
+    Recorder(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
+    void HandleTouchDown(eng::Vec2 p) override { Note("down", p); }
+    void HandleTouchMove(eng::Vec2 p) override { Note("move", p); }
+    void HandleTouchUp(eng::Vec2 p) override { Note("up", p); }
+
+private:
+    void Note(const char* what, eng::Vec2 p) {
+        log_.push_back(name_ + "." + what + "@" + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)));
+    }
+    std::string name_;
+    std::vector<std::string>& log_;
+};
+
+class InputControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frames::Start();
+        dispatcher.handles = {&a, &b};
+        dispatcher.Enable();
+    }
+    // The calls made by the next frame.
+    std::vector<std::string> Frame() {
+        log.clear();
+        frames::Step();
+        return log;
+    }
+
+    std::vector<std::string> log;
+    Recorder a{"A", log}, b{"B", log};
+    InputController dispatcher;
+};
+
+using Calls = std::vector<std::string>;
+
+// Mirrors the frame table in InputController.h, one labelled row per frame.
+TEST_F(InputControllerTest, FollowsTheFrameTable) {
+    struct Row {
+        const char* label;
+        std::vector<eng::PointerEvent> events;
+        Calls expected;
+    };
+    const eng::Vec2 p{10, 20}, q{30, 40};
+    auto finger = [](PointerPhase ph, eng::Vec2 at, int id = 1) {
+        return eng::PointerEvent{ph, at, id, eng::PointerSource::Touch};
+    };
+    auto mouse = [](PointerPhase ph, eng::Vec2 at) {
+        return eng::PointerEvent{ph, at, 0, eng::PointerSource::Mouse};
+    };
+    const std::vector<Row> rows = {
+        {"idle: nothing", {}, {}},
+        {"tap began: every handler in order",
+         {finger(PointerPhase::Down, p)},
+         {"A.down@10,20", "B.down@10,20"}},
+        {"finger still: a move anyway", {}, {"A.move@10,20", "B.move@10,20"}},
+        {"second finger: nothing of its own",
+         {finger(PointerPhase::Down, q, 2)},
+         {"A.move@10,20", "B.move@10,20"}},
+        {"first finger moves", {finger(PointerPhase::Move, q)}, {"A.move@30,40", "B.move@30,40"}},
+        {"both lift: only the first counts",
+         {finger(PointerPhase::Up, q), finger(PointerPhase::Up, q, 2)},
+         {"A.up@30,40", "B.up@30,40"}},
+        {"all fingers gone", {}, {}},
+        {"mouse pressed", {mouse(PointerPhase::Down, p)}, {"A.down@10,20", "B.down@10,20"}},
+        {"held 1", {}, {"A.move@10,20", "B.move@10,20"}},
+        {"held 2", {}, {"A.move@10,20", "B.move@10,20"}},
+        {"held 3", {}, {"A.move@10,20", "B.move@10,20"}},
+        {"mouse released", {mouse(PointerPhase::Up, p)}, {"A.up@10,20", "B.up@10,20"}},
+        {"mouse idle", {}, {}},
+    };
+    for (const Row& row : rows) {
+        for (const auto& e : row.events) eng::Input::Main().Queue(e);
+        EXPECT_EQ(Frame(), row.expected) << row.label;
+    }
+    EXPECT_FALSE(dispatcher.mouseDown);
+}
+
+TEST_F(InputControllerTest, QuickTapComesAsDownThenUpInLaterFrame) {
+    frames::Finger(PointerPhase::Down, {5, 5});
+    frames::Finger(PointerPhase::Up, {5, 5});
+    EXPECT_EQ(Frame(), (Calls{"A.down@5,5", "B.down@5,5"}));
+    EXPECT_EQ(Frame(), (Calls{"A.up@5,5", "B.up@5,5"}));
+}
+
+TEST_F(InputControllerTest, DisabledMakesNoCallsAndReenablingResumes) {
+    dispatcher.Disable();
+    frames::Mouse(PointerPhase::Down, {1, 1});
+    EXPECT_EQ(Frame(), Calls{});
+    frames::Mouse(PointerPhase::Up, {1, 1});
+    EXPECT_EQ(Frame(), Calls{});
+    EXPECT_FALSE(dispatcher.enabled());
+
+    dispatcher.Enable();
+    EXPECT_EQ(Frame(), Calls{}) << "the routine starts on the next frame";
+    frames::Finger(PointerPhase::Down, {2, 2});
+    EXPECT_EQ(Frame(), (Calls{"A.down@2,2", "B.down@2,2"}));
+}
+
+TEST_F(InputControllerTest, ReleaseMissedWhileDisabledEndsTheMouseDrag) {
+    frames::Mouse(PointerPhase::Down, {1, 1});
+    Frame();
+    dispatcher.Disable();
+    frames::Mouse(PointerPhase::Up, {1, 1});
+    Frame();
+    dispatcher.Enable();
+    Frame();
+    EXPECT_EQ(Frame(), Calls{}) << "no moves for a button that is no longer held";
+    EXPECT_FALSE(dispatcher.mouseDown);
+}
+
+TEST_F(InputControllerTest, HandlerMayDisableTheDispatcherMidFrame) {
+    struct Stopper : InputHandler {
+        InputController* d = nullptr;
+        void HandleTouchDown(eng::Vec2) override { d->Disable(); }
+        void HandleTouchMove(eng::Vec2) override {}
+        void HandleTouchUp(eng::Vec2) override {}
+    } stopper;
+    stopper.d = &dispatcher;
+    dispatcher.handles = {&stopper, &a};
+    frames::Finger(PointerPhase::Down, {3, 3});
+    EXPECT_EQ(Frame(), Calls{"A.down@3,3"}) << "the frame's calls finish";
+    frames::Finger(PointerPhase::Up, {3, 3});
+    EXPECT_EQ(Frame(), Calls{});
+}
+
+}  // namespace
