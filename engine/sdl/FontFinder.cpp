@@ -70,7 +70,8 @@ std::optional<FontFile> TryPattern(const char* pattern, bool bold) {
 
 }  // namespace
 
-std::optional<FontFile> FindGameFont(bool bold) {
+namespace {
+std::optional<FontFile> Search(bool bold) {
     if (!FcInit()) {
         LogError("font: fontconfig failed to start");
         return std::nullopt;
@@ -85,6 +86,13 @@ std::optional<FontFile> FindGameFont(bool bold) {
     LogError("font: no installed font covers both Latin and Chinese (install fonts-noto-cjk)");
     return std::nullopt;
 }
+}  // namespace
+
+std::optional<FontFile> FindGameFont(bool bold) {
+    // The installed fonts do not change while the game runs: ask once.
+    static const std::optional<FontFile> regular = Search(false), heavy = Search(true);
+    return bold ? heavy : regular;
+}
 
 bool FontCovers(const FontFile& font, const char* utf8) {
     if (!FcInit()) return false;
@@ -96,3 +104,10 @@ bool FontCovers(const FontFile& font, const char* utf8) {
 }
 
 }  // namespace eng::sdl
+
+// fontconfig keeps a few blocks from parsing its configuration files that it
+// never frees; LeakSanitizer (the debug build) would report them at exit in
+// every program that draws text. They are not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
