@@ -1,0 +1,393 @@
+#include "play/Model3Play.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/CanvasFrame.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Physics2D.h"
+#include "engine/base/Routine.h"
+#include "play/BoardView.h"
+#include "play/TileView.h"
+#include "state/GameManager.h"
+#include "state/PlayerPre.h"
+#include "state/Prefs.h"
+
+namespace {
+
+// Every board fills about 600 layout units of the 638-unit reference area;
+// the gap narrows as the board grows so that 10 x 10 tiles keep their size.
+constexpr float kBoardExtent = 6.0f;  // board units at scale 1
+constexpr std::array<float, Model3Play::kTiers> kSpace{0.10f, 0.09f, 0.08f, 0.07f,
+                                                       0.06f, 0.06f, 0.05f, 0.05f};
+
+// Reference times for a daily tier that has neither a best time nor a stored
+// reference (the first launch stores those of tiers 2 to 5).
+constexpr std::array<float, Model3Play::kTiers> kFallbackReference{60, 120, 240, 400, 600, 800, 1000, 1200};
+
+int TierIndex(int tier) {
+    return std::clamp(tier, 1, Model3Play::kTiers) - 1;
+}
+
+eng::Routine Ticking(Model3Play* self) {
+    while (true) {
+        co_await eng::NextFrame();
+        if (self->gaming) self->TimeCount();
+    }
+}
+
+}  // namespace
+
+Model3Play::Model3Play(eng::Node& playArea) : gameGuide(playArea), playArea_(&playArea) {
+    for (int i = 0; i < kTiers; ++i) {
+        const int n = i + 3;
+        const float cell = (kBoardExtent - (n - 1) * kSpace[i]) / n;
+        boardScalCfg[i] = 1;
+        sliderScalCfg[i] = cell / 2.56f;
+        spaceCfg[i] = kSpace[i];
+    }
+    undoRedoMng = std::make_unique<UnDoRedo<UnRedoSliderDate>>();
+    ticker_ = eng::StartRoutine(Ticking(this));
+    OnEnable();
+}
+
+Model3Play::~Model3Play() {
+    ticker_.Cancel();
+    vibrateLater_.Cancel();
+    gameGuide.Disable();
+    DestroyBoard(board);
+    DestroyBoard(tragetBoard);
+}
+
+void Model3Play::OnEnable() {
+    if (guideSubscription_ == 0)
+        guideSubscription_ = gameGuide.SetGuideIndex.Subscribe([this](int i) { guileIndex = i; });
+}
+
+void Model3Play::OnDisable() {
+    guilding = false;
+    gameGuide.Disable();
+    gameGuide.SetGuideIndex.Unsubscribe(guideSubscription_);
+    guideSubscription_ = 0;
+}
+
+std::string Model3Play::SaveKey() const {
+    return GameManager::Instance().ed() ? PlayerPre::edNPuzzleGameSave : PlayerPre::NPuzzleGameSaveKey(level);
+}
+
+void Model3Play::DestroyBoard(M3Board*& b) {
+    if (!b) return;
+    b->Destroy();
+    b = nullptr;
+}
+
+void Model3Play::SetBoard(M3Board*& target, const char* name) {
+    if (!target) {
+        target = &playArea_->Add<M3Board>();
+        if (&target == &board) target->VictoryEvent.Subscribe([this] { GameOver(); });
+    }
+    target->name = name;
+    dailyStore_ = std::make_unique<PreferencesDailyLayoutStore>(Prefs::Store());
+    target->dailyStore = dailyStore_.get();
+    boardScale = std::min(boardCorrector.w, boardCorrector.h) / std::min(standardRatio.x, standardRatio.y);
+    eng::LogInfo("Board Scale : " + std::to_string(boardScale));
+}
+
+void Model3Play::Dress(M3Board& b, bool hittable) {
+    // The tiles sit at cell centres that already carry the scale (see the header).
+    b.localScale = eng::Vec3(1, 1, 1);
+    b.localPosition = eng::Vec3();
+    AttachBoardView(b);
+    AttachTileViews(b, hittable);
+}
+
+void Model3Play::SizeBoard(M3Board& b, bool genSlider) {
+    const int i = TierIndex(level);
+    const eng::Vec2 centre = boardCorrector.Center() * (1.f / 100);  // layout units -> board space
+    b.SetBoardSize(size, boardScalCfg[i], sliderScalCfg[i], spaceCfg[i], boardScale, centre, genSlider);
+    Dress(b, &b == board);
+}
+
+void Model3Play::LoadTarget() {
+    GameManager& gm = GameManager::Instance();
+    gm.tragetPattern = true;
+    SetBoard(tragetBoard, "TragetBoard");
+    level = gm.level();
+    eng::Clock::Main().timeScale = 0;
+    size = level + 2;
+    SizeBoard(*tragetBoard, false);
+    TileLayout solved(size);
+    for (int r = 0; r < size; ++r)
+        for (int c = 0; c < size; ++c) solved(r, c) = (r * size + c + 1) % (size * size);
+    tragetBoard->GenRandomSlider(solved);
+    Dress(*tragetBoard, false);
+}
+
+void Model3Play::ClearTarget() {
+    GameManager::Instance().tragetPattern = false;
+    DestroyBoard(tragetBoard);
+}
+
+float Model3Play::DailyLimit(int tier) {
+    const float best = PlayerPre::GetBestTime(tier, 0);
+    float reference = PlayerPre::GetEDBestTime(tier, 0);
+    // A missing time leaves the other one; with neither the limit would be 0
+    // and the challenge lost on its first frame.
+    if (best > 0 && (reference <= 0 || best < reference)) reference = best;
+    if (reference <= 0) {
+        reference = kFallbackReference[TierIndex(tier)];
+        eng::LogWarning("Model3Play: no best time and no reference time for daily tier " +
+                        std::to_string(tier) + "; the limit uses " +
+                        std::to_string(static_cast<int>(reference)) + " s");
+    }
+    return std::ceil(1.5f * reference);
+}
+
+bool Model3Play::StartPlay() {
+    GameManager& gm = GameManager::Instance();
+    SetBoard(board, "Board");
+    undoRedoMng = std::make_unique<UnDoRedo<UnRedoSliderDate>>();
+    isClickSlider = false;
+    curSlider = nullptr;
+    level = gm.level();
+    stage = gm.stage();
+    size = level + 2;
+    bool restored = false;
+    if (gm.ed()) {
+        edNPuzzleTime = timeSpend = DailyLimit(level);
+        restored = LoadEdGameSave();
+        if (!restored) {
+            size = level + 2;
+            SizeBoard(*board, true);
+        }
+    } else {
+        SizeBoard(*board, false);
+        restored = Load();
+        if (!restored) {
+            board->GenRandomSlider(size * size - 1);
+            Dress(*board, true);
+            timeSpend = 0;
+        }
+    }
+    gaming = true;
+    gameGuide.Disable();
+    guilding = false;
+    SaveCurrent();
+    if (restored) saveRestored.Invoke();
+    return false;
+}
+
+void Model3Play::HandleTouchDown(eng::Vec2 touch) {
+    if (!board) return;
+    const eng::Vec2 world = eng::CanvasFrame::Main().ScreenToLayout(touch);
+    if (eng::Collider2D* hit = eng::Physics2D::OverlapPoint(world, 1u << kTileLayer);
+        hit && hit->tag == "Slider") {
+        // The collider is on the tile's view; only tiles of the play board count.
+        auto* tile = dynamic_cast<NumberTile*>(hit->owner().parent());
+        if (tile && tile->parent() == board) ClickSlider(*tile);
+    }
+    if (!isClickSlider || !curSlider) return;
+    eng::Clock::Main().timeScale = 1;
+    if (curSlider->occupa.empty() || !board->Moveable(curSlider->occupa[0])) return;
+    undoRedoMng->InsertInUndoRedo(CreateUndoRedoDate(board->nullGrid), "SliderMove");
+    board->ClickSlider(*curSlider);
+    isClickSlider = false;
+    SaveCurrent();
+}
+
+void Model3Play::ClickSlider(Slider& slider) {
+    if (guilding) {
+        if (slider.index() != guileIndex) return;
+        curSlider = &slider;
+        isClickSlider = true;
+        gameGuide.NextStep();
+        return;
+    }
+    curSlider = &slider;
+    isClickSlider = true;
+}
+
+void Model3Play::Undo() {
+    if (!board || !undoRedoMng->IsUndoPossible()) return;
+    const auto record = undoRedoMng->Undo(1, nullptr);
+    if (record) board->Undo(record->nullGrid);
+    SaveCurrent();
+}
+
+Model3SaveData Model3Play::SaveData() const {
+    Model3SaveData data;
+    data.cells = board->layout;
+    data.timeSpend = timeSpend;
+    std::vector<Cell> newestFirst;
+    for (const auto& entry : undoRedoMng->GetUndoStack())
+        if (entry->preT()) newestFirst.push_back(entry->preT()->nullGrid);
+    data.moves.assign(newestFirst.rbegin(), newestFirst.rend());
+    data.start = board->GetBackupSlider();
+    data.startNull = board->nullGridBackup;
+    return data;
+}
+
+void Model3Play::Save(const std::string& key) {
+    eng::LogDebug("Tract npuzzle");
+    if (!board) return;
+    Prefs::Store().SetString(key, FormatModel3Save(SaveData()));
+}
+
+void Model3Play::EveryDaySave() {
+    if (!board) return;
+    Prefs::Store().SetString(PlayerPre::edNPuzzleGameSave, FormatModel3Save(SaveData()));
+}
+
+void Model3Play::SaveCurrent() {
+    if (GameManager::Instance().ed()) {
+        EveryDaySave();
+    } else {
+        Save(PlayerPre::NPuzzleGameSaveKey(level));
+    }
+}
+
+void Model3Play::EmptyCurrentSave() {
+    Prefs::Store().SetString(SaveKey(), "");
+}
+
+bool Model3Play::Restore(const std::string& key, int boardSize) {
+    const std::string text = Prefs::Store().GetString(key, "");
+    if (text.empty()) return false;
+    std::string why;
+    const std::optional<Model3SaveData> data = ParseModel3Save(text, boardSize, &why);
+    if (!data) {
+        eng::LogWarning("Model3Play: the saved game under \"" + key + "\" is refused (" + why +
+                        "); a new game is dealt");
+        return false;
+    }
+    if (GameManager::Instance().ed()) {
+        size = boardSize;
+        SizeBoard(*board, true);
+    }
+    if (!board->GenRandomSlider(data->cells)) return false;
+    board->SetSliderBackup(data->start);
+    board->nullGridBackup = data->startNull;
+    Dress(*board, true);
+    timeSpend = data->timeSpend;
+    for (Cell move : data->moves) undoRedoMng->InsertInUndoRedo(UnRedoSliderDate(move), "Load Moved");
+    return true;
+}
+
+bool Model3Play::Load() {
+    return Restore(PlayerPre::NPuzzleGameSaveKey(GameManager::Instance().level()), size);
+}
+
+bool Model3Play::LoadEdGameSave() {
+    const int dailyTier = Prefs::Store().GetInt(PlayerPre::edNPuzzleLevel, 0);
+    if (dailyTier < 1 || dailyTier > kTiers) {
+        if (!Prefs::Store().GetString(PlayerPre::edNPuzzleGameSave, "").empty())
+            eng::LogWarning("Model3Play: the daily save has no valid tier (" + std::to_string(dailyTier) +
+                            "); a new game is dealt");
+        return false;
+    }
+    return Restore(PlayerPre::edNPuzzleGameSave, dailyTier + 2);
+}
+
+void Model3Play::TimeCount() {
+    const float dt = eng::Clock::Main().deltaTime();
+    if (GameManager::Instance().ed()) {
+        timeSpend -= dt;
+        if (timeSpend < 0) {
+            timeSpend = 0;
+            GameManager::Instance().edM3V = false;
+            EveryDayOver();
+        }
+    } else {
+        timeSpend += dt;
+    }
+    countEvent.Invoke(timeSpend);
+}
+
+void Model3Play::GameOver() {
+    GameManager& gm = GameManager::Instance();
+    // Two decimals, a tie to the even neighbour.
+    timeSpend = static_cast<float>(std::nearbyint(static_cast<double>(timeSpend) * 100.0) / 100.0);
+    gm.model3CompleteTime = gm.nPuzzleTimeCost = timeSpend;
+    gameWon.Invoke(timeSpend);
+    if (gm.ed()) {
+        edNPuzzleTime -= timeSpend;
+        if (PlayerPre::GetEDBestTime(level, 0) > edNPuzzleTime)
+            PlayerPre::SetEDBestTime(level, edNPuzzleTime);
+        Prefs::Store().SetString(PlayerPre::edNPuzzleGameSave, "");
+        gm.edM3V = true;
+        EveryDayOver();
+    } else {
+        pushPanel.Invoke(kPanelMode3Over);
+        gaming = false;
+        Prefs::Store().SetString(PlayerPre::NPuzzleGameSaveKey(level), "");
+        if (guilding) {
+            guilding = false;
+            activePanel.Invoke(kPanelGame);
+        }
+    }
+    Vibrate();
+    vibrateLater_.Cancel();
+    vibrateLater_ = eng::After(0.1f, [this] { Vibrate(); });
+}
+
+void Model3Play::EveryDayOver() {
+    GameManager& gm = GameManager::Instance();
+    gaming = false;
+    if (gm.model() != 3 || gm.edM3V) {
+        pushPanel.Invoke(kPanelEveryDayOver);
+        Prefs::Store().SetString(PlayerPre::EdLevelKey(3), "");
+        Prefs::Store().SetInt(PlayerPre::edNPuzzleLevel, -1);
+    } else {
+        timeOut.Invoke();
+        pushPanel.Invoke(kPanelEveryDay);
+        adInter.Invoke("Game mode 3 lose");
+    }
+    Prefs::Store().SetString(PlayerPre::edNPuzzleGameSave, "");
+}
+
+void Model3Play::Retry() {
+    if (!board) return;
+    gaming = true;
+    activePanel.Invoke(kPanelGame);
+    EmptyCurrentSave();
+    timeSpend = GameManager::Instance().ed() ? edNPuzzleTime : 0;
+    undoRedoMng->Clear();
+    isClickSlider = false;
+    curSlider = nullptr;
+    board->Retry();
+}
+
+void Model3Play::ClearGameData(bool save) {
+    if (gaming && save) SaveCurrent();
+    // The game goes with its board: the clock stops and no later save can
+    // overwrite the one just written with a board that is not there.
+    gaming = false;
+    isClickSlider = false;
+    curSlider = nullptr;
+    gameGuide.Disable();
+    DestroyBoard(board);
+}
+
+void Model3Play::ShowBoard(bool show) {
+    if (board) board->SetActive(show);
+}
+
+void Model3Play::OnRestartBtnClick() {
+    level = GameManager::Instance().level();
+    EmptyCurrentSave();
+    StartPlay();
+}
+
+void Model3Play::StartGuide() {
+    if (board) board->Solve();
+}
+
+void Model3Play::SetBoardGrid(int size_) {
+    girdPos.clear();
+    size = size_;
+}
+
+void Model3Play::Vibrate() {
+    GameManager::Instance().Vibrate(2);
+}

@@ -1,0 +1,93 @@
+#include "play/TileView.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace {
+
+// One hue per row of the solved board, from coral at the top through amber
+// and green to blue and violet at the bottom; bright enough that white
+// numbers stay legible on every one.
+constexpr std::array<uint32_t, 10> kRowColors{0xF26B5B, 0xF2894B, 0xEFA73A, 0xB9B83A, 0x6DBE5A,
+                                              0x3DB89A, 0x36A7C9, 0x4A86DB, 0x6E6FD8, 0x9A62CF};
+
+eng::Color RowColor(int homeRow, int boardSize) {
+    // Spread the rows of a small board over the whole ramp.
+    const int n = std::max(boardSize, 1);
+    const float t = n > 1 ? static_cast<float>(homeRow) / (n - 1) : 0.f;
+    const float at = t * (kRowColors.size() - 1);
+    const int i = std::clamp(static_cast<int>(at), 0, static_cast<int>(kRowColors.size()) - 2);
+    return eng::Mix(eng::Rgb(kRowColors[i]), eng::Rgb(kRowColors[i + 1]), at - i);
+}
+
+}  // namespace
+
+TileView::TileView() : eng::Graphic("View"), collider(*this, {2.56f, 2.56f}, kLayer, "Slider") {
+    size = {2.56f, 2.56f};
+}
+
+eng::Color TileView::TopColor(int homeRow, int boardSize) {
+    return eng::Mix(RowColor(homeRow, boardSize), eng::Color::White(), 0.22f);
+}
+
+eng::Color TileView::BottomColor(int homeRow, int boardSize) {
+    return eng::Mix(RowColor(homeRow, boardSize), eng::Color::Black(), 0.12f);
+}
+
+float TileView::NumberSize(float cell, int digits) {
+    return cell * (digits >= 2 ? 0.46f : 0.54f);
+}
+
+void TileView::Draw(eng::Canvas& canvas) {
+    const auto* tile = dynamic_cast<const NumberTile*>(parent());
+    const auto* board = tile ? dynamic_cast<const M3Board*>(tile->parent()) : nullptr;
+    const int boardSize = board ? board->size : 4;
+    const int number = tile ? tile->index() : 0;
+    const int homeRow = boardSize > 0 && number > 0 ? (number - 1) / boardSize : 0;
+
+    const eng::Rect r = LocalRect();
+    const float w = r.w;
+    const eng::Corners radius = eng::Corners::All(0.17f * w);
+
+    // Shadow: a wide faint layer and a tight darker one, dropped down-right.
+    eng::Rect s = r;
+    s.x += 0.03f * w;
+    s.y -= 0.06f * w;
+    canvas.FillRoundedRect(s.Inset(-0.02f * w), eng::Corners::All(0.19f * w), eng::Color{20, 24, 40, 45});
+    canvas.FillRoundedRect(s, radius, eng::Color{20, 24, 40, 80});
+
+    // Body: a darker base showing as the tile's lower edge, then the face.
+    canvas.FillRoundedRect(r, radius, eng::Mix(BottomColor(homeRow, boardSize), eng::Color::Black(), 0.25f));
+    eng::Rect face = r;
+    face.y += 0.05f * w;
+    face.h -= 0.05f * w;
+    canvas.FillGradient(face, TopColor(homeRow, boardSize), BottomColor(homeRow, boardSize),
+                        eng::GradientDir::Vertical, radius);
+    // A rim of light along the top of the face.
+    canvas.StrokeRoundedRect(face.Inset(0.035f * w), eng::Corners::All(0.14f * w), 0.025f * w,
+                             eng::Color{255, 255, 255, 70});
+
+    if (!tile) return;
+    const std::string& text = tile->label;
+    eng::TextStyle style;
+    style.size = NumberSize(w, static_cast<int>(text.size()));
+    style.bold = true;
+    eng::Rect box = face;
+    box.y -= 0.015f * w;
+    style.color = eng::Color{40, 30, 40, 70};
+    canvas.DrawText(text, box, style, eng::TextAlign::Center);  // the number's soft shadow
+    box.y += 0.025f * w;
+    style.color = eng::Color::White();
+    canvas.DrawText(text, box, style, eng::TextAlign::Center);
+}
+
+void AttachTileViews(M3Board& board, bool hittable) {
+    for (NumberTile* tile : board.sliders) {
+        auto* view = tile->FindAs<TileView>("View");
+        if (!view) view = &tile->Add<TileView>();
+        view->size = {board.sliderSize, board.sliderSize};
+        view->collider.size = view->size;
+        view->collider.enabled = hittable;
+    }
+}
