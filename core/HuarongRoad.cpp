@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/HintMap.h"
 #include "core/VisitedSet.h"
@@ -27,7 +30,13 @@ void PutCode(Key128& key, int i, uint64_t c) {
         key.hi |= c << (5 * (i - 12));
 }
 
-// A node: the first-cell index of each letter, 5 bits each.
+// A node: the first-cell index of each letter, 5 bits each; one word holds
+// up to 12 letters.
+struct SmallState {
+    uint64_t bits = 0;
+    int Pos(int k) const { return int(bits >> (5 * k)) & 31; }
+    void Set(int k, int p) { bits = (bits & ~(uint64_t(31) << (5 * k))) | uint64_t(p) << (5 * k); }
+};
 struct State {
     uint64_t lo = 0, hi = 0;  // letters 0..11, 12..19
     int Pos(int k) const { return k < 12 ? int(lo >> (5 * k)) & 31 : int(hi >> (5 * (k - 12))) & 31; }
@@ -51,7 +60,7 @@ struct Prepared {
 };
 }  // namespace
 
-template <class K>
+template <class K, class State>
 class EscapeSearch {
 public:
     struct Letter {
@@ -127,7 +136,11 @@ public:
         if (prep_.rawStartKeys) {
             K raw{};
             for (int i = 0; i < kCells; ++i) PutCode(raw, i, uint64_t(prep_.code[uint8_t(prep_.start[i])]));
-            for (int k = 0; k < count; ++k) history.Insert(raw, k);
+            K rawMirror{};
+            for (int i = 0; i < kCells; ++i)
+                PutCode(rawMirror, Mirror(i), uint64_t(prep_.code[uint8_t(prep_.start[i])]));
+            const bool flip = rawMirror < raw;
+            history.Claim(flip ? rawMirror : raw)[flip] |= (uint32_t(1) << count) - 1;
         }
         if ((letters_[0].mask[start.Pos(0)] & kGoalCells) == kGoalCells) return Finish(out, 0, 0);
 
@@ -151,13 +164,23 @@ public:
                 // Right, Up, Down). Entered cells lie outside the letter, so the
                 // full occupancy serves. Letters 16..19 go into a second word.
                 uint64_t free[2] = {0, 0};
+#if defined(__SSE2__)
+                const __m128i occ4 = _mm_set1_epi32(int(occ));
+#endif
                 for (int k = 0; k < count; ++k) {
                     const Letter& letter = letters_[k];
                     const int p = pos[k];
+#if defined(__SSE2__)
+                    const __m128i entered = _mm_and_si128(
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(letter.enter[p])), occ4);
+                    const uint64_t bits = uint64_t(
+                        _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(entered, _mm_setzero_si128()))));
+#else
                     const uint64_t bits = uint64_t((letter.enter[p][0] & occ) == 0) |
                                           uint64_t((letter.enter[p][1] & occ) == 0) << 1 |
                                           uint64_t((letter.enter[p][2] & occ) == 0) << 2 |
                                           uint64_t((letter.enter[p][3] & occ) == 0) << 3;
+#endif
                     free[k >> 4] |= bits << (4 * (k & 15));
                 }
                 for (int w = 0; w < 2; ++w) {
@@ -168,9 +191,15 @@ public:
                         const int p = pos[k];
                         const int q = p + kStep[bit & 3];
                         const K cells = normed ^ letter.norm[p] ^ letter.norm[q];
-                        if (!history.Insert(cells, k)) continue;
                         const K mirror = mirrored ^ letter.mirror[p] ^ letter.mirror[q];
-                        if (!(mirror == cells) && history.Contains(mirror, k)) continue;
+                        // A position and its mirror share one slot, filed under the
+                        // smaller: word 0 for that one, word 1 for the other.
+                        const bool flip = mirror < cells;
+                        uint32_t* blocks = history.Claim(flip ? mirror : cells);
+                        const uint32_t moved = 1u << k;
+                        if (blocks[flip] & moved) continue;  // visited with this block
+                        blocks[flip] |= moved;
+                        if (!(mirror == cells) && (blocks[!flip] & moved)) continue;  // its mirror was
                         State next = state;
                         next.Set(k, q);
                         states_.push_back(next);
@@ -192,7 +221,9 @@ public:
     }
 
 private:
-    uint64_t Code(char c) const { return uint64_t(prep_.code[uint8_t(prep_.norm[uint8_t(c)])]); }
+    uint64_t Code(char c) const {
+        return uint64_t(prep_.code[uint8_t(prep_.norm[uint8_t(c)])]);
+    }
 
     bool Finish(HuarongRoad& out, uint32_t goal, size_t levelBegin) {
         out.index = int(goal - levelBegin);
@@ -215,7 +246,7 @@ private:
     }
 
     const Prepared& prep_;
-    VisitedSet<K> history;
+    VisitedSet<K, 2> history;  // positions and their mirrors, each with the letters moved into it
     std::vector<Letter> letters_;
     uint32_t fixedOcc_ = 0;
     K fixedNorm_{}, fixedMirror_{};
@@ -269,6 +300,11 @@ bool HuarongRoad::Scan(std::string_view initMap) {
     }
     prep.rawStartKeys =
         std::all_of(map->cells.begin(), map->cells.end(), [&](char c) { return prep.code[uint8_t(c)] >= 0; });
-    if (codes <= 8) return EscapeSearch<uint64_t>(prep).Run(*this);
-    return EscapeSearch<Key128>(prep).Run(*this);
+    // The narrowest key and node that hold this board.
+    const bool smallNodes = prep.letters <= 12;
+    if (codes <= 8)
+        return smallNodes ? EscapeSearch<uint64_t, SmallState>(prep).Run(*this)
+                          : EscapeSearch<uint64_t, State>(prep).Run(*this);
+    return smallNodes ? EscapeSearch<Key128, SmallState>(prep).Run(*this)
+                      : EscapeSearch<Key128, State>(prep).Run(*this);
 }

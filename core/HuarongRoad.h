@@ -41,7 +41,7 @@ public:
     size_t VisitedBytes() const { return visitedBytes_; }
 
 private:
-    template <class K>
+    template <class K, class S>
     friend class EscapeSearch;
 
     std::vector<std::string> cs;  // the tail groups (interchangeable blocks)

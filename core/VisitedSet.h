@@ -1,10 +1,12 @@
 #pragma once
 // The hint solvers' visited keys: a position together with the block that
 // moved into it. Stored as one hash slot per position holding a bit per moved
-// block, so the table stays small (one slot per distinct position, not per
-// key) and in cache. Open addressing, linear probing, doubled when half full:
+// block (N words of them, for callers that file two related positions under
+// one slot), so the table stays small (one slot per distinct position, not
+// per key) and in cache. Open addressing, linear probing, doubled when half full:
 // a search allocates only when the table grows, never per position.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -15,6 +17,7 @@ struct Key128 {
     bool operator==(const Key128&) const = default;
     Key128 operator^(const Key128& o) const { return Key128{lo ^ o.lo, hi ^ o.hi}; }
     Key128 operator|(const Key128& o) const { return Key128{lo | o.lo, hi | o.hi}; }
+    bool operator<(const Key128& o) const { return hi != o.hi ? hi < o.hi : lo < o.lo; }
 };
 
 namespace visited_detail {
@@ -35,7 +38,7 @@ inline Key128 EmptyKey(Key128*) {
 }
 }  // namespace visited_detail
 
-template <class K>
+template <class K, int N = 1>
 class VisitedSet {
 public:
     explicit VisitedSet(size_t expectedPositions = 1 << 12) {
@@ -48,16 +51,23 @@ public:
     [[gnu::always_inline]] bool Insert(const K& position, int block) {
         if ((size_ + 1) * 2 > slots_.size()) Grow();
         const uint32_t bit = uint32_t(1) << block;
-        Entry& e = slots_[Slot(position)];
-        const uint32_t had = e.blocks;
-        e.blocks = had | bit;
+        uint32_t& blocks = slots_[Slot(position)].blocks[0];
+        const uint32_t had = blocks;
+        blocks = had | bit;
         return !(had & bit);
+    }
+
+    // The N block words of `position`, claimed (all clear) if it was not
+    // there. Valid until the next call that adds a position.
+    [[gnu::always_inline]] uint32_t* Claim(const K& position) {
+        if ((size_ + 1) * 2 > slots_.size()) Grow();
+        return slots_[Slot(position)].blocks;
     }
 
     [[gnu::always_inline]] bool Contains(const K& position, int block) const {
         size_t i = visited_detail::HashOf(position) >> shift_;
         while (true) {
-            if (slots_[i].key == position) return slots_[i].blocks >> block & 1;
+            if (slots_[i].key == position) return slots_[i].blocks[0] >> block & 1;
             if (slots_[i].key == Empty()) return false;
             i = (i + 1) & mask_;
         }
@@ -84,7 +94,7 @@ private:
     }
 
     void Reset(size_t cap) {
-        slots_.assign(cap, Entry{Empty(), 0});
+        slots_.assign(cap, Entry{Empty(), {}});
         mask_ = cap - 1;
         shift_ = 64;
         while ((size_t(1) << (64 - shift_)) < cap) --shift_;
@@ -96,12 +106,12 @@ private:
         old.swap(slots_);
         Reset(old.size() * 2);
         for (const Entry& e : old)
-            if (!(e.key == Empty())) slots_[Slot(e.key)].blocks = e.blocks;
+            if (!(e.key == Empty())) std::copy(e.blocks, e.blocks + N, slots_[Slot(e.key)].blocks);
     }
 
     struct Entry {
         K key;
-        uint32_t blocks;  // bit b: the position was reached by moving block b
+        uint32_t blocks[N];  // bit b: the position was reached by moving block b
     };
     std::vector<Entry> slots_;
     size_t mask_ = 0;
