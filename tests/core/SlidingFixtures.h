@@ -24,6 +24,15 @@ struct TestStage {
     };
     std::vector<Piece> pieces;  // the escape block first
 
+    // The stage record: the escape block and movable blocks in "sliders", obstacles in "obstacles".
+    Level ToLevel() const {
+        Level level;
+        for (const Piece& p : pieces)
+            (p.prefab > 9 ? level.obstacles : level.sliders)
+                .emplace_back(-1, p.prefab, int(p.cells.size()), p.dir, p.cells);
+        return level;
+    }
+
     // BlockData as a board would make them: index = position, cells shared.
     std::vector<BlockData> Blocks() {
         std::vector<BlockData> out;
@@ -74,13 +83,14 @@ inline TestStage RandomUnblock(std::mt19937& rng) {
     const int tries = pick(6, 20);
     for (int t = 0; t < tries; ++t) {
         const int len = pick(2, 3);
+        // Kinds as the shipped templates have them: 1..6 two cells, 7..9 three.
         if (pick(0, 1) == 0)
-            s.TryAdd(len == 2 ? 1 : 2, BlockOrientation::Horizontal, pick(0, 5), pick(0, 6 - len), 1, len);
+            s.TryAdd(len == 2 ? 1 : 7, BlockOrientation::Horizontal, pick(0, 5), pick(0, 6 - len), 1, len);
         else
-            s.TryAdd(len == 2 ? 3 : 4, BlockOrientation::Vertical, pick(0, 6 - len), pick(0, 5), len, 1);
+            s.TryAdd(len == 2 ? 3 : 8, BlockOrientation::Vertical, pick(0, 6 - len), pick(0, 5), len, 1);
     }
     const int walls = pick(0, 2);
-    for (int w = 0; w < walls; ++w) s.TryAdd(10, BlockOrientation::None, pick(0, 5), pick(0, 5), 1, 1);
+    for (int w = 0; w < walls; ++w) s.TryAdd(10, BlockOrientation::Horizontal, pick(0, 5), pick(0, 5), 1, 1);
     return s;
 }
 
