@@ -30,6 +30,72 @@ GameManager::GameManager() : feedback_(&StandIn()) {}
 void GameManager::OnInit() {
     ReadSliderPrefabs();
     modelStageCount = {200, 50};
+    _playCount = 0;
+}
+
+void GameManager::SetModelRecord(int model) {
+    if (model != 1 && model != 2) {
+        eng::LogWarning("SetModelRecord: mode " + std::to_string(model) +
+                        " has no tiers; the summary is kept");
+        return;
+    }
+    if (modelStageCount[model - 1] == 0) modelStageCount = {200, 50};  // OnInit not run yet
+    const int count = modelStageCount[model - 1];
+    stagesStarCounts = Grid2D<uint8_t>(8, count);
+    stagesPassCounts.fill(0);
+    for (int tier = 1; tier <= 8; ++tier) {
+        int sum = 0;
+        for (int s = 1; s <= count; ++s) {
+            const int v = PlayerPre::GetLvKey(model, tier, s, -1);
+            if (v > 0) {
+                ++stagesPassCounts[tier - 1];
+                sum += v;
+            }
+            // A stored value outside -1..3 (a damaged store) shows as locked
+            // rather than wrapping round in the 8-bit cell.
+            stagesStarCounts(tier - 1, s - 1) = static_cast<uint8_t>(v == -1 || v < 0 || v > 3 ? 4 : v);
+        }
+        levelsStar[tier - 1] = sum;
+    }
+}
+
+void GameManager::SetStageRecord(int level, int stage, int state) {
+    if (!stagesStarCounts.Inside(level - 1, stage - 1)) {
+        eng::LogWarning("SetStageRecord: tier " + std::to_string(level) + " stage " + std::to_string(stage) +
+                        " is outside the loaded summary; ignored");
+        return;
+    }
+    uint8_t& cell = stagesStarCounts(level - 1, stage - 1);
+    const int old = cell;
+    cell = static_cast<uint8_t>(state);
+    if (state < 1 || state > 3) return;  // an opened stage is recorded as 0 this way
+    if (old >= 1 && old <= 3) {
+        levelsStar[level - 1] += state - old;
+    } else {
+        ++stagesPassCounts[level - 1];
+        levelsStar[level - 1] += state;
+    }
+}
+
+bool GameManager::DailyChallenge() const {
+    eng::Preferences& store = Prefs::Store();
+    for (int n = 1; n <= 3; ++n)
+        if (store.GetInt(PlayerPre::GuideKey(n), 0) == 0) return false;
+    for (int n = 1; n <= 3; ++n)
+        if (store.GetInt(PlayerPre::EveryDayKey(n), 0) == 1) return true;
+    return false;
+}
+
+int GameManager::passedStagesAmount() const {
+    int sum = 0;
+    for (uint8_t n : stagesPassCounts) sum += n;
+    return sum;
+}
+
+int GameManager::modelStarAmount() const {
+    int sum = 0;
+    for (int n : levelsStar) sum += n;
+    return sum;
 }
 
 void GameManager::set_model(int v) {

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "core/BlockTemplate.h"
+#include "core/Grid2D.h"
 #include "core/PlayContext.h"
 #include "core/StageValidator.h"
 #include "state/BaseManager.h"
@@ -86,10 +87,35 @@ public:
     float nPuzzleTimeCost = 0.f;     // the same, for the leaderboard log
     bool tragetPattern = false;      // number tiles show their target pattern before play
 
-    // ---- stage summary storage (filled by the summary code) ----
-    std::array<uint8_t, 2> modelStageCount{};   // stages per tier of modes 1 and 2
+    // ---- stage summary of one sliding mode (the menus show it) ----
+    // Invariant for the mode last loaded by SetModelRecord: stagesPassCounts[t]
+    // counts the stages of tier t + 1 stored as 1..3, levelsStar[t] sums them.
+    std::array<uint8_t, 2> modelStageCount{};   // stages per tier of modes 1 and 2: {200, 50} after OnInit
     std::array<uint8_t, 8> stagesPassCounts{};  // passed stages per tier of the loaded mode
     std::array<int, 8> levelsStar{};            // stars per tier of the loaded mode
+    // Per tier (row) and stage (column): 0 open, 1..3 stars, 4 locked. Its
+    // column count tells which mode is loaded (200: mode 1, 50: mode 2).
+    Grid2D<uint8_t> stagesStarCounts;
+
+    // Rebuilds the summary of mode 1 or 2 from the stored stage states (8 x 200
+    // or 8 x 50 reads). Any other mode is logged and leaves the summary as it was.
+    void SetModelRecord(int model);
+    // The summary after a stage state was stored: the cell takes `state`; a
+    // state of 1..3 counts the stage as passed (once) and moves the tier's stars
+    // by the difference. A tier or stage outside the loaded summary is logged
+    // and ignored.
+    void SetStageRecord(int level, int stage, int state);
+    // The daily challenge is on offer once all three modes were guided ("Guide"
+    // 1..3 = 1) and while one of today's three ("EveryDay" 1..3) is still open.
+    bool DailyChallenge() const;
+
+    // Completed games since the last rating prompt.
+    int playCount() const { return _playCount; }
+    void set_playCount(int v) { _playCount = v; }
+    // Sums over the tiers of the loaded mode; they have no setters (a summary
+    // only follows the store).
+    int passedStagesAmount() const;
+    int modelStarAmount() const;
 
 private:
     uint8_t _model = 0;
@@ -97,6 +123,7 @@ private:
     uint8_t _stage = 0;
     bool _ed = false;
     StageList _levelDatas;
+    int _playCount = 0;
 
     std::array<std::optional<BlockTemplateSet>, 2> modeTemplates_;  // modes 1 and 2 as read
     Feedback* feedback_;
