@@ -71,6 +71,7 @@ protected:
         gm.set_model(model), gm.set_level(level), gm.set_stage(stage);
     }
     FakePanels panels;
+    eng::MemoryAudioDevice audio;  // outlives the sound player the root makes
     GameFacade facade;
 };
 
@@ -78,7 +79,6 @@ TEST_F(GameFacadeTest, FirstLaunchWritesExactlyItsKeysAndASecondLaunchWritesNone
     auto owned = std::make_unique<WriteLog>();
     WriteLog* log = owned.get();
     Prefs::SetStore(std::move(owned));
-    eng::MemoryAudioDevice audio;
     facade.SetAudioDevice(&audio);
 
     facade.Awake(true);
@@ -221,7 +221,6 @@ TEST_F(FacadeVibrateTest, VibratesOnlyWhenSwitchedOnWhateverTheStrength) {
 }
 
 TEST_F(GameFacadeTest, SoundAndLanguageSwitchesAreStored) {
-    eng::MemoryAudioDevice audio;
     facade.SetAudioDevice(&audio);
     facade.Awake(false);
     facade.Start();
