@@ -52,7 +52,7 @@ eng::Rect BoardView::FrameRect(const M3Board& board) {
     const float s = board.sliderSize * board.sliderScal;
     const float a = board.size * s + (board.size - 1) * board.sliderSpace;
     // The margin holds the rim and some air, and grows a little with the cell.
-    const float margin = 0.09f * a + 0.15f * s;
+    const float margin = 0.035f * a + 0.06f * s;
     return eng::Rect::Centered(board.offset, {a + 2 * margin, a + 2 * margin});
 }
 

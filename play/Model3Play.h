@@ -36,10 +36,11 @@
 #include "engine/base/Canvas.h"
 #include "engine/base/Event.h"
 #include "engine/base/Scheduler.h"
+#include "play/InputHandler.h"
 #include "play/M3GameGuide.h"
 #include "play/Model3Save.h"
 
-class Model3Play {
+class Model3Play : public InputHandler {
 public:
     static constexpr int kTiers = 8;  // boards 3 x 3 .. 10 x 10
     // UIPanelType values of the panels this controller asks for.
@@ -47,7 +48,7 @@ public:
     static constexpr int kTileLayer = 9;  // collider layer of the tiles, tag "Slider"
 
     explicit Model3Play(eng::Node& playArea);
-    ~Model3Play();
+    ~Model3Play() override;
     Model3Play(const Model3Play&) = delete;
     Model3Play& operator=(const Model3Play&) = delete;
 
@@ -94,9 +95,11 @@ public:
     // Removes the target layout (the ready screen's start button).
     void ClearTarget();
 
-    void HandleTouchDown(eng::Vec2 touch);  // screen pixels, origin bottom-left
-    void HandleTouchMove(eng::Vec2 touch) {}
-    void HandleTouchUp(eng::Vec2 touch) {}
+    // Screen pixels, origin bottom-left (the touch dispatcher's). Only a touch
+    // going down acts: a tap selects the tile under it and moves it if it can.
+    void HandleTouchDown(eng::Vec2 touch) override;
+    void HandleTouchMove(eng::Vec2 touch) override {}
+    void HandleTouchUp(eng::Vec2 touch) override {}
     void ClickSlider(Slider& slider);
     UnRedoSliderDate CreateUndoRedoDate(Cell nullGrid) { return UnRedoSliderDate(nullGrid); }
 

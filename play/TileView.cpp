@@ -9,7 +9,7 @@ namespace {
 // One hue per row of the solved board, from coral at the top through amber
 // and green to blue and violet at the bottom; bright enough that white
 // numbers stay legible on every one.
-constexpr std::array<uint32_t, 10> kRowColors{0xF26B5B, 0xF2894B, 0xEFA73A, 0xB9B83A, 0x6DBE5A,
+constexpr std::array<uint32_t, 10> kRowColors{0xF26B5B, 0xF2894B, 0xEFA73A, 0x9DC24A, 0x5DBB63,
                                               0x3DB89A, 0x36A7C9, 0x4A86DB, 0x6E6FD8, 0x9A62CF};
 
 eng::Color RowColor(int homeRow, int boardSize) {

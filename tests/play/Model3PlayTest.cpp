@@ -6,6 +6,8 @@
 #include "Model3Fixture.h"
 #include "core/TileSolvability.h"
 #include "engine/base/Log.h"
+#include "play/InputController.h"
+#include "tests/play/FrameDriver.h"
 
 namespace {
 
@@ -59,6 +61,25 @@ TEST_F(Model3PlayTest, ASavedGameComesBackWithItsBoardClockAndUndoDepth) {
     EXPECT_EQ(play->board->layout, dealt);
     EXPECT_EQ(play->timeSpend, 0.f);
     EXPECT_EQ(play->undoRedoMng->GetUndoCount(), 0);
+}
+
+TEST_F(Model3PlayTest, AFingerTapThroughTheTouchDispatcherMovesTheTile) {
+    eng::Input::Main().Reset();
+    InputController dispatcher;
+    dispatcher.handles = {play.get()};
+    dispatcher.Enable();
+    play->StartPlay();
+    const Cell target = NextToGap(*play->board);
+    const int number = play->board->GetNumByCoord(target);
+    const Cell gap = play->board->nullGrid;
+    const eng::Vec3 world = play->board->GetSliderByCoord(target)->position();
+    const eng::Vec2 screen = eng::CanvasFrame::Main().LayoutToScreen({world.x, world.y});
+    frames::Step();
+    frames::Finger(eng::PointerPhase::Down, screen);
+    frames::Finger(eng::PointerPhase::Up, screen);
+    frames::Step(2);
+    EXPECT_EQ(play->board->GetNumByCoord(gap), number);
+    EXPECT_EQ(play->undoRedoMng->GetUndoCount(), 1);
 }
 
 TEST_F(Model3PlayTest, EveryMoveAndUndoIsSavedAtOnce) {
