@@ -1,0 +1,243 @@
+#include "play/BlockView.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/base/JsonTools.h"
+
+namespace {
+
+constexpr float kCell = 2.56f;    // a cell in a block's local units
+constexpr float kGap = 0.1f;      // inset of the body from the cell edge (half the gap between blocks)
+constexpr float kRadius = 0.46f;  // corner radius of the body
+constexpr float kRim = 0.11f;     // the darker rim around the face
+
+struct Piece {
+    eng::Rect r;                    // the cell's part of the shape, in local units
+    bool top, bottom, left, right;  // that side is an outer edge of the block
+};
+
+// The block's cells as rectangles that touch where two cells of the block
+// meet, inset by `inset` only on the outer edges.
+std::vector<Piece> Shape(const std::vector<Cell>& occupa, float inset) {
+    std::vector<Piece> out;
+    if (occupa.empty()) return out;
+    const Cell top = DirSlider::LeftUp(occupa);
+    auto has = [&](Cell c) { return std::find(occupa.begin(), occupa.end(), c) != occupa.end(); };
+    for (const Cell& c : occupa) {
+        Piece p;
+        p.top = !has(c + Cell(-1, 0));
+        p.bottom = !has(c + Cell(1, 0));
+        p.left = !has(c + Cell(0, -1));
+        p.right = !has(c + Cell(0, 1));
+        const float x0 = static_cast<float>(c.y - top.y) * kCell + (p.left ? inset : 0);
+        const float x1 = static_cast<float>(c.y - top.y + 1) * kCell - (p.right ? inset : 0);
+        const float y1 = -static_cast<float>(c.x - top.x) * kCell - (p.top ? inset : 0);
+        const float y0 = -static_cast<float>(c.x - top.x + 1) * kCell + (p.bottom ? inset : 0);
+        p.r = {x0, y0, x1 - x0, y1 - y0};
+        out.push_back(p);
+    }
+    return out;
+}
+
+eng::Corners Round(const Piece& p, float r) {
+    return {p.top && p.left ? r : 0, p.top && p.right ? r : 0, p.bottom && p.right ? r : 0,
+            p.bottom && p.left ? r : 0};
+}
+
+eng::Rect Bounds(const std::vector<Piece>& pieces) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Piece& p : pieces) {
+        x0 = std::min(x0, p.r.x);
+        y0 = std::min(y0, p.r.y);
+        x1 = std::max(x1, p.r.Right());
+        y1 = std::max(y1, p.r.Top());
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Fills the shape with a vertical gradient running over the whole block.
+void FillShape(eng::Canvas& c, const std::vector<Piece>& pieces, eng::Color top, eng::Color bottom,
+               float radius) {
+    const eng::Rect b = Bounds(pieces);
+    for (const Piece& p : pieces) {
+        const float kt = b.h > 0 ? (b.Top() - p.r.Top()) / b.h : 0;
+        const float kb = b.h > 0 ? (b.Top() - p.r.y) / b.h : 1;
+        c.FillGradient(p.r, eng::Mix(top, bottom, kt), eng::Mix(top, bottom, kb), eng::GradientDir::Vertical,
+                       Round(p, radius));
+    }
+}
+
+void Chevron(eng::Canvas& c, eng::Vec2 centre, float s, float angle, eng::Color color) {
+    // A ">" made of two strokes; angle 0 points right, -90 points down.
+    const float k = angle == 0 ? 1.f : 0.f;
+    auto at = [&](float x, float y) {
+        // right: (x, y); down: (y, -x)
+        return k == 1 ? centre + eng::Vec2(x, y) : centre + eng::Vec2(y, -x);
+    };
+    const std::array<eng::Vec2, 3> pts{at(-s * 0.5f, s), at(s * 0.5f, 0), at(-s * 0.5f, -s)};
+    c.Polyline(pts, s * 0.55f, color);
+}
+
+}  // namespace
+
+BlockView::BlockView(DirSlider& block, int model) : eng::Graphic("BlockView"), block_(block), model_(model) {
+    base_ = block.blockTemplate ? Tools::HexToColor(block.blockTemplate->color)
+                                : (block.prefabIndex >= 10 ? eng::Rgb(0x455A64) : eng::Rgb(0x8D6E63));
+    const bool movable = block.prefabIndex <= 9;
+    const Cell top = block.LeftUp();
+    for (const Cell& c : block.occupa) {
+        auto col = std::make_unique<eng::Collider2D>(block, eng::Vec2(kCell, kCell), kBlockLayer,
+                                                     movable ? "Slider" : "Obstacle");
+        col->offset = {(static_cast<float>(c.y - top.y) + 0.5f) * kCell,
+                       -(static_cast<float>(c.x - top.x) + 0.5f) * kCell};
+        colliders_.push_back(std::move(col));
+    }
+    const std::vector<Piece> shape = Shape(block.occupa, 0);
+    const eng::Rect b = Bounds(shape);
+    size = {b.w, b.h};
+    localPosition = eng::Vec3(b.Center());
+}
+
+void BlockView::Draw(eng::Canvas& c) {
+    // Drawn in the block's frame: undo the centring of this node.
+    const eng::Vec2 shift = eng::Vec2(-localPosition.x, -localPosition.y);
+    std::vector<Piece> outer = Shape(block_.occupa, kGap);
+    for (Piece& p : outer) p.r = {p.r.x + shift.x, p.r.y + shift.y, p.r.w, p.r.h};
+    if (outer.empty()) return;
+    std::vector<Piece> face = outer;
+    for (Piece& p : face) {
+        p.r.x += p.left ? kRim : 0;
+        p.r.w -= (p.left ? kRim : 0) + (p.right ? kRim : 0);
+        p.r.y += p.bottom ? kRim * 1.8f : 0;
+        p.r.h -= (p.bottom ? kRim * 1.8f : 0) + (p.top ? kRim * 0.6f : 0);
+    }
+    const bool obstacle = block_.prefabIndex >= 10;
+    const bool escape = block_.prefabIndex == 0;
+
+    // Shadow, rim (a darker edge, thicker at the bottom: the block's side), face.
+    std::vector<Piece> shadow = outer;
+    for (Piece& p : shadow) p.r = {p.r.x + 0.06f, p.r.y - 0.16f, p.r.w, p.r.h};
+    FillShape(c, shadow, eng::Rgb(0x000000, 70), eng::Rgb(0x000000, 40), kRadius);
+    const eng::Color rim = eng::Mix(base_, eng::Color::Black(), 0.35f);
+    FillShape(c, outer, eng::Mix(base_, eng::Color::Black(), 0.15f), rim, kRadius);
+    FillShape(c, face, eng::Mix(base_, eng::Color::White(), obstacle ? 0.12f : 0.28f), base_, kRadius - kRim);
+
+    const eng::Rect fb = Bounds(face);
+    if (obstacle) {
+        // Hatching and four bolts: a fixed part of the board.
+        c.PushClip(fb.Inset(0.12f));
+        const eng::Color hatch = eng::Mix(base_, eng::Color::Black(), 0.3f);
+        for (float x = fb.x - fb.h; x < fb.Right(); x += 0.42f)
+            c.Line({x, fb.y}, {x + fb.h, fb.Top()}, 0.1f, hatch);
+        c.PopClip();
+        const float in = 0.38f;
+        for (eng::Vec2 p : {eng::Vec2(fb.x + in, fb.y + in), eng::Vec2(fb.Right() - in, fb.y + in),
+                            eng::Vec2(fb.x + in, fb.Top() - in), eng::Vec2(fb.Right() - in, fb.Top() - in)}) {
+            c.FillCircle(p + eng::Vec2(0.02f, -0.04f), 0.2f, eng::Rgb(0x000000, 90));
+            c.FillCircle(p, 0.18f, eng::Rgb(0xB0BEC5));
+            c.Line(p - eng::Vec2(0.1f, -0.1f), p + eng::Vec2(0.1f, -0.1f), 0.05f, eng::Rgb(0x546E7A));
+        }
+        return;
+    }
+
+    // Gloss along the top of every cell that shows its top edge.
+    for (const Piece& p : face) {
+        if (!p.top) continue;
+        eng::Rect g{p.r.x + (p.left ? 0.18f : 0), p.r.Top() - 0.62f,
+                    p.r.w - (p.left ? 0.18f : 0) - (p.right ? 0.18f : 0), 0.44f};
+        g.y -= 0.1f;
+        c.FillRoundedRect(g, eng::Corners::All(0.22f), eng::Rgb(0xFFFFFF, 60));
+    }
+
+    if (escape) {
+        // Chevrons towards the exit: right in UNBLOCK, down in ESCAPE.
+        const eng::Vec2 centre = fb.Center();
+        const float s = 0.36f;
+        const float angle = model_ == 2 ? -90.f : 0.f;
+        const eng::Color mark = eng::Rgb(0xFFFFFF, 235);
+        const eng::Color markShadow = eng::Rgb(0x000000, 60);
+        for (int i = -1; i <= 1; ++i) {
+            const float along = static_cast<float>(i) * 0.62f;
+            const eng::Vec2 at = model_ == 2 ? centre + eng::Vec2(0, -along) : centre + eng::Vec2(along, 0);
+            Chevron(c, at + eng::Vec2(0.03f, -0.06f), s, angle, markShadow);
+            Chevron(c, at, s, angle, mark);
+        }
+    } else {
+        // Small grip lines in the middle of an ordinary block.
+        const eng::Vec2 m = fb.Center();
+        const bool vertical = fb.h > fb.w;
+        const eng::Color grip = eng::Mix(base_, eng::Color::Black(), 0.22f);
+        for (int i = -1; i <= 1; ++i) {
+            const float d = static_cast<float>(i) * 0.3f;
+            if (vertical)
+                c.Line(m + eng::Vec2(-0.35f, d), m + eng::Vec2(0.35f, d), 0.09f, grip);
+            else
+                c.Line(m + eng::Vec2(d, -0.35f), m + eng::Vec2(d, 0.35f), 0.09f, grip);
+        }
+    }
+}
+
+BoardView::BoardView(SliderBoard& board) : eng::Graphic("BoardView"), board_(board) {
+    drawOrder = -1;
+}
+
+void BoardView::Draw(eng::Canvas& c) {
+    const int rows = board_.size.x, cols = board_.size.y;
+    if (rows <= 0 || cols <= 0) return;
+    const eng::Vec2 tl = board_.CellCorner(Cell(0, 0));
+    const eng::Vec2 br = board_.CellCorner(Cell(rows, cols));
+    const eng::Rect well{tl.x, br.y, br.x - tl.x, tl.y - br.y};
+    const float pitch = cols > 0 ? well.w / static_cast<float>(cols) : 1;
+    const float pad = 0.24f * pitch;
+    const eng::Rect frame = well.Inset(-pad);
+
+    // Drop shadow, frame (warm wood-like gradient), inner well.
+    c.FillRoundedRect({frame.x + 0.03f, frame.y - 0.12f, frame.w, frame.h}, eng::Corners::All(0.34f),
+                      eng::Rgb(0x000000, 70));
+    c.FillGradient(frame, eng::Rgb(0x5C6BC0), eng::Rgb(0x303F9F), eng::GradientDir::Vertical,
+                   eng::Corners::All(0.32f));
+    c.StrokeRoundedRect(frame.Inset(0.03f), eng::Corners::All(0.3f), 0.03f, eng::Rgb(0xFFFFFF, 60));
+    c.FillGradient(well.Inset(-0.05f), eng::Rgb(0x1A237E), eng::Rgb(0x283593), eng::GradientDir::Vertical,
+                   eng::Corners::All(0.16f));
+
+    // The cells: soft squares so the grid shows under the blocks.
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < cols; ++j) {
+            const eng::Vec2 k = board_.CellCorner(Cell(i, j));
+            const eng::Rect cell{k.x, k.y - pitch, pitch, pitch};
+            c.FillRoundedRect(cell.Inset(pitch * 0.06f), eng::Corners::All(pitch * 0.12f),
+                              eng::Rgb(0x3949AB, 150));
+        }
+
+    // The exit: a gap in the frame where the escape block leaves, and a marker.
+    const eng::Color gapColor = eng::Rgb(0x283593);
+    const eng::Color marker = eng::Rgb(0xFFCA28);
+    if (board_.Model() == 1) {
+        const float y1 = board_.CellCorner(Cell(2, 0)).y, y0 = board_.CellCorner(Cell(3, 0)).y;
+        const eng::Rect gap{well.Right() - 0.02f, y0 + pitch * 0.06f, pad + 0.06f, (y1 - y0) - pitch * 0.12f};
+        c.FillRect(gap, gapColor);
+        const eng::Vec2 a{frame.Right() + pitch * 0.16f, (y0 + y1) / 2};
+        const float s = pitch * 0.14f;
+        const std::array<eng::Vec2, 3> tri{a + eng::Vec2(0, s * 1.3f), a + eng::Vec2(s * 1.4f, 0),
+                                           a + eng::Vec2(0, -s * 1.3f)};
+        c.FillPolygon(tri, marker);
+    } else {
+        const float x0 = board_.CellCorner(Cell(0, 1)).x, x1 = board_.CellCorner(Cell(0, 3)).x;
+        const eng::Rect gap{x0 + pitch * 0.06f, frame.y - 0.04f, (x1 - x0) - pitch * 0.12f, pad + 0.06f};
+        c.FillRect(gap, gapColor);
+        const eng::Vec2 a{(x0 + x1) / 2, frame.y - pitch * 0.16f};
+        const float s = pitch * 0.14f;
+        const std::array<eng::Vec2, 3> tri{a + eng::Vec2(-s * 1.3f, 0), a + eng::Vec2(s * 1.3f, 0),
+                                           a + eng::Vec2(0, -s * 1.4f)};
+        c.FillPolygon(tri, marker);
+    }
+}
+
+void DressBoard(SliderBoard& board) {
+    auto& view = board.Add<BoardView>(board);
+    view.SetSiblingIndex(0);
+    const int model = board.Model();
+    for (DirSlider* s : board.sliders) s->Add<BlockView>(*s, model);
+    for (DirSlider* s : board.obstacles) s->Add<BlockView>(*s, model);
+}

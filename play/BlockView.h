@@ -1,0 +1,53 @@
+#pragma once
+// The pictures and hit areas of a sliding board, made when the board has
+// built its stage:
+//  - BlockView, a child of each block: the block drawn from its template
+//    (rounded body in the template colour with a soft gradient, a gloss and a
+//    shadow; cells of one block joined, so ESCAPE's L shapes read as one
+//    piece). The escape block also carries chevrons pointing to the exit, so
+//    it stands out without its colour; obstacles are dark, hatched and bolted.
+//    It registers one box collider per cell on the block layer (9): tag
+//    "Slider" on movable blocks, "Obstacle" on obstacles.
+//  - BoardView, the first child of the board: the frame, the grid well with
+//    its cells, and the exit gap with its marker.
+//
+// A block's local frame: origin at its top-left corner, a cell is
+// Board::sliderSize (2.56) units, rows downwards.
+
+#include <memory>
+#include <vector>
+
+#include "core/DirSlider.h"
+#include "core/SliderBoard.h"
+#include "engine/base/Graphic.h"
+#include "engine/base/Physics2D.h"
+
+inline constexpr int kBlockLayer = 9;
+
+class BlockView : public eng::Graphic {
+public:
+    // `block` is the parent the view is added to; `model` picks the exit side.
+    BlockView(DirSlider& block, int model);
+
+    void Draw(eng::Canvas& canvas) override;
+
+    const std::vector<std::unique_ptr<eng::Collider2D>>& colliders() const { return colliders_; }
+
+private:
+    DirSlider& block_;
+    int model_;
+    eng::Color base_;
+    std::vector<std::unique_ptr<eng::Collider2D>> colliders_;
+};
+
+class BoardView : public eng::Graphic {
+public:
+    explicit BoardView(SliderBoard& board);
+    void Draw(eng::Canvas& canvas) override;
+
+private:
+    SliderBoard& board_;
+};
+
+// Adds the board's picture and a BlockView to every block and obstacle.
+void DressBoard(SliderBoard& board);

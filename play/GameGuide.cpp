@@ -1,0 +1,161 @@
+#include "play/GameGuide.h"
+
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/base/Physics2D.h"
+#include "state/GameManager.h"
+#include "state/PlayerPre.h"
+#include "state/Prefs.h"
+
+namespace {
+
+constexpr unsigned kBlockLayerMask = 1u << 9;
+
+}  // namespace
+
+GameGuide::GameGuide(GameManager& game, eng::Node& overlayParent, const BoardCamera& camera)
+    : game_(game), overlayParent_(overlayParent), camera_(camera) {}
+
+GameGuide::~GameGuide() {
+    DestroyOverlay();
+}
+
+void GameGuide::SetEnabled(bool on) {
+    if (on) {
+        enabled_ = true;
+        guiding = true;
+    } else if (enabled_) {
+        enabled_ = false;
+        Disable();
+    }
+}
+
+void GameGuide::StartGuide(std::vector<DirSlider*> sliders_, Grid2D<eng::Vec2> gridPos_,
+                           std::vector<HintStep> bestSteps_, float gridSize_, float /*rectScale*/) {
+    game_.inGuide = true;
+    // A guide started again over a running one replaces its overlay.
+    DestroyOverlay();
+    arrow = &overlayParent_.Add<ArrowAction>();
+    guideRect = &overlayParent_.Add<RectAction>();
+    // Both draw above the board, the arrow over the highlight.
+    guideRect->drawOrder = 10;
+    arrow->drawOrder = 11;
+    sliders = std::move(sliders_);
+    gridPos = std::move(gridPos_);
+    bestSteps = std::move(bestSteps_);
+    gridSize = gridSize_;
+    stepCount = -1;
+}
+
+void GameGuide::NextStep() {
+    stepCount += 1;
+    if (stepCount >= static_cast<int>(bestSteps.size())) {
+        SetEnabled(false);
+        return;
+    }
+    const HintStep s = bestSteps[static_cast<size_t>(stepCount)];
+    curSlider = nullptr;
+    for (DirSlider* b : sliders)
+        if (b && b->index() == s.x) {
+            curSlider = b;
+            break;
+        }
+    if (!curSlider || curSlider->leftUp.empty()) {
+        // The solvers never name a missing block; should a step do so, the walk
+        // through ends rather than point at nothing.
+        eng::LogError("Guide: step " + std::to_string(stepCount) + " names no block " + std::to_string(s.x) +
+                      "; the guide ends");
+        SetEnabled(false);
+        return;
+    }
+    src = GetSliderPivot(*curSlider);
+    const Cell lead = curSlider->leftUp[0];
+    const int r0 = lead.x, c0 = lead.y;
+    des = src + eng::Vec2(static_cast<float>(s.z - c0) * gridSize, -static_cast<float>(s.y - r0) * gridSize);
+
+    eng::Vec2 direction;
+    if (r0 < s.y) direction = {0, -1};
+    if (s.y < r0) direction = {0, 1};
+    if (s.z < c0) direction = {-1, 0};
+    if (c0 < s.z) direction = {1, 0};
+    if (arrow) arrow->SetMoveAction(src, direction);
+
+    const int leads = static_cast<int>(curSlider->leftUp.size());
+    Cell size;
+    if (leads > 1)
+        size = Cell(curSlider->length, leads);
+    else if (curSlider->dir == BlockOrientation::Vertical)
+        size = Cell(1, curSlider->length);
+    else
+        size = Cell(curSlider->length, 1);
+    if (guideRect) guideRect->SetGuideRect(size, des);
+
+    SetGuideIndex.Invoke(s);
+}
+
+void GameGuide::PreStep() {
+    if (stepCount == 0) return;
+    stepCount -= 2;
+    NextStep();
+}
+
+eng::Vec2 GameGuide::BoardPosition(const DirSlider& slider) const {
+    return overlayParent_.InverseTransformPoint(slider.position()).xy();
+}
+
+eng::Vec2 GameGuide::GetSliderPivot(const DirSlider& slider) {
+    const float n = static_cast<float>(slider.length);
+    eng::Vec2 extent;
+    if (slider.leftUp.size() > 1)
+        extent = {gridSize * n, -gridSize * static_cast<float>(slider.leftUp.size())};
+    else if (slider.dir == BlockOrientation::Vertical)
+        extent = {gridSize, -gridSize * n};
+    else
+        extent = {gridSize * n, -gridSize};
+    src = BoardPosition(slider) + extent / 2;
+    return src;
+}
+
+void GameGuide::DestroyOverlay() {
+    if (arrow) arrow->Destroy();
+    if (guideRect) guideRect->Destroy();
+    arrow = nullptr;
+    guideRect = nullptr;
+}
+
+void GameGuide::Disable() {
+    DestroyOverlay();
+    sliders.clear();
+    bestSteps.clear();
+    stepCount = 0;
+    guiding = false;
+    game_.inGuide = false;
+    curSlider = nullptr;
+    SetGuideIndex.Invoke(HintStep(-1, -1, -1));
+}
+
+void GameGuide::HandleTouchDown(eng::Vec2 touch) {
+    if (!guiding || !arrow) return;
+    const eng::Vec2 world = camera_.BoardToWorld(camera_.ScreenToBoard(touch));
+    eng::Collider2D* hit = eng::Physics2D::OverlapPoint(world, kBlockLayerMask);
+    if (hit && hit->tag == "Slider" && dynamic_cast<DirSlider*>(&hit->owner())) arrow->SetActive(false);
+}
+
+void GameGuide::HandleTouchUp(eng::Vec2 /*touch*/) {
+    if (!guiding) return;
+    if (arrow && !arrow->activeSelf) {
+        arrow->SetActive(true);
+        if (curSlider) arrow->SetSrc(GetSliderPivot(*curSlider));
+    }
+    curSlider = nullptr;
+}
+
+void ModeGameGuide::StartGuide(std::vector<DirSlider*> sliders_, Grid2D<eng::Vec2> gridPos_,
+                               std::vector<HintStep> bestSteps_, float gridSize_, float rectScale) {
+    Prefs::Store().SetInt(PlayerPre::GuideKey(mode_), 1);
+    GameGuide::StartGuide(std::move(sliders_), std::move(gridPos_), std::move(bestSteps_), gridSize_,
+                          rectScale);
+    if (guideRect) guideRect->edgeLen = rectSize * rectScale;
+    NextStep();
+}

@@ -1,0 +1,331 @@
+#include "play/ModelNorPlay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Physics2D.h"
+#include "engine/base/Routine.h"
+#include "play/BlockView.h"
+#include "play/BoardSolver.h"
+#include "state/GameManager.h"
+#include "state/PlayerPre.h"
+#include "state/Prefs.h"
+
+namespace {
+
+constexpr unsigned kBlockLayerMask = 1u << 9;
+constexpr float kEscapeDragStart = 0.2f;  // ESCAPE: board units the finger travels before a move
+constexpr float kSlideSoundSpeed = 0.1f;  // UNBLOCK: drag speed figure from which the drag sounds
+constexpr const char* kUndoName = "SliderMove";
+
+// Waits a frame (so the hint button's frame is drawn first), solves, hands
+// the steps to the guide of the mode. The controller cancels it when it goes.
+eng::Routine GuideRoutine(ModelNorPlay* play, GameGuide* guide, float rectScale) {
+    co_await eng::NextFrame();
+    if (!play->boardGO) co_return;
+    std::vector<HintStep> steps = play->solver ? play->solver(*play->boardGO) : std::vector<HintStep>{};
+    guide->SetEnabled(true);
+    guide->StartGuide(play->boardGO->sliders, play->boardGO->gridPos, std::move(steps),
+                      play->boardGO->gridSize, rectScale);
+    play->solveComplete.Invoke();
+}
+
+}  // namespace
+
+ModelNorPlay::ModelNorPlay() : ModelNorPlay(GameManager::Instance()) {}
+
+ModelNorPlay::ModelNorPlay(GameManager& game) : eng::Node("ModelNorPlay"), game_(game) {
+    sliderCanvas_ = &Add<eng::Node>("SliderCanvas");
+    sliderCanvas_->localScale = eng::Vec3(kLayoutUnitsPerBoardUnit, kLayoutUnitsPerBoardUnit, 1);
+    camera_ = BoardCamera(sliderCanvas_);
+    solver = SolveBoard;
+    m1Guide_ = std::make_unique<M1GameGuide>(game_, *sliderCanvas_, camera_);
+    m2Guide_ = std::make_unique<M2GameGuide>(game_, *sliderCanvas_, camera_);
+    input_.handles = {this, m1Guide_.get(), m2Guide_.get()};
+    auto keep = [this](HintStep s) { guileIndex = s; };
+    m1Guide_->SetGuideIndex.Subscribe(keep);
+    m2Guide_->SetGuideIndex.Subscribe(keep);
+}
+
+ModelNorPlay::~ModelNorPlay() {
+    guideRoutine_.Cancel();
+    lateVibration_.Cancel();
+    input_.Disable();
+    // The guides go before the board container they draw in.
+    m1Guide_.reset();
+    m2Guide_.reset();
+}
+
+float ModelNorPlay::Now() {
+    return static_cast<float>(eng::Clock::Main().time());
+}
+
+void ModelNorPlay::StartPlay() {
+    model = game_.model();
+    level = game_.level();
+    stage = game_.stage();
+    if (model != 1 && model != 2) {
+        eng::LogError("ModelNorPlay: mode " + std::to_string(model) +
+                      " is not a sliding mode; nothing to play");
+        return;
+    }
+    DestroyBoard();
+    undoRedoMng = std::make_unique<UnDoRedo<UnRedoDirSliderDate>>();
+    sliderCanvas_->localPosition = eng::Vec3();
+
+    const float w = boardCorrector.w, h = boardCorrector.h;
+    if (model == 1) {
+        boardScale = std::min(w, h) / std::min(standardRatio.x, standardRatio.y);
+    } else {
+        boardScale = boardWHRatio > w / h ? w / standardRatio.x : h / standardRatio.y;
+        eng::LogInfo("Board Scale : " + std::to_string(boardScale));
+    }
+    if (!(boardScale > 0) || !std::isfinite(boardScale)) {
+        eng::LogWarning("ModelNorPlay: the board area gives no usable scale; 1 is used");
+        boardScale = 1;
+    }
+    // The board area's centre in board space, relative to the container.
+    const eng::Vec2 o = camera_.WorldToBoard(TransformPoint(eng::Vec3(boardCorrector.Center())).xy());
+
+    if (model == 1) {
+        auto& board = sliderCanvas_->Add<M1Board>();
+        board.name = "M1Board";
+        boardGO = &board;
+        board.SetBoardSize(size[0], slider1ScalCfg * boardScale, space1Cfg * boardScale, o);
+        board.gameOverEvent.Subscribe([this] { GameOverAmin(); });
+        board.sliderMoveOver.Subscribe([this](DirSlider& b) { SliderRevokeMoveOver(b); });
+    } else {
+        auto& board = sliderCanvas_->Add<M2Board>();
+        board.name = "M2Board";
+        boardGO = &board;
+        const float s = boardScale;
+        board.SetBoardSize(boardScale, size[1], slider2ScalCfg, space2Cfg,
+                           eng::Vec2(o.x, o.y + s / 0.55f * 0.7f));
+        board.gameOverEvent.Subscribe([this] { GameOverAmin(); });
+        board.sliderMoveOver.Subscribe([this](DirSlider& b) { SliderMoveOver(b); });
+    }
+    DressBoard(*boardGO);
+    boardGO->victoryEvent.Subscribe([this] { GameOver(); });
+    input_.Enable();
+    isClickSlider = false;
+    sliderInMove = false;
+    curSlider = nullptr;
+}
+
+void ModelNorPlay::DestroyBoard() {
+    if (!boardGO) return;
+    // A walk-through points at blocks of this board: it cannot outlive it.
+    m1Guide_->SetEnabled(false);
+    m2Guide_->SetEnabled(false);
+    boardGO->Destroy();
+    boardGO = nullptr;
+    curSlider = nullptr;
+}
+
+void ModelNorPlay::HandleTouchDown(eng::Vec2 touch) {
+    if (isClickSlider || sliderInMove || !boardGO) return;
+    curSlider = nullptr;
+    const eng::Vec2 p = GetTouchPoint(touch);
+    clickPos = clickDownPos = p;
+
+    eng::Collider2D* hit = eng::Physics2D::OverlapPoint(camera_.BoardToWorld(p), kBlockLayerMask);
+    if (!hit || hit->tag != "Slider") return;
+    auto* block = dynamic_cast<DirSlider*>(&hit->owner());
+    // Only this board's movable blocks can be picked (a board being replaced
+    // may still hold colliders until the frame ends).
+    if (!block || !boardGO->IsMovable(*block)) return;
+    if (Guided() && block->index() != guileIndex.x) return;
+
+    startMousePos = p;
+    startMouseTime = Now();
+    curSlider = block;
+    if (M1Board* b = m1()) {
+        undoTempData = CreateUndoRedoDate(*block);
+        b->ClickSlider(*block);
+    } else if (M2Board* b = m2()) {
+        b->RecordOldVal(*block);
+    }
+    isClickSlider = true;
+}
+
+bool ModelNorPlay::MoveTowardsGuide(DirSlider& block) {
+    M2Board* b = m2();
+    if (!b || block.leftUp.empty()) return false;
+    const Cell lead = block.leftUp[0];
+    const eng::Vec2 toward(static_cast<float>(guileIndex.z - lead.y),
+                           -static_cast<float>(guileIndex.y - lead.x));
+    return b->MoveSlider(block, toward);
+}
+
+void ModelNorPlay::HandleTouchMove(eng::Vec2 touch) {
+    const eng::Vec2 p = GetTouchPoint(touch);
+    clickTime = Now();
+    if (isClickSlider && curSlider && boardGO) {
+        offset = p - clickPos;
+        if (offset.x != 0 || offset.y != 0) {
+            if (M1Board* b = m1()) {
+                const float d = eng::Vec2::Distance(p, startMousePos);
+                const float t = Now() - startMouseTime > 0 ? Now() - startMouseTime : 0.1f;
+                speed = d / t / 10;
+                if (std::fabs(speed) >= kSlideSoundSpeed) game_.PlaySound("slide", true);
+                if (b->MoveSlider(*curSlider, offset)) {
+                    sliderInMove = true;
+                    sliderEvent.Invoke(1);
+                    isClickSlider = false;
+                }
+            } else if (M2Board* b = m2()) {
+                if (Guided()) {
+                    if (MoveTowardsGuide(*curSlider)) {
+                        sliderInMove = true;
+                        sliderEvent.Invoke(1);
+                        curSlider = nullptr;
+                        isClickSlider = false;
+                    }
+                } else if (eng::Vec2::Distance(p, startMousePos) > kEscapeDragStart) {
+                    const Cell noted = curSlider->LeftUp();
+                    if (b->MoveSlider(*curSlider, p - startMousePos)) {
+                        Record(CreateUndoRedoDate(curSlider->index(), noted));
+                        sliderInMove = true;
+                        sliderEvent.Invoke(1);
+                        isClickSlider = false;
+                    }
+                }
+            }
+        }
+    }
+    clickPos = p;
+}
+
+void ModelNorPlay::HandleTouchUp(eng::Vec2 touch) {
+    isClickSlider = false;
+    const eng::Vec2 p = GetTouchPoint(touch);
+    const float d = eng::Vec2::Distance(clickDownPos, p);
+    const float dt = Now() - clickTime;
+    // A release in the frame of the last move call has no time to divide by:
+    // any distance then counts as fast, none as still.
+    mSpeed = dt > 0 ? d / dt : (d > 0 ? std::numeric_limits<float>::max() : 0.f);
+    if (curSlider && boardGO) {
+        eng::Clock::Main().timeScale = 1;
+        if (M1Board* b = m1()) {
+            if (!Guided()) {
+                if (b->Adjust(*curSlider, p - clickDownPos, mSpeed)) {
+                    sliderEvent.Invoke(1);
+                    Record(undoTempData);
+                }
+            } else {
+                b->GuideAdjust(*curSlider, Cell(guileIndex.y, guileIndex.z));
+                Record(undoTempData);
+                sliderEvent.Invoke(1);
+                m1Guide_->NextStep();
+            }
+        } else if (m2() && Guided()) {
+            if (MoveTowardsGuide(*curSlider)) {
+                sliderInMove = true;
+                sliderEvent.Invoke(1);
+            }
+        }
+        curSlider = nullptr;
+        slideDir = eng::Vec2();
+    }
+    clickDownPos = eng::Vec2();
+}
+
+void ModelNorPlay::Record(const UnRedoDirSliderDate& record) {
+    if (undoRedoMng) undoRedoMng->InsertInUndoRedo(record, kUndoName);
+}
+
+void ModelNorPlay::SliderMoveOver(DirSlider& block) {
+    sliderInMove = false;
+    if (Guided() && !block.leftUp.empty() && block.leftUp[0] == Cell(guileIndex.y, guileIndex.z))
+        m2Guide_->NextStep();
+}
+
+void ModelNorPlay::SliderRevokeMoveOver(DirSlider& /*block*/) {
+    if (!revokeGuide) return;
+    revokeGuide = false;
+    if (!game_.inGuide) return;
+    if (game_.model() == 2)
+        m2Guide_->PreStep();
+    else
+        m1Guide_->PreStep();
+}
+
+void ModelNorPlay::Undo() {
+    if (!undoRedoMng || !undoRedoMng->IsUndoPossible() || !boardGO) return;
+    auto record = undoRedoMng->Undo(1, nullptr);
+    if (!record) return;
+    if (!boardGO->Undo(*record)) {
+        // The board is busy (or the record no longer fits): the move stays undoable.
+        undoRedoMng->InsertInUndoRedo(*record, kUndoName);
+        return;
+    }
+    sliderEvent.Invoke(-1);
+    if (game_.inGuide) revokeGuide = true;
+}
+
+void ModelNorPlay::Retry() {
+    if (undoRedoMng) undoRedoMng->Clear();
+    DestroyBoard();
+    StartPlay();
+}
+
+void ModelNorPlay::StartGuide() {
+    if (!boardGO) return;
+    guideRoutine_.Cancel();
+    GameGuide* guide = model == 2 ? static_cast<GameGuide*>(m2Guide_.get()) : m1Guide_.get();
+    guideRoutine_ = eng::StartRoutine(GuideRoutine(this, guide, model == 2 ? boardScale : 1.f));
+}
+
+void ModelNorPlay::GuideOver() {
+    guideRoutine_.Cancel();
+    if (game_.model() == 2)
+        m2Guide_->SetEnabled(false);
+    else
+        m1Guide_->SetEnabled(false);
+}
+
+void ModelNorPlay::GameOver() {
+    int panel = kPanelGameOver;
+    if (game_.ed()) {
+        panel = kPanelEveryDayOver;
+        if (showPanel) showPanel(panel);
+        Prefs::Store().SetInt(PlayerPre::EveryDayKey(model), 0);
+        Prefs::Store().SetString(PlayerPre::EdLevelKey(model), "");
+    } else {
+        if (stage % 10 == 0 && PlayerPre::GetLvKey(model, level, stage, -1) <= 0) {
+            game_.rewardCount = 1;
+            panel = kPanelEveryDayOver;
+        }
+        if (showPanel) showPanel(panel);
+    }
+    if (!showPanel) eng::LogWarning("ModelNorPlay: no panel layer to show panel " + std::to_string(panel));
+    guileIndex = HintStep(-1, -1, -1);
+    guideRoutine_.Cancel();
+    m1Guide_->SetEnabled(false);
+    m2Guide_->SetEnabled(false);
+    Vibrate();
+    lateVibration_.Cancel();
+    lateVibration_ = eng::After(0.1f, [this] { Vibrate(); });
+}
+
+void ModelNorPlay::GameOverAmin() {
+    input_.Disable();
+}
+
+void ModelNorPlay::Vibrate() {
+    game_.Vibrate(2);
+}
+
+void ModelNorPlay::OnDisable() {
+    guideRoutine_.Cancel();
+    input_.Disable();
+    DestroyBoard();
+    m1Guide_->SetEnabled(false);
+    m2Guide_->SetEnabled(false);
+    isClickSlider = false;
+    sliderInMove = false;
+}

@@ -1,0 +1,129 @@
+#pragma once
+// ModelNorPlay: plays a stage of UNBLOCK (mode 1) or ESCAPE (mode 2). It makes
+// the mode's board inside its board-space container "SliderCanvas", fits it
+// into `boardCorrector`, builds the stage and dresses the blocks; it is the
+// first touch handler of its dispatcher and turns touches into picks, drags
+// and releases; it counts moves (`sliderEvent`), records them for undo, runs
+// the guided walk-through and, when the board reports the win, asks the panel
+// layer for the result panel through `showPanel`.
+//
+// Frames: this node is the play area in layout units (the canvas frame of
+// its parent). Its child "SliderCanvas" is board space: scaled 100 layout
+// units per board unit, at this node's origin. The board node stays at the
+// origin of board space with unit scale, so a block's local position is its
+// board-space position; the board's fit to the screen comes from the piece
+// scale and offset given to SetBoardSize, and the board's picture is drawn
+// from its grid.
+//
+// Touch state: idle -> picked (isClickSlider, curSlider) -> dragged ->
+// released. ESCAPE ends a drag at its first one-cell move. sliderInMove keeps
+// new picks out while an ESCAPE move (or an UNBLOCK win by drag) animates.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/M1Board.h"
+#include "core/M2Board.h"
+#include "core/UnDoRedo.h"
+#include "core/UnRedoDirSliderDate.h"
+#include "engine/base/Canvas.h"
+#include "engine/base/Event.h"
+#include "engine/base/Node.h"
+#include "engine/base/Scheduler.h"
+#include "play/BoardCamera.h"
+#include "play/GameGuide.h"
+#include "play/InputController.h"
+#include "play/InputHandler.h"
+
+class GameManager;
+
+// Panel numbers of the panel table that the end of a stage opens.
+inline constexpr int kPanelGameOver = 4;
+inline constexpr int kPanelEveryDayOver = 13;
+
+class ModelNorPlay : public eng::Node, public InputHandler {
+public:
+    explicit ModelNorPlay(GameManager& game);
+    ModelNorPlay();  // on GameManager::Instance()
+    ~ModelNorPlay() override;
+
+    eng::Event<int> sliderEvent;  // +1 per counted move, -1 per accepted undo
+    eng::Event<> solveComplete;   // the guide has its solution
+    // Opens a panel by its number in the panel table (the panel layer sets it).
+    std::function<void(int panelType)> showPanel;
+    // The solution from the board's current cells; the hint solvers by default.
+    std::function<std::vector<HintStep>(SliderBoard&)> solver;
+
+    HintStep guileIndex{-1, -1, -1};  // the step the guide asks for; x = -1 when none
+    std::array<Cell, 2> size{Cell(6, 6), Cell(5, 4)};
+    float slider1ScalCfg = 0.39f, space1Cfg = 0;
+    eng::Vec2 standardRatio{638, 625};
+    float slider2ScalCfg = 0.39f, space2Cfg = 0;
+    eng::Rect boardCorrector{-319, -352.5f, 638, 625};  // the board's area, layout units, this node's frame
+    SliderBoard* boardGO = nullptr;                     // the current board (a child of SliderCanvas)
+    bool isClickSlider = false;
+    bool revokeGuide = false;
+    eng::Vec2 clickPos, clickDownPos;
+    DirSlider* curSlider = nullptr;
+    int model = 0, level = 0, stage = 0;
+    std::unique_ptr<UnDoRedo<UnRedoDirSliderDate>> undoRedoMng;
+    UnRedoDirSliderDate undoTempData;
+    float speed = 0;
+    float mSpeed = 0;
+    eng::Vec2 startMousePos;
+    float clickTime = 0, startMouseTime = 0;
+    eng::Vec2 slideDir;
+    bool sliderInMove = false;
+    float boardScale = 1;
+    float boardWHRatio = 0.71f;
+    eng::Vec2 offset;
+
+    eng::Node& sliderCanvas() { return *sliderCanvas_; }
+    InputController& input() { return input_; }
+    M1GameGuide& m1Guide() { return *m1Guide_; }
+    M2GameGuide& m2Guide() { return *m2Guide_; }
+    const BoardCamera& camera() const { return camera_; }
+
+    void StartPlay();
+    void HandleTouchDown(eng::Vec2 touch) override;
+    void HandleTouchMove(eng::Vec2 touch) override;
+    void HandleTouchUp(eng::Vec2 touch) override;
+    eng::Vec2 GetTouchPoint(eng::Vec2 touch) const { return camera_.ScreenToBoard(touch); }
+    void Undo();
+    void Retry();
+    void StartGuide();
+    void GuideOver();
+    void GameOver();
+    void GameOverAmin();
+    void SliderMoveOver(DirSlider& block);
+    void SliderRevokeMoveOver(DirSlider& block);
+    void Vibrate();
+    // Leaving play: the board goes, the guides and the dispatcher stop.
+    void OnDisable();
+
+    static UnRedoDirSliderDate CreateUndoRedoDate(const DirSlider& slider) {
+        return UnRedoDirSliderDate(slider);
+    }
+    static UnRedoDirSliderDate CreateUndoRedoDate(int index, Cell leftUp) { return {index, leftUp}; }
+
+private:
+    bool Guided() const { return guileIndex.x != -1; }
+    M1Board* m1() const { return model == 1 ? static_cast<M1Board*>(boardGO) : nullptr; }
+    M2Board* m2() const { return model == 2 ? static_cast<M2Board*>(boardGO) : nullptr; }
+    void DestroyBoard();
+    // ESCAPE: one cell towards the guided cell; true when the move started.
+    bool MoveTowardsGuide(DirSlider& block);
+    void Record(const UnRedoDirSliderDate& record);
+    static float Now();
+
+    GameManager& game_;
+    eng::Node* sliderCanvas_ = nullptr;
+    BoardCamera camera_;
+    InputController input_;
+    std::unique_ptr<M1GameGuide> m1Guide_;
+    std::unique_ptr<M2GameGuide> m2Guide_;
+    eng::Handle guideRoutine_, lateVibration_;
+};

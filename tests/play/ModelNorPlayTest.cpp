@@ -1,0 +1,175 @@
+#include "play/ModelNorPlay.h"
+
+#include <gtest/gtest.h>
+
+#include "state/PlayerPre.h"
+#include "tests/play/PlayFixture.h"
+
+namespace eng {
+inline void PrintTo(const Cell& c, std::ostream* os) {
+    *os << "(" << c.x << ", " << c.y << ")";
+}
+}  // namespace eng
+inline void PrintTo(const HintStep& s, std::ostream* os) {
+    *os << "(" << s.x << ", " << s.y << ", " << s.z << ")";
+}
+
+namespace {
+
+using BO = BlockOrientation;
+
+// UNBLOCK: the escape block at (2, 0) behind a vertical car in column 3; a
+// horizontal car on row 4 with four free cells to its right; a wall at (5, 5).
+Level UnblockStage() {
+    return Level({Bar(0, BO::Horizontal, {2, 0}, 2), Bar(1, BO::Vertical, {1, 3}, 2),
+                  Bar(2, BO::Horizontal, {4, 0}, 2)},
+                 {Bar(10, BO::None, {5, 5}, 1)});
+}
+
+// ESCAPE: the 2 x 2 escape block at the top, a 1 x 1 block under it.
+Level EscapeStage() {
+    return Level(
+        {Piece(0, BO::Horizontal, {{0, 1}, {0, 2}, {1, 1}, {1, 2}}), Piece(1, BO::Horizontal, {{2, 1}})}, {});
+}
+
+using ModelNorPlayTest = PlayTest;
+
+TEST_F(ModelNorPlayTest, UnblockFastReleaseMovesTwoCellsAndUndoWaitsForTheSettling) {
+    Start(1, UnblockStage());
+    const float g = board().gridSize;
+    const eng::Vec2 from = CellCentre({4, 0});
+    Drag(from, Shift(from, {1.5f * g, 0}));
+    EXPECT_EQ(at(2), Cell(4, 2)) << "a fast release rounds on in the drag's direction";
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(undoCount(), 1);
+
+    play->Undo();  // the block still settles
+    EXPECT_EQ(undoCount(), 1) << "a refused undo keeps its record";
+    EXPECT_EQ(moves, 1);
+
+    frames::Run(0.3f);
+    play->Undo();
+    frames::Run(0.3f);
+    EXPECT_EQ(at(2), Cell(4, 0));
+    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(undoCount(), 0);
+    EXPECT_EQ(board().boardVerf(4, 0), true);
+    EXPECT_EQ(board().boardVerf(4, 2), false);
+}
+
+TEST_F(ModelNorPlayTest, UnblockPickAndReleaseWithoutMovingCountsNothing) {
+    Start(1, UnblockStage());
+    Tap(CellCentre({4, 1}));
+    frames::Run(0.3f);
+    EXPECT_EQ(at(2), Cell(4, 0));
+    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(undoCount(), 0);
+
+    Tap(CellCentre({0, 0}));  // no block there
+    Tap(CellCentre({5, 5}));  // the wall: fixed
+    EXPECT_EQ(moves, 0);
+    EXPECT_FALSE(play->isClickSlider);
+}
+
+TEST_F(ModelNorPlayTest, EscapeDragMustPassTheThresholdAndMovesOneCellOnly) {
+    Start(2, EscapeStage());
+    const eng::Vec2 from = CellCentre({2, 1});
+    frames::Finger(eng::PointerPhase::Down, from);
+    frames::Step();
+    frames::Finger(eng::PointerPhase::Move, Shift(from, {0.15f, 0}));
+    frames::Step(10);
+    EXPECT_EQ(at(1), Cell(2, 1)) << "0.15 units starts nothing";
+    frames::Finger(eng::PointerPhase::Move, Shift(from, {0.25f, 0}));
+    frames::Step();
+    EXPECT_EQ(at(1), Cell(2, 2));
+    frames::Finger(eng::PointerPhase::Move, Shift(from, {1.6f, 0}));
+    frames::Step(20);
+    frames::Finger(eng::PointerPhase::Up, Shift(from, {1.6f, 0}));
+    frames::Step();
+    frames::Run(0.3f);
+    EXPECT_EQ(at(1), Cell(2, 2)) << "one drag moves a block one cell at most";
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(undoCount(), 1);
+
+    play->Undo();
+    frames::Run(0.3f);
+    EXPECT_EQ(at(1), Cell(2, 1));
+    EXPECT_EQ(moves, 0);
+}
+
+TEST_F(ModelNorPlayTest, EscapeDragFollowsTheDominantAxis) {
+    Start(2, EscapeStage());
+    const eng::Vec2 from = CellCentre({2, 1});
+    Drag(from, Shift(from, {0.12f, -0.3f}));
+    frames::Run(0.3f);
+    EXPECT_EQ(at(1), Cell(3, 1)) << "more vertical than horizontal: down";
+}
+
+TEST_F(ModelNorPlayTest, EscapeUndoWhileTheBlockMovesIsRefused) {
+    Start(2, EscapeStage());
+    const eng::Vec2 from = CellCentre({2, 1});
+    frames::Finger(eng::PointerPhase::Down, from);
+    frames::Step();
+    frames::Finger(eng::PointerPhase::Move, Shift(from, {0.3f, 0}));
+    frames::Step();
+    ASSERT_TRUE(play->sliderInMove);
+    play->Undo();
+    EXPECT_EQ(undoCount(), 1);
+    EXPECT_EQ(moves, 1);
+    frames::Finger(eng::PointerPhase::Down, CellCentre({0, 1}));
+    frames::Step();
+    EXPECT_FALSE(play->isClickSlider) << "no pick while a move animates";
+}
+
+// Which panel a win opens, and what it changes on the way.
+TEST_F(ModelNorPlayTest, WinChoosesThePanel) {
+    struct Row {
+        const char* label;
+        int stage;
+        int stored;  // the stage key before the win; -2 = absent
+        bool daily;
+        int panel;
+        int rewardCount;
+    };
+    const Row rows[] = {
+        {"ordinary stage", 3, 0, false, kPanelGameOver, 7},
+        {"tenth stage, first win", 10, -2, false, kPanelEveryDayOver, 1},
+        {"tenth stage, open but not won", 20, 0, false, kPanelEveryDayOver, 1},
+        {"tenth stage, won before", 10, 3, false, kPanelGameOver, 7},
+        {"daily challenge", 4, 0, true, kPanelEveryDayOver, 7},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        Prefs::SetStore(nullptr);
+        if (row.stored != -2) PlayerPre::SetLvKey(1, 2, row.stage, row.stored);
+        Prefs::Store().SetInt("EveryDay1", 1);
+        Prefs::Store().SetString("EDLevel1", "stage");
+        panels.clear();
+        game.rewardCount = 7;
+        Start(1, UnblockStage(), 2, row.stage, row.daily);
+        play->GameOver();
+        EXPECT_EQ(panels, std::vector<int>{row.panel});
+        EXPECT_EQ(game.rewardCount, row.rewardCount);
+        EXPECT_EQ(Prefs::Store().GetInt("EveryDay1", -1), row.daily ? 0 : 1);
+        EXPECT_EQ(Prefs::Store().GetString("EDLevel1", "?"), row.daily ? "" : "stage");
+    }
+}
+
+TEST_F(ModelNorPlayTest, RetryRebuildsTheStageWithAnEmptyHistory) {
+    Start(1, UnblockStage());
+    const eng::Vec2 from = CellCentre({4, 0});
+    Drag(from, Shift(from, {2.f * board().gridSize, 0}));
+    frames::Run(0.3f);
+    ASSERT_EQ(undoCount(), 1);
+    play->Retry();
+    frames::Step();
+    EXPECT_EQ(at(2), Cell(4, 0));
+    EXPECT_EQ(undoCount(), 0);
+    EXPECT_EQ(game.levelDatas()[0]->sliders[2].occupa[0], Cell(4, 0))
+        << "play never changes the loaded record";
+    Drag(from, Shift(from, {1.f * board().gridSize, 0}));
+    frames::Run(0.3f);
+    EXPECT_EQ(at(2), Cell(4, 1)) << "the new board plays";
+}
+
+}  // namespace
