@@ -7,10 +7,11 @@
 
 namespace {
 
-constexpr float kCell = 2.56f;    // a cell in a block's local units
-constexpr float kGap = 0.1f;      // inset of the body from the cell edge (half the gap between blocks)
-constexpr float kRadius = 0.46f;  // corner radius of the body
-constexpr float kRim = 0.11f;     // the darker rim around the face
+constexpr float kCell = 2.56f;     // a cell in a block's local units
+constexpr float kGap = 0.1f;       // inset of the body from the cell edge (half the gap between blocks)
+constexpr float kRadius = 0.46f;   // corner radius of the body
+constexpr float kRim = 0.11f;      // the darker rim around the face
+constexpr float kOverlap = 0.06f;  // how far the parts of a bent block reach into each other
 
 struct Piece {
     eng::Rect r;                    // the cell's part of the shape, in local units
@@ -23,6 +24,19 @@ std::vector<Piece> Shape(const std::vector<Cell>& occupa, float inset) {
     std::vector<Piece> out;
     if (occupa.empty()) return out;
     const Cell top = DirSlider::LeftUp(occupa);
+    // A block that fills its bounding box (every straight block, the 2 x 2)
+    // is one part.
+    int maxRow = top.x, maxCol = top.y;
+    for (const Cell& c : occupa) {
+        maxRow = std::max(maxRow, c.x);
+        maxCol = std::max(maxCol, c.y);
+    }
+    if (static_cast<int>(occupa.size()) == (maxRow - top.x + 1) * (maxCol - top.y + 1)) {
+        const float w = static_cast<float>(maxCol - top.y + 1) * kCell,
+                    h = static_cast<float>(maxRow - top.x + 1) * kCell;
+        out.push_back({eng::Rect{inset, -h + inset, w - 2 * inset, h - 2 * inset}, true, true, true, true});
+        return out;
+    }
     auto has = [&](Cell c) { return std::find(occupa.begin(), occupa.end(), c) != occupa.end(); };
     for (const Cell& c : occupa) {
         Piece p;
@@ -30,10 +44,12 @@ std::vector<Piece> Shape(const std::vector<Cell>& occupa, float inset) {
         p.bottom = !has(c + Cell(1, 0));
         p.left = !has(c + Cell(0, -1));
         p.right = !has(c + Cell(0, 1));
-        const float x0 = static_cast<float>(c.y - top.y) * kCell + (p.left ? inset : 0);
-        const float x1 = static_cast<float>(c.y - top.y + 1) * kCell - (p.right ? inset : 0);
-        const float y1 = -static_cast<float>(c.x - top.x) * kCell - (p.top ? inset : 0);
-        const float y0 = -static_cast<float>(c.x - top.x + 1) * kCell + (p.bottom ? inset : 0);
+        // Inner sides reach a little into the neighbour cell, so the soft edge
+        // of each part hides under the next and the block shows no seam.
+        const float x0 = static_cast<float>(c.y - top.y) * kCell + (p.left ? inset : -kOverlap);
+        const float x1 = static_cast<float>(c.y - top.y + 1) * kCell - (p.right ? inset : -kOverlap);
+        const float y1 = -static_cast<float>(c.x - top.x) * kCell - (p.top ? inset : -kOverlap);
+        const float y0 = -static_cast<float>(c.x - top.x + 1) * kCell + (p.bottom ? inset : -kOverlap);
         p.r = {x0, y0, x1 - x0, y1 - y0};
         out.push_back(p);
     }
@@ -163,8 +179,8 @@ void BlockView::Draw(eng::Canvas& c) {
             Chevron(c, at + eng::Vec2(0.03f, -0.06f), s, angle, markShadow);
             Chevron(c, at, s, angle, mark);
         }
-    } else {
-        // Small grip lines in the middle of an ordinary block.
+    } else if (outer.size() == 1) {
+        // Small grip lines in the middle of a straight block.
         const eng::Vec2 m = fb.Center();
         const bool vertical = fb.h > fb.w;
         const eng::Color grip = eng::Mix(base_, eng::Color::Black(), 0.22f);
@@ -195,10 +211,10 @@ void BoardView::Draw(eng::Canvas& c) {
     // Drop shadow, frame (warm wood-like gradient), inner well.
     c.FillRoundedRect({frame.x + 0.03f, frame.y - 0.12f, frame.w, frame.h}, eng::Corners::All(0.34f),
                       eng::Rgb(0x000000, 70));
-    c.FillGradient(frame, eng::Rgb(0x5C6BC0), eng::Rgb(0x303F9F), eng::GradientDir::Vertical,
+    c.FillGradient(frame, eng::Rgb(0xA1887F), eng::Rgb(0x5D4037), eng::GradientDir::Vertical,
                    eng::Corners::All(0.32f));
     c.StrokeRoundedRect(frame.Inset(0.03f), eng::Corners::All(0.3f), 0.03f, eng::Rgb(0xFFFFFF, 60));
-    c.FillGradient(well.Inset(-0.05f), eng::Rgb(0x1A237E), eng::Rgb(0x283593), eng::GradientDir::Vertical,
+    c.FillGradient(well.Inset(-0.06f), eng::Rgb(0xD7C4AE), eng::Rgb(0xEFE3D3), eng::GradientDir::Vertical,
                    eng::Corners::All(0.16f));
 
     // The cells: soft squares so the grid shows under the blocks.
@@ -207,15 +223,15 @@ void BoardView::Draw(eng::Canvas& c) {
             const eng::Vec2 k = board_.CellCorner(Cell(i, j));
             const eng::Rect cell{k.x, k.y - pitch, pitch, pitch};
             c.FillRoundedRect(cell.Inset(pitch * 0.06f), eng::Corners::All(pitch * 0.12f),
-                              eng::Rgb(0x3949AB, 150));
+                              eng::Rgb(0xB89F84, 70));
         }
 
     // The exit: a gap in the frame where the escape block leaves, and a marker.
-    const eng::Color gapColor = eng::Rgb(0x283593);
+    const eng::Color gapColor = eng::Rgb(0xEFE3D3);
     const eng::Color marker = eng::Rgb(0xFFCA28);
     if (board_.Model() == 1) {
         const float y1 = board_.CellCorner(Cell(2, 0)).y, y0 = board_.CellCorner(Cell(3, 0)).y;
-        const eng::Rect gap{well.Right() - 0.02f, y0 + pitch * 0.06f, pad + 0.06f, (y1 - y0) - pitch * 0.12f};
+        const eng::Rect gap{well.Right() - 0.02f, y0 + pitch * 0.06f, pad + 0.02f, (y1 - y0) - pitch * 0.12f};
         c.FillRect(gap, gapColor);
         const eng::Vec2 a{frame.Right() + pitch * 0.16f, (y0 + y1) / 2};
         const float s = pitch * 0.14f;
@@ -224,7 +240,7 @@ void BoardView::Draw(eng::Canvas& c) {
         c.FillPolygon(tri, marker);
     } else {
         const float x0 = board_.CellCorner(Cell(0, 1)).x, x1 = board_.CellCorner(Cell(0, 3)).x;
-        const eng::Rect gap{x0 + pitch * 0.06f, frame.y - 0.04f, (x1 - x0) - pitch * 0.12f, pad + 0.06f};
+        const eng::Rect gap{x0 + pitch * 0.06f, frame.y, (x1 - x0) - pitch * 0.12f, pad + 0.02f};
         c.FillRect(gap, gapColor);
         const eng::Vec2 a{(x0 + x1) / 2, frame.y - pitch * 0.16f};
         const float s = pitch * 0.14f;

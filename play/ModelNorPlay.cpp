@@ -109,6 +109,10 @@ void ModelNorPlay::StartPlay() {
         board.sliderMoveOver.Subscribe([this](DirSlider& b) { SliderMoveOver(b); });
     }
     DressBoard(*boardGO);
+    // The highlight's picture is one cell of the board: UNBLOCK hands the
+    // guide a scale of 1, ESCAPE its fit factor.
+    m1Guide_->rectSize = boardGO->gridSize;
+    m2Guide_->rectSize = boardGO->gridSize / boardScale;
     boardGO->victoryEvent.Subscribe([this] { GameOver(); });
     input_.Enable();
     isClickSlider = false;

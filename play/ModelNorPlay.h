@@ -61,7 +61,7 @@ public:
     std::array<Cell, 2> size{Cell(6, 6), Cell(5, 4)};
     float slider1ScalCfg = 0.39f, space1Cfg = 0;
     eng::Vec2 standardRatio{638, 625};
-    float slider2ScalCfg = 0.39f, space2Cfg = 0;
+    float slider2ScalCfg = 0.46f, space2Cfg = 0;
     eng::Rect boardCorrector{-319, -352.5f, 638, 625};  // the board's area, layout units, this node's frame
     SliderBoard* boardGO = nullptr;                     // the current board (a child of SliderCanvas)
     bool isClickSlider = false;
