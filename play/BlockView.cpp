@@ -1,5 +1,7 @@
 #include "play/BlockView.h"
 
+#include "play/SliderBoardView.h"
+
 #include <algorithm>
 #include <array>
 
@@ -194,64 +196,8 @@ void BlockView::Draw(eng::Canvas& c) {
     }
 }
 
-BoardView::BoardView(SliderBoard& board) : eng::Graphic("BoardView"), board_(board) {
-    drawOrder = -1;
-}
-
-void BoardView::Draw(eng::Canvas& c) {
-    const int rows = board_.size.x, cols = board_.size.y;
-    if (rows <= 0 || cols <= 0) return;
-    const eng::Vec2 tl = board_.CellCorner(Cell(0, 0));
-    const eng::Vec2 br = board_.CellCorner(Cell(rows, cols));
-    const eng::Rect well{tl.x, br.y, br.x - tl.x, tl.y - br.y};
-    const float pitch = cols > 0 ? well.w / static_cast<float>(cols) : 1;
-    const float pad = 0.24f * pitch;
-    const eng::Rect frame = well.Inset(-pad);
-
-    // Drop shadow, frame (warm wood-like gradient), inner well.
-    c.FillRoundedRect({frame.x + 0.03f, frame.y - 0.12f, frame.w, frame.h}, eng::Corners::All(0.34f),
-                      eng::Rgb(0x000000, 70));
-    c.FillGradient(frame, eng::Rgb(0xA1887F), eng::Rgb(0x5D4037), eng::GradientDir::Vertical,
-                   eng::Corners::All(0.32f));
-    c.StrokeRoundedRect(frame.Inset(0.03f), eng::Corners::All(0.3f), 0.03f, eng::Rgb(0xFFFFFF, 60));
-    c.FillGradient(well.Inset(-0.06f), eng::Rgb(0xD7C4AE), eng::Rgb(0xEFE3D3), eng::GradientDir::Vertical,
-                   eng::Corners::All(0.16f));
-
-    // The cells: soft squares so the grid shows under the blocks.
-    for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < cols; ++j) {
-            const eng::Vec2 k = board_.CellCorner(Cell(i, j));
-            const eng::Rect cell{k.x, k.y - pitch, pitch, pitch};
-            c.FillRoundedRect(cell.Inset(pitch * 0.06f), eng::Corners::All(pitch * 0.12f),
-                              eng::Rgb(0xB89F84, 70));
-        }
-
-    // The exit: a gap in the frame where the escape block leaves, and a marker.
-    const eng::Color gapColor = eng::Rgb(0xEFE3D3);
-    const eng::Color marker = eng::Rgb(0xFFCA28);
-    if (board_.Model() == 1) {
-        const float y1 = board_.CellCorner(Cell(2, 0)).y, y0 = board_.CellCorner(Cell(3, 0)).y;
-        const eng::Rect gap{well.Right() - 0.02f, y0 + pitch * 0.06f, pad + 0.02f, (y1 - y0) - pitch * 0.12f};
-        c.FillRect(gap, gapColor);
-        const eng::Vec2 a{frame.Right() + pitch * 0.16f, (y0 + y1) / 2};
-        const float s = pitch * 0.14f;
-        const std::array<eng::Vec2, 3> tri{a + eng::Vec2(0, s * 1.3f), a + eng::Vec2(s * 1.4f, 0),
-                                           a + eng::Vec2(0, -s * 1.3f)};
-        c.FillPolygon(tri, marker);
-    } else {
-        const float x0 = board_.CellCorner(Cell(0, 1)).x, x1 = board_.CellCorner(Cell(0, 3)).x;
-        const eng::Rect gap{x0 + pitch * 0.06f, frame.y, (x1 - x0) - pitch * 0.12f, pad + 0.02f};
-        c.FillRect(gap, gapColor);
-        const eng::Vec2 a{(x0 + x1) / 2, frame.y - pitch * 0.16f};
-        const float s = pitch * 0.14f;
-        const std::array<eng::Vec2, 3> tri{a + eng::Vec2(-s * 1.3f, 0), a + eng::Vec2(s * 1.3f, 0),
-                                           a + eng::Vec2(0, -s * 1.4f)};
-        c.FillPolygon(tri, marker);
-    }
-}
-
 void DressBoard(SliderBoard& board) {
-    auto& view = board.Add<BoardView>(board);
+    auto& view = board.Add<SliderBoardView>(board);
     view.SetSiblingIndex(0);
     const int model = board.Model();
     for (DirSlider* s : board.sliders) s->Add<BlockView>(*s, model);

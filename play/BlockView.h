@@ -8,8 +8,7 @@
 //    it stands out without its colour; obstacles are dark, hatched and bolted.
 //    It registers one box collider per cell on the block layer (9): tag
 //    "Slider" on movable blocks, "Obstacle" on obstacles.
-//  - BoardView, the first child of the board: the frame, the grid well with
-//    its cells, and the exit gap with its marker.
+//  - SliderBoardView (SliderBoardView.h), the first child of the board.
 //
 // A block's local frame: origin at its top-left corner, a cell is
 // Board::sliderSize (2.56) units, rows downwards.
@@ -38,15 +37,6 @@ private:
     int model_;
     eng::Color base_;
     std::vector<std::unique_ptr<eng::Collider2D>> colliders_;
-};
-
-class BoardView : public eng::Graphic {
-public:
-    explicit BoardView(SliderBoard& board);
-    void Draw(eng::Canvas& canvas) override;
-
-private:
-    SliderBoard& board_;
 };
 
 // Adds the board's picture and a BlockView to every block and obstacle.

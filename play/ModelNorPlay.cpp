@@ -10,7 +10,6 @@
 #include "engine/base/Physics2D.h"
 #include "engine/base/Routine.h"
 #include "play/BlockView.h"
-#include "play/BoardSolver.h"
 #include "state/GameManager.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
@@ -42,7 +41,11 @@ ModelNorPlay::ModelNorPlay(GameManager& game) : eng::Node("ModelNorPlay"), game_
     sliderCanvas_ = &Add<eng::Node>("SliderCanvas");
     sliderCanvas_->localScale = eng::Vec3(kLayoutUnitsPerBoardUnit, kLayoutUnitsPerBoardUnit, 1);
     camera_ = BoardCamera(sliderCanvas_);
-    solver = SolveBoard;
+    solver = [](SliderBoard& board) {
+        if (auto* b = dynamic_cast<M1Board*>(&board)) return b->Solver();
+        if (auto* b = dynamic_cast<M2Board*>(&board)) return b->Solver();
+        return std::vector<HintStep>{};
+    };
     m1Guide_ = std::make_unique<M1GameGuide>(game_, *sliderCanvas_, camera_);
     m2Guide_ = std::make_unique<M2GameGuide>(game_, *sliderCanvas_, camera_);
     input_.handles = {this, m1Guide_.get(), m2Guide_.get()};

@@ -54,7 +54,7 @@ public:
     eng::Event<> solveComplete;   // the guide has its solution
     // Opens a panel by its number in the panel table (the panel layer sets it).
     std::function<void(int panelType)> showPanel;
-    // The solution from the board's current cells; the hint solvers by default.
+    // The solution from the board's current cells; the board's hint solver by default.
     std::function<std::vector<HintStep>(SliderBoard&)> solver;
 
     HintStep guileIndex{-1, -1, -1};  // the step the guide asks for; x = -1 when none
