@@ -1,0 +1,169 @@
+// blockaway-solve run as a program: its JSON lines, its exit status and its
+// refusals of bad input.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+ToolRun Solve(const std::string& args) {
+    const fs::path err =
+        fs::temp_directory_path() / ("blockaway-solve-" + std::to_string(::getpid()) + ".err");
+    const std::string cmd = std::string(BLOCKAWAY_SOLVE_BIN) + " " + args + " 2>" + Quote(err.string());
+    ToolRun run;
+    FILE* pipe = ::popen(cmd.c_str(), "r");
+    if (!pipe) return run;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) run.out.append(buf, n);
+    const int raw = ::pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream in(err);
+    std::stringstream text;
+    text << in.rdbuf();
+    run.err = text.str();
+    fs::remove(err);
+    return run;
+}
+
+std::string WriteFile(const std::string& name, const std::string& text) {
+    const fs::path p = fs::temp_directory_path() / (std::to_string(::getpid()) + "-" + name);
+    std::ofstream(p) << text;
+    return p.string();
+}
+
+std::string Record(int prefab, int dir, const std::string& cells) {
+    return R"({"_index":-1,"prefabIndex":)" + std::to_string(prefab) + R"(,"length":0,"dir":)" +
+           std::to_string(dir) + R"(,"occupa":[)" + cells + "]}";
+}
+
+// Stage 1: the documented example (two moves). Stage 2: a horizontal block
+// ahead of the escape block in its row (no solution). Stage 3: an escape
+// block that is not a row of two (breaks the stage rules).
+const std::string kStage1 = R"({"bestStep":2,"sliders":[)" + Record(0, 0, R"({"x":2,"y":0},{"x":2,"y":1})") +
+                            "," + Record(7, 1, R"({"x":0,"y":2},{"x":1,"y":2},{"x":2,"y":2})") + "," +
+                            Record(1, 0, R"({"x":5,"y":0},{"x":5,"y":1})") + R"(],"obstacles":[)" +
+                            Record(10, 0, R"({"x":0,"y":5})") + "]}";
+const std::string kStage2 = R"({"bestStep":0,"sliders":[)" + Record(0, 0, R"({"x":2,"y":0},{"x":2,"y":1})") +
+                            "," + Record(1, 0, R"({"x":2,"y":3},{"x":2,"y":4})") + R"(],"obstacles":[]})";
+const std::string kStage3 =
+    R"({"bestStep":0,"sliders":[)" + Record(0, 0, R"({"x":2,"y":0},{"x":3,"y":1})") + R"(],"obstacles":[]})";
+
+}  // namespace
+
+TEST(SolveTool, OneLinePerStageAndTheWorstOutcomeAsStatus) {
+    const std::string file =
+        WriteFile("three.json", R"({"Items":[)" + kStage1 + "," + kStage2 + "," + kStage3 + "]}");
+    ToolRun all = Solve("--mode 1 " + file);
+    EXPECT_EQ(all.status, 2);
+    EXPECT_EQ(
+        all.out.rfind(R"({"mode":1,"stage":1,"solved":true,"moves":2,"steps":[[1,3,2],[0,2,4]],"ms":)", 0),
+        0u)
+        << all.out;
+    EXPECT_NE(all.out.find(R"({"mode":1,"stage":2,"solved":false,"moves":0,"steps":[],"ms":)"),
+              std::string::npos);
+    EXPECT_EQ(all.out.find(R"("stage":3)"), std::string::npos);
+    EXPECT_NE(all.err.find("stage 3 breaks the stage rules"), std::string::npos) << all.err;
+
+    EXPECT_EQ(Solve("--mode 1 " + file + " --stage 1").status, 0);
+    EXPECT_EQ(Solve("--mode 1 " + file + " --stage 2").status, 3);
+    ToolRun state = Solve("--mode 1 " + file + " --stage 1 --solver state");
+    EXPECT_EQ(state.status, 0);
+    EXPECT_EQ(state.out.rfind(R"({"mode":1,"stage":1,"solver":"state","solved":true,"moves":2,"ms":)", 0), 0u)
+        << state.out;
+    fs::remove(file);
+}
+
+TEST(SolveTool, ReadsASingleLevelObject) {
+    const std::string file = WriteFile("one.json", kStage1);
+    ToolRun run = Solve("--mode 1 " + file);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(R"("steps":[[1,3,2],[0,2,4]])"), std::string::npos) << run.out;
+    fs::remove(file);
+}
+
+TEST(SolveTool, EscapeStageThroughTheBoard) {
+    const std::string level = R"({"bestStep":0,"sliders":[)" +
+                              Record(0, 2, R"({"x":0,"y":1},{"x":0,"y":2},{"x":1,"y":1},{"x":1,"y":2})") +
+                              "," + Record(3, 0, R"({"x":2,"y":1},{"x":2,"y":2})") + "," +
+                              Record(1, 2, R"({"x":3,"y":0})") + "," + Record(1, 2, R"({"x":3,"y":3})") +
+                              R"(],"obstacles":[)" + Record(10, 2, R"({"x":0,"y":0})") + "]}";
+    const std::string file = WriteFile("escape.json", R"({"Items":[)" + level + "]}");
+    ToolRun run = Solve("--mode 2 " + file);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind(R"({"mode":2,"stage":1,"solved":true,"moves":)", 0), 0u) << run.out;
+    fs::remove(file);
+}
+
+TEST(SolveTool, MapsOfWellKnownPositionsSolveOptimally) {
+    struct Case {
+        const char* label;
+        std::string args, expect;
+    };
+    const Case cases[] = {
+        {"60-slide unblock", "--mode 1 --map 'BCC1||B||DEEFAAD||F|GHHIJJG||IKKLLLI-L-ACEHJKL-BDFGI'",
+         R"("solved":true,"moves":60,)"},
+        {"60-slide unblock, state solver",
+         "--mode 1 --solver state --map 'BCC1||B||DEEFAAD||F|GHHIJJG||IKKLLLI-L-ACEHJKL-BDFGI'",
+         R"("solver":"state","solved":true,"moves":60,)"},
+        {"classic escape", "--mode 2 --map 'BAACBAACDFFEDGHEI||J-J-BCDE-F-GHIJ'",
+         R"("solved":true,"moves":116,)"},
+    };
+    for (const Case& c : cases) {
+        ToolRun run = Solve(c.args);
+        EXPECT_EQ(run.status, 0) << c.label << ": " << run.err;
+        EXPECT_NE(run.out.find(c.expect), std::string::npos) << c.label << ": " << run.out;
+    }
+    ToolRun blocked = Solve("--mode 1 --map '||||||||||||AA|B||||||||||||||||||||-B-AB-'");
+    EXPECT_EQ(blocked.status, 3);
+    EXPECT_NE(blocked.out.find(R"("solved":false)"), std::string::npos);
+}
+
+TEST(SolveTool, BadInputIsRefusedWithAReason) {
+    const std::string notJson = WriteFile("bad.json", "{not json");
+    const std::string one = WriteFile("stage.json", R"({"Items":[)" + kStage1 + "]}");
+    struct Case {
+        const char* label;
+        std::string args, reason;
+    };
+    const Case cases[] = {
+        {"no mode", one, "--mode must be 1 or 2"},
+        {"mode 3", "--mode 3 " + one, "--mode must be 1 or 2"},
+        {"unknown flag", "--mode 1 --fast " + one, "unknown flag --fast"},
+        {"no input", "--mode 1", "give either FILE or --map"},
+        {"missing file", "--mode 1 /nonexistent/levels.json", "cannot read"},
+        {"not a level file", "--mode 1 " + notJson, "is not a level file"},
+        {"stage beyond the file", "--mode 1 " + one + " --stage 9", "no stage 9"},
+        {"stage not a number", "--mode 1 " + one + " --stage two", "--stage needs a number"},
+        {"state solver in mode 2", "--mode 2 --solver state " + one, "mode 1 only"},
+        {"short map", "--mode 1 --map 'AA-A-A-'", "bad map"},
+        {"map letter without cells", "--mode 2 --map '|AA||AA|||||||||||||-B'", "bad map"},
+    };
+    for (const Case& c : cases) {
+        ToolRun run = Solve(c.args);
+        EXPECT_EQ(run.status, 2) << c.label;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.label << ": " << run.err;
+        EXPECT_TRUE(run.out.empty()) << c.label;
+    }
+    fs::remove(notJson);
+    fs::remove(one);
+}

@@ -1,0 +1,130 @@
+#include "tools/solve/StageSolve.h"
+
+#include <chrono>
+
+#include "core/HintMap.h"
+#include "core/HuarongRoad.h"
+#include "core/M1Board.h"
+#include "core/M2Board.h"
+#include "core/SlidingHints.h"
+#include "core/UnBlockHR.h"
+#include "core/UnBlockSolver.h"
+#include "tools/solve/ToolPlayContext.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double MsSince(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+SolveOutcome RunState(const std::vector<BlockData>& blocks) {
+    SolveOutcome out;
+    std::string error;
+    std::optional<rushhour::Board> board = rushhour::FromBlocks(blocks, &error);
+    if (!board) {
+        out.error = error;
+        return out;
+    }
+    const Clock::time_point began = Clock::now();
+    std::optional<rushhour::BoardSolution> solution = rushhour::UnBlockSolver::Solver(*board);
+    out.ms = MsSince(began);
+    out.solved = solution.has_value();
+    out.moves = solution ? solution->MoveCount : 0;
+    return out;
+}
+
+template <class BoardT>
+std::vector<BlockData> BoardBlocks(BoardT& board) {
+    std::vector<BlockData> blocks;
+    for (const std::vector<DirSlider*>* list : {&board.sliders, &board.obstacles})
+        for (DirSlider* s : *list)
+            if (s) blocks.push_back(BoardT::SliderToBlock(*s));
+    return blocks;
+}
+
+template <class BoardT>
+SolveOutcome RunBoard(BoardT& board, SolverKind kind) {
+    if (kind == SolverKind::State) return RunState(BoardBlocks(board));
+    SolveOutcome out;
+    const Clock::time_point began = Clock::now();
+    out.steps = board.Solver();
+    out.ms = MsSince(began);
+    // An empty list is both "no solution" and "already won"; the board tells them apart.
+    std::vector<BlockData> blocks = BoardBlocks(board);
+    const Cell exit = board.Model() == 1 ? Cell(2, 4) : Cell(3, 1);
+    out.solved = !out.steps.empty() ||
+                 (!blocks.empty() && blocks[0].occupa && DirSlider::LeftUp(*blocks[0].occupa) == exit);
+    out.moves = int(out.steps.size());
+    return out;
+}
+
+}  // namespace
+
+SolveOutcome SolveStage(const Level& stage, int mode, int stageNumber, SolverKind kind,
+                        const BlockTemplateSet& templates) {
+    ToolPlayContext context(mode, stageNumber, stage, templates);
+    if (mode == 1) {
+        M1Board board;
+        board.SetBoardSize({6, 6}, 1.f, 0.f, {0, 0});
+        return RunBoard(board, kind);
+    }
+    M2Board board;
+    board.SetBoardSize(1.f, {5, 4}, 1.f, 0.f, {0, 0});
+    return RunBoard(board, kind);
+}
+
+SolveOutcome SolveMap(const std::string& map, int mode, SolverKind kind) {
+    SolveOutcome out;
+    const size_t cells = mode == 1 ? 36 : 20;
+    std::optional<HintMap> parsed = ParseHintMap(map, cells, &out.error);
+    if (!parsed) return out;
+    if (mode == 1 && parsed->groups.empty()) out.error = "map has no horizontal-block group";
+    if (mode == 1 && parsed->highest > 'S') out.error = "map has more than 19 movable blocks";
+    for (const std::string& group : parsed->groups)
+        if (mode == 2 && group.find('|') != std::string::npos)
+            out.error = "map group holds the empty-cell mark";
+    if (!out.error.empty()) return out;
+    const int cols = mode == 1 ? 6 : 4;
+    // The blocks the map stands for: letters in order, then one obstacle per other mark.
+    std::vector<std::vector<Cell>> cellLists;
+    std::vector<BlockData> blocks;
+    std::string marks;
+    for (char c = 'A'; c <= parsed->highest; ++c) marks += c;
+    for (char c : parsed->cells)
+        if (c != '|' && marks.find(c) == std::string::npos) marks += c;
+    cellLists.resize(marks.size());
+    for (size_t i = 0; i < parsed->cells.size(); ++i) {
+        const size_t k = marks.find(parsed->cells[i]);
+        if (k != std::string::npos) cellLists[k].push_back(Cell(int(i) / cols, int(i) % cols));
+    }
+    for (size_t k = 0; k < marks.size(); ++k) {
+        BlockData b;
+        const bool letter = marks[k] >= 'A' && marks[k] <= parsed->highest;
+        b.index = letter ? int(k) : -1;
+        b.prefabIndex = letter ? (k == 0 ? 0 : 1) : 10;
+        b.dir = mode == 1 && letter && parsed->groups[0].find(marks[k]) == std::string::npos
+                    ? BlockOrientation::Vertical
+                    : BlockOrientation::Horizontal;
+        b.length = int(cellLists[k].size());
+        b.occupa = &cellLists[k];
+        b.hrRoadSign = char16_t(uint8_t(marks[k]));
+        blocks.push_back(b);
+    }
+    if (kind == SolverKind::State) return RunState(blocks);
+
+    const Clock::time_point began = Clock::now();
+    std::vector<std::string> path;
+    if (mode == 1) {
+        UnBlockHR solver;
+        if (solver.Scan(map)) path = solver.GetBestStepPrecess();
+    } else {
+        HuarongRoad solver(true);
+        if (solver.Scan(map)) path = solver.GetBestStepPrecess();
+    }
+    out.steps = SlidingHints::GetSln(blocks, path, cols);
+    out.ms = MsSince(began);
+    out.solved = !path.empty();
+    out.moves = int(out.steps.size());
+    return out;
+}
