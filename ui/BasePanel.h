@@ -34,8 +34,12 @@ protected:
     virtual void BuildLayout(eng::FadeGroup& root) {}
 
     // Opaque and catching touches / transparent and letting them through.
-    void Show() { if (canvasGroup != nullptr) canvasGroup->Show(true); }
-    void Hide() { if (canvasGroup != nullptr) canvasGroup->Show(false); }
+    void Show() {
+        if (canvasGroup != nullptr) canvasGroup->Show(true);
+    }
+    void Hide() {
+        if (canvasGroup != nullptr) canvasGroup->Show(false);
+    }
 
     UIPanelType type;
 

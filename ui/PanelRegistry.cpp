@@ -10,7 +10,9 @@ std::map<std::string, Factory, std::less<>>& Factories() {
 }
 }  // namespace
 
-void Register(std::string layoutPath, Factory factory) { Factories()[std::move(layoutPath)] = std::move(factory); }
+void Register(std::string layoutPath, Factory factory) {
+    Factories()[std::move(layoutPath)] = std::move(factory);
+}
 
 std::unique_ptr<BasePanel> Create(std::string_view layoutPath) {
     auto& f = Factories();
@@ -18,6 +20,8 @@ std::unique_ptr<BasePanel> Create(std::string_view layoutPath) {
     return it == f.end() ? nullptr : it->second();
 }
 
-void ClearForTests() { Factories().clear(); }
+void ClearForTests() {
+    Factories().clear();
+}
 
 }  // namespace PanelRegistry

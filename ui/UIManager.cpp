@@ -12,7 +12,9 @@ std::unique_ptr<UIManager>& Slot() {
     static std::unique_ptr<UIManager> instance;
     return instance;
 }
-std::string Name(UIPanelType t) { return std::string(UIPanelTypeName(t)); }
+std::string Name(UIPanelType t) {
+    return std::string(UIPanelTypeName(t));
+}
 }  // namespace
 
 UIManager& UIManager::Instance() {
@@ -21,7 +23,9 @@ UIManager& UIManager::Instance() {
     return *slot;
 }
 
-void UIManager::ResetForTests() { Slot().reset(); }
+void UIManager::ResetForTests() {
+    Slot().reset();
+}
 
 UIManager::UIManager() {
     if (auto text = eng::Assets::ReadText("UIPanelType.json")) {
@@ -51,7 +55,8 @@ std::map<UIPanelType, std::string> UIManager::ParsePanelTable(std::string_view j
             continue;
         }
         if (!table.emplace(*type, row["path"].get<std::string>()).second)
-            eng::LogError("UIManager: panel type listed twice in the panel table, the first row holds: " + name);
+            eng::LogError("UIManager: panel type listed twice in the panel table, the first row holds: " +
+                          name);
     }
     return table;
 }
@@ -78,7 +83,8 @@ BasePanel* UIManager::GetPanel(UIPanelType type) {
     }
     std::unique_ptr<BasePanel> panel = PanelRegistry::Create(path->second);
     if (!panel) {
-        eng::LogWarning("UIManager: panel " + Name(type) + " is not available (no panel builds " + path->second + ")");
+        eng::LogWarning("UIManager: panel " + Name(type) + " is not available (no panel builds " +
+                        path->second + ")");
         return nullptr;
     }
     auto& root = CanvasTransform()->Add<eng::FadeGroup>(Name(type));
@@ -90,7 +96,9 @@ BasePanel* UIManager::GetPanel(UIPanelType type) {
     return raw;
 }
 
-BasePanel* UIManager::GetTopPanel() const { return panelStack.empty() ? nullptr : panelStack.back(); }
+BasePanel* UIManager::GetTopPanel() const {
+    return panelStack.empty() ? nullptr : panelStack.back();
+}
 
 BasePanel* UIManager::GetExistPanel(UIPanelType type) const {
     for (auto it = panelStack.rbegin(); it != panelStack.rend(); ++it)
@@ -98,7 +106,9 @@ BasePanel* UIManager::GetExistPanel(UIPanelType type) const {
     return nullptr;
 }
 
-bool UIManager::ExistPanel(UIPanelType type) const { return GetExistPanel(type) != nullptr; }
+bool UIManager::ExistPanel(UIPanelType type) const {
+    return GetExistPanel(type) != nullptr;
+}
 
 void UIManager::PushPanel(UIPanelType panelType) {
     BasePanel* panel = GetPanel(panelType);
@@ -132,13 +142,17 @@ void UIManager::AddPanel(BasePanel* panel) {
 }
 
 void UIManager::FrozenPanel(UIPanelType type) {
-    if (BasePanel* p = TryGetPanel(type); p != nullptr && p->canvasGroup != nullptr) p->canvasGroup->interactable = false;
-    else eng::LogWarning("UIManager: FrozenPanel on panel " + Name(type) + ", which was never made");
+    if (BasePanel* p = TryGetPanel(type); p != nullptr && p->canvasGroup != nullptr)
+        p->canvasGroup->interactable = false;
+    else
+        eng::LogWarning("UIManager: FrozenPanel on panel " + Name(type) + ", which was never made");
 }
 
 void UIManager::ActivePanel(UIPanelType type) {
-    if (BasePanel* p = TryGetPanel(type); p != nullptr && p->canvasGroup != nullptr) p->canvasGroup->interactable = true;
-    else eng::LogWarning("UIManager: ActivePanel on panel " + Name(type) + ", which was never made");
+    if (BasePanel* p = TryGetPanel(type); p != nullptr && p->canvasGroup != nullptr)
+        p->canvasGroup->interactable = true;
+    else
+        eng::LogWarning("UIManager: ActivePanel on panel " + Name(type) + ", which was never made");
 }
 
 void UIManager::PreLoadUI(UIPanelType type) {

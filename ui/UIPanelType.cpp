@@ -4,8 +4,9 @@
 
 namespace {
 constexpr std::array<std::string_view, 15> kNames = {
-    "GameStart", "Setting",        "Pause",  "Game",     "GameOver",     "Mode3Over", "ModeNorSelect", "ModeMathSelect",
-    "Unlock",    "Comment",        "MovieFree", "Levels", "EveryDay",    "EveryDayOver", "None"};
+    "GameStart", "Setting",       "Pause",          "Game",         "GameOver",
+    "Mode3Over", "ModeNorSelect", "ModeMathSelect", "Unlock",       "Comment",
+    "MovieFree", "Levels",        "EveryDay",       "EveryDayOver", "None"};
 }
 
 std::optional<UIPanelType> ParseUIPanelType(std::string_view name) {
