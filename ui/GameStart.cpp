@@ -25,6 +25,15 @@ void ButtonSound() {
     RootCalls::Get().PlaySound(kButton, true);
 }
 
+// Leaves the start menu for `type`. A panel that cannot be made is logged by
+// the panel manager and the menu stays as it is, rather than closing onto an
+// empty screen.
+void SwitchTo(UIPanelType type) {
+    auto& ui = UIManager::Instance();
+    if (ui.GetPanel(type) == nullptr) return;
+    ui.SwitchPanel(type);
+}
+
 eng::Button& Bind(eng::Button& b, std::function<void()> fn) {
     b.onClick.Subscribe(std::move(fn));
     return b;
@@ -315,25 +324,25 @@ void GameStart::OnFirstLineLifeClick() {
     ButtonSound();
     GameManager::Instance().set_model(1);
     RootCalls::Get().SetModelRecord(1);
-    UIManager::Instance().SwitchPanel(UIPanelType::ModeNorSelect);
+    SwitchTo(UIPanelType::ModeNorSelect);
 }
 
 void GameStart::OnEscapeClick() {
     ButtonSound();
     GameManager::Instance().set_model(2);
     RootCalls::Get().SetModelRecord(2);
-    UIManager::Instance().SwitchPanel(UIPanelType::ModeNorSelect);
+    SwitchTo(UIPanelType::ModeNorSelect);
 }
 
 void GameStart::OnMathPushPlateClick() {
     ButtonSound();
     GameManager::Instance().set_model(3);
-    UIManager::Instance().SwitchPanel(UIPanelType::ModeMathSelect);
+    SwitchTo(UIPanelType::ModeMathSelect);
 }
 
 void GameStart::OnSettingClick() {
     ButtonSound();
-    UIManager::Instance().SwitchPanel(UIPanelType::Setting);
+    SwitchTo(UIPanelType::Setting);
 }
 
 void GameStart::OnRankClick() {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "engine/base/Assets.h"
+#include "engine/base/Log.h"
 #include "ui/PanelRegistry.h"
 
 namespace {
@@ -17,10 +17,16 @@ std::vector<std::string> g_journal;
 class RecordingPanel : public BasePanel {
 public:
     explicit RecordingPanel(UIPanelType t) : BasePanel(t) {}
-    void OnEnter() override { Show(); Note("enter"); }
+    void OnEnter() override {
+        Show();
+        Note("enter");
+    }
     void OnPause() override { Note("pause"); }
     void OnResume() override { Note("resume"); }
-    void OnExit() override { Hide(); Note("exit"); }
+    void OnExit() override {
+        Hide();
+        Note("exit");
+    }
 
 private:
     void Note(const char* what) { g_journal.push_back(std::string(UIPanelTypeName(type)) + "." + what); }
@@ -42,7 +48,8 @@ protected:
 
     static std::vector<std::string> Types() {
         std::vector<std::string> names;
-        for (BasePanel* p : UIManager::Instance().Stack()) names.emplace_back(UIPanelTypeName(p->GetUIPanelType()));
+        for (BasePanel* p : UIManager::Instance().Stack())
+            names.emplace_back(UIPanelTypeName(p->GetUIPanelType()));
         return names;
     }
     static std::vector<std::string> Journal() {
