@@ -174,11 +174,11 @@ void GameStart::BuildContactPanel(eng::FadeGroup& root) {
         {"feedbackBtn", "feedbackTextCN", "意见反馈", "feedbackTextEN", "Feedback", &feedbackTextCN,
          &feedbackTextEN, &GameStart::OnFeedbackBtnClick},
     };
-    float y = 140;
+    float y = 110;
     for (const Link& l : links) {
         auto& b = Widgets::AddTextButton(box, l.button, "", Theme::quietFace, {440, 100}, Theme::ink);
         b.localPosition = {0, y, 0};
-        y -= 140;
+        y -= 150;
         b.Find("Text")->SetActive(false);
         *l.cnField = &Widgets::AddLabel(b, l.cnName, l.cn, Theme::bodySize + 2, Theme::ink, {400, 90}, true);
         *l.enField = &Widgets::AddLabel(b, l.enName, l.en, Theme::bodySize + 2, Theme::ink, {400, 90}, true);
