@@ -1,13 +1,11 @@
 #include "ui/GameStart.h"
 
-#include <chrono>
-#include <ctime>
-
 #include "engine/base/Log.h"
 #include "engine/base/Sprites.h"
 #include "services/AdBridge.h"
 #include "services/Common.h"
 #include "services/StoreLinks.h"
+#include "state/GameClock.h"
 #include "state/GameManager.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
@@ -50,15 +48,6 @@ void AddProgressBadge(eng::Node& button, float x) {
     num.localPosition = badge.localPosition;
 }
 }  // namespace
-
-std::string GameStart::LocalToday() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buf[16];
-    std::strftime(buf, sizeof buf, "%Y-%m-%d", &local);
-    return buf;
-}
 
 void GameStart::BuildLayout(eng::FadeGroup& root) {
     logo_E = MenuSprites::logoE;
@@ -307,7 +296,7 @@ void GameStart::RefreshPanel() {
 
 void GameStart::DailyReset() {
     auto& store = Prefs::Store();
-    const std::string day = today ? today() : LocalToday();
+    const std::string day = today ? today() : GameClock::Today();
     const std::string last = store.GetString(PlayerPre::everyDay, "");
     if (!last.empty() && last == day) return;
     for (int n = 1; n <= 3; ++n) {

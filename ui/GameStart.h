@@ -50,9 +50,8 @@ public:
     void OnMoreGameClick();
     void OnAdLogSwitchClick();
 
-    // Today as "yyyy-MM-dd" for the daily reset; the local date unless replaced.
+    // Today as "yyyy-MM-dd" for the daily reset; GameClock::Today() unless replaced.
     std::function<std::string()> today;
-    static std::string LocalToday();
 
     std::string logo_E, logo_C;  // sprite paths of the two wordmarks
     eng::Sprite* logo = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "services/BreakGate.h"
 #include "services/InterTiming.h"
+#include "state/GameFacade.h"
 #include "state/GameManager.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
@@ -39,18 +40,22 @@ void RootCalls::PlaySound(const std::string& name, bool force) {
 }
 
 bool RootCalls::isVoice() const {
+    if (GameFacade* root = GameFacade::Instance()) return root->isVoice();
     if (VoiceManager* vm = VoiceManager::Instance()) return vm->isVoice();
     return PlayerPre::GetVoiceState() > 0;
 }
 
 void RootCalls::SetVoice(bool on) {
-    if (VoiceManager* vm = VoiceManager::Instance())
+    if (GameFacade* root = GameFacade::Instance())
+        root->SetVoice(on);
+    else if (VoiceManager* vm = VoiceManager::Instance())
         vm->SetVoice(on);
     else
         PlayerPre::SetVoiceState(on ? 1 : 0);
 }
 
 void RootCalls::SetSysLanguage(int isChinese) {
+    if (GameFacade* root = GameFacade::Instance()) return root->SetSysLanguage(isChinese);
     Prefs::Store().SetInt(PlayerPre::sysLan, isChinese);
     SysLanManager::Instance().SetSysLanguage();
 }
@@ -60,6 +65,7 @@ void RootCalls::SubmitLeaderboard() {
 }
 
 void RootCalls::ShowADInter(const std::string& reason) {
+    if (GameFacade* root = GameFacade::Instance()) return root->ShowADInter(reason);
     BreakGateInput in;
     if (BasePanel* top = UIManager::Instance().GetTopPanel())
         in.topPanel = std::string(UIPanelTypeName(top->GetUIPanelType()));
@@ -77,29 +83,9 @@ void RootCalls::ShowLogBtn(bool visible) {
 }
 
 void RootCalls::SetModelRecord(int model) {
-    if (model != 1 && model != 2) {
-        eng::LogWarning("SetModelRecord: mode " + std::to_string(model) + " has no tiers; summary unchanged");
-        return;
-    }
-    GameManager& gm = GameManager::Instance();
-    if (gm.modelStageCount[0] == 0) gm.modelStageCount = {200, 50};  // OnInit not run (tests, tools)
-    const int count = gm.modelStageCount[model - 1];
-    for (int tier = 1; tier <= 8; ++tier) {
-        int passed = 0, stars = 0;
-        for (int s = 1; s <= count; ++s) {
-            int v = PlayerPre::GetLvKey(model, tier, s, -1);
-            if (v > 0) ++passed, stars += v;
-        }
-        gm.stagesPassCounts[tier - 1] = static_cast<uint8_t>(passed);
-        gm.levelsStar[tier - 1] = stars;
-    }
+    GameManager::Instance().SetModelRecord(model);
 }
 
 bool RootCalls::DailyChallenge() const {
-    auto& store = Prefs::Store();
-    for (int n = 1; n <= 3; ++n)
-        if (store.GetInt(PlayerPre::GuideKey(n), 0) == 0) return false;
-    for (int n = 1; n <= 3; ++n)
-        if (store.GetInt(PlayerPre::EveryDayKey(n), 0) == 1) return true;
-    return false;
+    return GameManager::Instance().DailyChallenge();
 }

@@ -4,9 +4,10 @@
 // Panels call these and never reach past them, so the menus have one seam to
 // the application root.
 //
-// Without an application root installed (unit tests, tools) they act on the
-// game state directly: the sound player if there is one, the stored keys, the
-// texts. The program installs its root with SetRoot at start-up.
+// The default calls forward to the application root (GameFacade) when one
+// lives; without one (unit tests, tools) they act on the game state directly:
+// the sound player if there is one, the stored keys, the texts. Tests install
+// their own with SetRoot.
 
 #include <memory>
 #include <string>
