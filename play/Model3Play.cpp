@@ -26,6 +26,18 @@ constexpr std::array<float, Model3Play::kTiers> kSpace{0.10f, 0.09f, 0.08f, 0.07
 // reference (the first launch stores those of tiers 2 to 5).
 constexpr std::array<float, Model3Play::kTiers> kFallbackReference{60, 120, 240, 400, 600, 800, 1000, 1200};
 
+// Today's layout in whichever store is installed when the board asks, so the
+// boards never hold on to a store that has been replaced.
+class InstalledDailyLayoutStore : public DailyLayoutStore {
+public:
+    std::string GetDailyLayout(int model) const override {
+        return PreferencesDailyLayoutStore(Prefs::Store()).GetDailyLayout(model);
+    }
+    void SetDailyLayout(int model, const std::string& text) override {
+        PreferencesDailyLayoutStore(Prefs::Store()).SetDailyLayout(model, text);
+    }
+};
+
 int TierIndex(int tier) {
     return std::clamp(tier, 1, Model3Play::kTiers) - 1;
 }
@@ -48,6 +60,7 @@ Model3Play::Model3Play(eng::Node& playArea) : gameGuide(playArea), playArea_(&pl
         spaceCfg[i] = kSpace[i];
     }
     undoRedoMng = std::make_unique<UnDoRedo<UnRedoSliderDate>>();
+    dailyStore_ = std::make_unique<InstalledDailyLayoutStore>();
     ticker_ = eng::StartRoutine(Ticking(this));
     OnEnable();
 }
@@ -88,7 +101,6 @@ void Model3Play::SetBoard(M3Board*& target, const char* name) {
         if (&target == &board) target->VictoryEvent.Subscribe([this] { GameOver(); });
     }
     target->name = name;
-    dailyStore_ = std::make_unique<PreferencesDailyLayoutStore>(Prefs::Store());
     target->dailyStore = dailyStore_.get();
     boardScale = std::min(boardCorrector.w, boardCorrector.h) / std::min(standardRatio.x, standardRatio.y);
     eng::LogInfo("Board Scale : " + std::to_string(boardScale));

@@ -20,6 +20,9 @@
 // also raises what happened: saveRestored when StartPlay resumed a saved game
 // (the panel offers to continue or restart), gameWon with the time, timeOut.
 //
+// The play area must outlive the controller, which removes its boards from it
+// when it goes.
+//
 // Frame by frame (a routine started by the constructor): while `gaming`, the
 // clock moves by the frame's scaled time (0 while the game is paused) and
 // countEvent reports it.
