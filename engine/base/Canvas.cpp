@@ -48,8 +48,12 @@ void Dedupe(std::vector<Vec2>& p, bool closed) {
     p.swap(out);
 }
 
-int ArcSegments(float deviceRadius, int lo, int hi) {
-    return std::clamp(static_cast<int>(deviceRadius * 0.6f) + lo, lo, hi);
+// Segments for an arc of `turn` radians so that the chords stray at most a
+// quarter pixel from the true curve.
+int ArcSegments(float deviceRadius, float turn, int lo, int hi) {
+    if (deviceRadius <= 0.25f) return lo;
+    float step = 2 * std::acos(1 - 0.25f / deviceRadius);
+    return std::clamp(static_cast<int>(std::ceil(turn / step)), lo, hi);
 }
 
 // Triangulates a simple polygon by ear clipping (counter-clockwise input).
@@ -161,7 +165,7 @@ void Canvas::RoundedOutline(Rect r, Corners k, std::vector<Vec2>& out) const {
             out.push_back(centre[q]);
             continue;
         }
-        int n = ArcSegments(rad[q] * scale, 3, 24);
+        int n = ArcSegments(rad[q] * scale, kPi / 2, 2, 24);
         for (int i = 0; i <= n; ++i) {
             float a = (q * 90.f + 90.f * i / n) * kPi / 180.f;
             out.push_back({centre[q].x + rad[q] * std::cos(a), centre[q].y + rad[q] * std::sin(a)});
@@ -207,7 +211,7 @@ void Canvas::FillCircle(Vec2 centre, float radius, Color c) {
     c = Fade(c, alpha_);
     if (c.a == 0) return;
     Affine2 f = Full();
-    int n = ArcSegments(radius * DeviceScale() * 2, 12, 120);
+    int n = ArcSegments(radius * DeviceScale(), 2 * kPi, 8, 120);
     std::vector<Vec2> dev(n);
     for (int i = 0; i < n; ++i) {
         float a = 2 * kPi * i / n;
@@ -219,7 +223,7 @@ void Canvas::FillCircle(Vec2 centre, float radius, Color c) {
 
 void Canvas::StrokeCircle(Vec2 centre, float radius, float width, Color c) {
     if (radius <= 0 || width <= 0) return;
-    int n = ArcSegments(radius * DeviceScale() * 2, 12, 120);
+    int n = ArcSegments(radius * DeviceScale(), 2 * kPi, 8, 120);
     std::vector<Vec2> pts(n);
     for (int i = 0; i < n; ++i) {
         float a = 2 * kPi * i / n;
@@ -279,6 +283,8 @@ void Canvas::FillOutlineDevice(std::span<const Vec2> outlineIn, std::span<const 
         std::reverse(col.begin(), col.end());
     }
     if (std::fabs(SignedArea(p)) < 1e-4f) return;
+    // A backend that fills convex shapes itself also smooths their edges.
+    if (convex && FillConvexDevice(p, col)) return;
     verts_.clear();
     idx_.clear();
     verts_.reserve(2 * n);
@@ -294,13 +300,34 @@ void Canvas::FillOutlineDevice(std::span<const Vec2> outlineIn, std::span<const 
     for (size_t i = 0; i < n; ++i) verts_.push_back({inner[i], col[i], {}});
     for (size_t i = 0; i < n; ++i) verts_.push_back({outer[i], Fade(col[i], 0), {}});
     if (convex) {
-        for (size_t i = 1; i + 1 < n; ++i) idx_.insert(idx_.end(), {0, int(i), int(i + 1)});
+        // Zigzag down from the highest vertex: the triangles stack as thin
+        // horizontal slabs, which a scanline rasterizer walks in few rows
+        // (a fan from one vertex would make every triangle as tall as the shape).
+        int N = static_cast<int>(n);
+        int top = 0;
+        for (int i = 1; i < N; ++i)
+            if (inner[i].y < inner[top].y) top = i;
+        auto at = [&](int k) { return (top + k) % N; };
+        int l = 0, r = N - 1;
+        bool left = true;
+        while (r - l >= 2) {
+            if (left)
+                idx_.insert(idx_.end(), {at(l), at(l + 1), at(r)}), ++l;
+            else
+                idx_.insert(idx_.end(), {at(l), at(r - 1), at(r)}), --r;
+            left = !left;
+        }
     } else {
         EarClip(p, 0, idx_);
     }
     int N = static_cast<int>(n);
     for (int i = 0; i < N; ++i) {
         int j = (i + 1) % N;
+        // Edges along the pixel grid need no feather (they are as sharp as a
+        // pixel can be), and skipping them spares the rasterizer its longest
+        // thin triangles.
+        Vec2 d = p[j] - p[i];
+        if (std::fabs(d.x) < 1e-3f || std::fabs(d.y) < 1e-3f) continue;
         idx_.insert(idx_.end(), {i, j, N + j, i, N + j, N + i});
     }
     DrawTrianglesDevice(verts_, idx_);

@@ -131,6 +131,13 @@ protected:
     // An opaque or translucent axis-aligned rectangle in device pixels; the
     // default makes two triangles, a backend may have a faster path.
     virtual void FillRectDevice(float x, float y, float w, float h, Color c);
+    // A convex outline (device pixels, per-vertex colours linear across it).
+    // A backend that fills such polygons faster than their triangles, with
+    // smooth edges of its own, does so and returns true; the default returns
+    // false and the canvas sends triangles with a feathered rim.
+    virtual bool FillConvexDevice(std::span<const Vec2> outline, std::span<const Color> colors) {
+        return false;
+    }
     // Limits drawing to the device rectangle, or lifts the limit (nullptr).
     virtual void SetClipDevice(const Rect* deviceRect) = 0;
     // Text at an integral pixel size. The quad is the run's box in device

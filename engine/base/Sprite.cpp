@@ -1,5 +1,7 @@
 #include "engine/base/Sprite.h"
 
+#include <algorithm>
+
 #include "engine/base/Sprites.h"
 
 namespace eng {
@@ -31,8 +33,17 @@ void RoundRect::Draw(Canvas& canvas) {
         Corners grow{radius.topLeft + 4, radius.topRight + 4, radius.bottomRight + 4, radius.bottomLeft + 4};
         Rect s = r;
         s.x += shadowOffset.x, s.y += shadowOffset.y;
+        // Under an opaque shape a shadow cast straight down shows only below
+        // its lower corners: blend just that band.
+        bool opaque = !gradient ? color.a == 255 : color.a == 255 && gradientTo.a == 255;
+        bool band = opaque && shadowOffset.x == 0 && shadowOffset.y < 0;
+        if (band) {
+            float corner = std::max(radius.bottomLeft, radius.bottomRight);
+            canvas.PushClip({s.x - 4, s.y - 4, s.w + 8, corner - shadowOffset.y + 8});
+        }
         canvas.FillRoundedRect(s.Inset(-4), grow, Fade(shadow, 0.45f));
         canvas.FillRoundedRect(s, radius, shadow);
+        if (band) canvas.PopClip();
     }
     if (gradient)
         canvas.FillGradient(r, color, gradientTo, direction, radius);

@@ -18,7 +18,7 @@ HeadlessScreen::HeadlessScreen(int width, int height) {
         LogError(std::string("headless: cannot create the software renderer: ") + SDL_GetError());
         return;
     }
-    canvas_ = std::make_unique<sdl::SdlCanvas>(renderer_);
+    canvas_ = std::make_unique<sdl::SdlCanvas>(renderer_, [s = surface_] { return s; });
     frame_ = CanvasFrame::Fit({static_cast<float>(surface_->w), static_cast<float>(surface_->h)});
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/base/Rasterizer.h"
+
 #include <cmath>
 #include <cstddef>
 
@@ -11,8 +13,10 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
 static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer)
-    : renderer_(renderer), text_(std::make_unique<TextRenderer>(renderer)) {
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::function<SDL_Surface*()> softwareTarget)
+    : renderer_(renderer),
+      text_(std::make_unique<TextRenderer>(renderer)),
+      softwareTarget_(std::move(softwareTarget)) {
     batchV_.reserve(8192);
     batchI_.reserve(16384);
 }
@@ -32,6 +36,7 @@ void SdlCanvas::BeginFrame(Color clear) {
     SetTransform({});
     SetAlpha(1);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clipped_ = false;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
@@ -54,7 +59,29 @@ void SdlCanvas::Flush() {
     batchI_.clear();
 }
 
+SDL_Surface* SdlCanvas::DirectTarget() {
+    if (!softwareTarget_) return nullptr;
+    SDL_Surface* s = softwareTarget_();
+    if (!s || !s->pixels || SDL_MUSTLOCK(s)) return nullptr;
+    Uint32 f = s->format->format;
+    return f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888 ? s : nullptr;
+}
+
+namespace {
+PixelBuffer Pixels(SDL_Surface* s) {
+    return {static_cast<uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4};
+}
+}  // namespace
+
 void SdlCanvas::DrawTrianglesDevice(std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (SDL_Surface* s = DirectTarget()) {
+        SDL_RenderFlush(renderer_);  // what SDL has queued lies underneath
+        PixelBuffer px = Pixels(s);
+        PixelClip clip =
+            clipped_ ? PixelClip{clip_[0], clip_[1], clip_[2], clip_[3]} : PixelClip{0, 0, s->w, s->h};
+        RasterTriangles(px, clip, vertices, indices);
+        return;
+    }
     int base = static_cast<int>(batchV_.size());
     batchV_.insert(batchV_.end(), vertices.begin(), vertices.end());
     for (int i : indices) batchI_.push_back(base + i);
@@ -63,6 +90,14 @@ void SdlCanvas::DrawTrianglesDevice(std::span<const Vertex> vertices, std::span<
 void SdlCanvas::FillRectDevice(float x, float y, float w, float h, Color c) {
     // Plain rectangles take the renderer's fill path, which on the software
     // renderer is a span fill instead of triangle rasterising.
+    if (SDL_Surface* s = DirectTarget()) {
+        SDL_RenderFlush(renderer_);
+        PixelBuffer px = Pixels(s);
+        PixelClip clip =
+            clipped_ ? PixelClip{clip_[0], clip_[1], clip_[2], clip_[3]} : PixelClip{0, 0, s->w, s->h};
+        RasterRect(px, clip, x, y, w, h, c);
+        return;
+    }
     Flush();
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -71,16 +106,30 @@ void SdlCanvas::FillRectDevice(float x, float y, float w, float h, Color c) {
     ++callsThisFrame_;
 }
 
+bool SdlCanvas::FillConvexDevice(std::span<const Vec2> outline, std::span<const Color> colors) {
+    SDL_Surface* s = DirectTarget();
+    if (!s) return false;
+    SDL_RenderFlush(renderer_);
+    PixelBuffer px = Pixels(s);
+    PixelClip clip =
+        clipped_ ? PixelClip{clip_[0], clip_[1], clip_[2], clip_[3]} : PixelClip{0, 0, s->w, s->h};
+    RasterConvex(px, clip, outline, colors);
+    return true;
+}
+
 void SdlCanvas::SetClipDevice(const Rect* d) {
     Flush();
     if (!d) {
         SDL_RenderSetClipRect(renderer_, nullptr);
+        clipped_ = false;
         return;
     }
     int x0 = static_cast<int>(std::floor(d->x)), y0 = static_cast<int>(std::floor(d->y));
     int x1 = static_cast<int>(std::ceil(d->Right())), y1 = static_cast<int>(std::ceil(d->Top()));
     // An empty clip must still clip everything: SDL treats a zero-size rect as "no clip".
     SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    clipped_ = true;
+    clip_[0] = r.x, clip_[1] = r.y, clip_[2] = r.x + r.w, clip_[3] = r.y + r.h;
     if (r.w == 0 || r.h == 0) r = {-10, -10, 1, 1};
     SDL_RenderSetClipRect(renderer_, &r);
 }

@@ -1,9 +1,17 @@
 #pragma once
 // eng::Canvas on an SDL_Renderer (hardware or software). Triangles are
 // batched and sent with SDL_RenderGeometry when the state changes (a clip,
-// a text run, a plain rectangle) and at EndFrame. Including this header pulls
-// no SDL in.
+// a text run, a plain rectangle) and at EndFrame.
+//
+// On a software target (the offscreen screen, or a window on SDL's software
+// renderer) shapes are instead drawn straight into the target's pixels by
+// eng::RasterTriangles, which is far faster than SDL's generic software
+// triangles; text still goes through SDL, and SDL's queue is flushed before
+// each direct draw so everything lands in drawing order.
+//
+// Including this header pulls no SDL in.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,12 +19,15 @@
 #include "engine/sdl/TextRenderer.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace eng::sdl {
 
 class SdlCanvas : public Canvas {
 public:
-    explicit SdlCanvas(SDL_Renderer* renderer);  // the renderer outlives the canvas
+    // The renderer outlives the canvas. softwareTarget, when given, returns the
+    // surface the (software) renderer draws into, for direct drawing.
+    explicit SdlCanvas(SDL_Renderer* renderer, std::function<SDL_Surface*()> softwareTarget = {});
     ~SdlCanvas() override;
 
     // Clears the whole target and resets transform, alpha and clips.
@@ -32,6 +43,7 @@ public:
 protected:
     void DrawTrianglesDevice(std::span<const Vertex> vertices, std::span<const int> indices) override;
     void FillRectDevice(float x, float y, float w, float h, Color c) override;
+    bool FillConvexDevice(std::span<const Vec2> outline, std::span<const Color> colors) override;
     void SetClipDevice(const Rect* deviceRect) override;
     float MeasureTextPx(std::string_view utf8, int px, bool bold) override;
     FontMetrics MetricsPx(int px, bool bold) override;
@@ -39,9 +51,14 @@ protected:
 
 private:
     void Flush();
+    // The target's pixels when shapes can be drawn into them directly.
+    SDL_Surface* DirectTarget();
 
     SDL_Renderer* renderer_;
     std::unique_ptr<TextRenderer> text_;
+    std::function<SDL_Surface*()> softwareTarget_;
+    bool clipped_ = false;
+    int clip_[4] = {0, 0, 0, 0};  // x0, y0, x1, y1 of the current clip
     std::vector<Vertex> batchV_;
     std::vector<int> batchI_;
     int drawCalls_ = 0, callsThisFrame_ = 0;

@@ -37,7 +37,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o) {
         LogInfo(std::string("window: renderer ") + info.name +
                 (w->vsync_ ? " with vsync" : ", timed frames"));
     }
-    w->canvas_ = std::make_unique<SdlCanvas>(w->renderer_);
+    // SDL's software renderer draws into the window surface; shapes can go there directly.
+    std::function<SDL_Surface*()> direct;
+    if (w->software_) direct = [win = w->window_] { return SDL_GetWindowSurface(win); };
+    w->canvas_ = std::make_unique<SdlCanvas>(w->renderer_, std::move(direct));
     w->lastPresent_ = SDL_GetPerformanceCounter();
     return w;
 }
