@@ -134,12 +134,29 @@ void BlockView::Draw(eng::Canvas& c) {
     const bool escape = block_.prefabIndex == 0;
 
     // Shadow, rim (a darker edge, thicker at the bottom: the block's side), face.
-    std::vector<Piece> shadow = outer;
-    for (Piece& p : shadow) p.r = {p.r.x + 0.06f, p.r.y - 0.16f, p.r.w, p.r.h};
-    FillShape(c, shadow, eng::Rgb(0x000000, 70), eng::Rgb(0x000000, 40), kRadius);
+    const eng::Color rimTop = eng::Mix(base_, eng::Color::Black(), 0.15f);
     const eng::Color rim = eng::Mix(base_, eng::Color::Black(), 0.35f);
-    FillShape(c, outer, eng::Mix(base_, eng::Color::Black(), 0.15f), rim, kRadius);
-    FillShape(c, face, eng::Mix(base_, eng::Color::White(), obstacle ? 0.12f : 0.28f), base_, kRadius - kRim);
+    if (outer.size() == 1) {
+        // One rectangle: draw only the strips of shadow and rim that the face
+        // leaves visible (the software renderer pays for every covered pixel).
+        const eng::Rect r = outer[0].r;
+        const float low = std::min(r.h, 2 * kRadius);
+        const eng::Rect below{r.x - 1, r.y - 1, r.w + 2, low + 1};
+        c.PushClip(below);
+        c.FillRoundedRect({r.x + 0.06f, r.y - 0.16f, r.w, r.h}, eng::Corners::All(kRadius),
+                          eng::Rgb(0x000000, 60));
+        c.FillGradient(r, rimTop, rim, eng::GradientDir::Vertical, eng::Corners::All(kRadius));
+        c.PopClip();
+        // The face keeps the full width: the thick rim shows below it only.
+        face[0].r = {r.x, r.y + kRim * 1.8f, r.w, r.h - kRim * 1.8f};
+    } else {
+        std::vector<Piece> shadow = outer;
+        for (Piece& p : shadow) p.r = {p.r.x + 0.06f, p.r.y - 0.16f, p.r.w, p.r.h};
+        FillShape(c, shadow, eng::Rgb(0x000000, 70), eng::Rgb(0x000000, 40), kRadius);
+        FillShape(c, outer, rimTop, rim, kRadius);
+    }
+    FillShape(c, face, eng::Mix(base_, eng::Color::White(), obstacle ? 0.12f : 0.28f), base_,
+              outer.size() == 1 ? kRadius : kRadius - kRim);
 
     const eng::Rect fb = Bounds(face);
     if (obstacle) {

@@ -16,14 +16,26 @@ void SliderBoardView::Draw(eng::Canvas& c) {
     const float pad = 0.24f * pitch;
     const eng::Rect frame = well.Inset(-pad);
 
-    // Drop shadow, frame (warm wood-like gradient), inner well.
-    c.FillRoundedRect({frame.x + 0.03f, frame.y - 0.12f, frame.w, frame.h}, eng::Corners::All(0.34f),
+    // Drop shadow (only its visible strip under the frame), then the frame
+    // as four bands with one wood-like gradient over them: the software
+    // renderer pays for every pixel a shape covers, and the well covers the middle.
+    c.FillRoundedRect({frame.x + 0.03f, frame.y - 0.12f, frame.w, 0.6f}, eng::Corners::Bottom(0.34f),
                       eng::Rgb(0x000000, 70));
-    c.FillGradient(frame, eng::Rgb(0xA1887F), eng::Rgb(0x5D4037), eng::GradientDir::Vertical,
-                   eng::Corners::All(0.32f));
+    const eng::Color woodTop = eng::Rgb(0xA1887F), woodBottom = eng::Rgb(0x5D4037);
+    auto band = [&](eng::Rect r, eng::Corners k) {
+        const float t0 = (frame.Top() - r.Top()) / frame.h, t1 = (frame.Top() - r.y) / frame.h;
+        c.FillGradient(r, eng::Mix(woodTop, woodBottom, t0), eng::Mix(woodTop, woodBottom, t1),
+                       eng::GradientDir::Vertical, k);
+    };
+    const eng::Rect inner = well.Inset(-0.04f);
+    band({frame.x, inner.Top(), frame.w, frame.Top() - inner.Top()}, eng::Corners::Top(0.32f));
+    band({frame.x, frame.y, frame.w, inner.y - frame.y}, eng::Corners::Bottom(0.32f));
+    band({frame.x, inner.y - 0.01f, inner.x - frame.x, inner.h + 0.02f}, {});
+    band({inner.Right(), inner.y - 0.01f, frame.Right() - inner.Right(), inner.h + 0.02f}, {});
     c.StrokeRoundedRect(frame.Inset(0.03f), eng::Corners::All(0.3f), 0.03f, eng::Rgb(0xFFFFFF, 60));
-    c.FillGradient(well.Inset(-0.06f), eng::Rgb(0xD7C4AE), eng::Rgb(0xEFE3D3), eng::GradientDir::Vertical,
-                   eng::Corners::All(0.16f));
+    // The well is a flat rectangle: the renderer fills those fastest, and the
+    // cells and blocks on it give the depth.
+    c.FillRect(well.Inset(-0.06f), eng::Rgb(0xE6D8C6));
 
     // The cells: soft squares so the grid shows under the blocks.
     for (int i = 0; i < rows; ++i)
@@ -35,7 +47,7 @@ void SliderBoardView::Draw(eng::Canvas& c) {
         }
 
     // The exit: a gap in the frame where the escape block leaves, and a marker.
-    const eng::Color gapColor = eng::Rgb(0xEFE3D3);
+    const eng::Color gapColor = eng::Rgb(0xE6D8C6);  // the well's colour
     const eng::Color marker = eng::Rgb(0xFFCA28);
     if (board_.Model() == 1) {
         const float y1 = board_.CellCorner(Cell(2, 0)).y, y0 = board_.CellCorner(Cell(3, 0)).y;
