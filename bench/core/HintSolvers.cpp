@@ -1,15 +1,51 @@
-// The hint solvers on two well-known positions with published optimal
-// lengths: the 60-slide UNBLOCK position (the longest known on 6 x 6) and the
-// classic ESCAPE opening (116 one-cell moves). Each run reports the nodes,
-// the solution length and the peak resident memory of the process.
+// The solvers on two well-known positions with published optimal lengths:
+// the 60-slide UNBLOCK position (the longest known on 6 x 6) and the classic
+// ESCAPE opening (116 one-cell moves). The game's hint solvers, the plain
+// oracle of the tests for comparison, and the rush-hour state solver.
+//
+// Counters: nodes generated, solution length, and heap_peak_MB, the most heap
+// one solve holds at once (a counting operator new below), plus rss_peak_MB,
+// the process's peak resident size (the whole benchmark run so far).
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "core/HuarongRoad.h"
+#include "core/RushHourBoard.h"
 #include "core/UnBlockHR.h"
+#include "core/UnBlockSolver.h"
+#include "tests/core/OracleSolvers.h"
+
+// Heap accounting: the usable size of every block the program allocates.
+namespace {
+std::atomic<size_t> g_heapNow{0}, g_heapPeak{0};
+}  // namespace
+
+[[gnu::noinline]] void* operator new(size_t size) {
+    void* p = std::malloc(size ? size : 1);
+    if (!p) throw std::bad_alloc();
+    const size_t now = g_heapNow += malloc_usable_size(p);
+    size_t peak = g_heapPeak.load();
+    while (now > peak && !g_heapPeak.compare_exchange_weak(peak, now)) {
+    }
+    return p;
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    if (!p) return;
+    g_heapNow -= malloc_usable_size(p);
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, size_t) noexcept {
+    operator delete(p);
+}
 
 namespace {
 
@@ -20,35 +56,90 @@ const std::string kUnblock60 = "BCC1||B||DEEFAAD||F|GHHIJJG||IKKLLLI-L-ACEHJKL-B
 // horizontal domino, four single cells (one kind).
 const std::string kEscapeClassic = "BAACBAACDFFEDGHEI||J-J-BCDE-F-GHIJ";
 
-double PeakMegabytes() {
+double RssPeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in kilobytes on Linux
+    return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-template <class Solver>
-void Run(benchmark::State& state, const std::string& map, Solver make) {
-    size_t nodes = 0, moves = 0;
+// Runs `solve` (returning {nodes, moves}) and reports the heap peak of one call.
+template <class Solve>
+void Measure(benchmark::State& state, Solve solve) {
+    std::pair<size_t, size_t> figures{};
+    size_t heapPeak = 0;
     for (auto _ : state) {
-        auto solver = make();
-        bool solved = solver.Scan(map);
-        benchmark::DoNotOptimize(solved);
-        nodes = solver.NodeCount();
-        moves = solver.GetBestStepPrecess().size() - 1;
+        const size_t before = g_heapNow.load();
+        g_heapPeak = before;
+        figures = solve();
+        heapPeak = std::max(heapPeak, g_heapPeak.load() - before);
     }
-    state.counters["nodes"] = double(nodes);
-    state.counters["moves"] = double(moves);
-    state.counters["peak_MB"] = PeakMegabytes();
+    if (figures.first) state.counters["nodes"] = double(figures.first);
+    state.counters["moves"] = double(figures.second);
+    state.counters["heap_peak_MB"] = double(heapPeak) / (1024.0 * 1024.0);
+    state.counters["rss_peak_MB"] = RssPeakMegabytes();
 }
 
 void BM_UnBlockHR_Unblock60(benchmark::State& state) {
-    Run(state, kUnblock60, [] { return UnBlockHR(); });
+    Measure(state, [] {
+        UnBlockHR solver;
+        benchmark::DoNotOptimize(solver.Scan(kUnblock60));
+        return std::pair{solver.NodeCount(), solver.GetBestStepPrecess().size() - 1};
+    });
 }
 void BM_HuarongRoad_Classic(benchmark::State& state) {
-    Run(state, kEscapeClassic, [] { return HuarongRoad(true); });
+    Measure(state, [] {
+        HuarongRoad solver(true);
+        benchmark::DoNotOptimize(solver.Scan(kEscapeClassic));
+        return std::pair{solver.NodeCount(), solver.GetBestStepPrecess().size() - 1};
+    });
+}
+
+template <class Oracle>
+std::pair<size_t, size_t> RunOracle(Oracle solver, const std::string& map) {
+    benchmark::DoNotOptimize(solver.Scan(map));
+    size_t nodes = 0;
+    for (const auto& level : solver.allNodes) nodes += level.size();
+    return {nodes + solver.nextList.size(), solver.GetBestStepPrecess().size() - 1};
+}
+void BM_Oracle_UnBlockHR_Unblock60(benchmark::State& state) {
+    Measure(state, [] { return RunOracle(oracle::UnBlockHR(), kUnblock60); });
+}
+void BM_Oracle_HuarongRoad_Classic(benchmark::State& state) {
+    Measure(state, [] { return RunOracle(oracle::HuarongRoad(true), kEscapeClassic); });
+}
+
+// The same 60-slide position as typed blocks (first the escape block).
+rushhour::Board Unblock60Board() {
+    using rushhour::Block;
+    using O = BlockOrientation;
+    return rushhour::Board({Block(O::Horizontal, 2, 1, 2, false), Block(O::Vertical, 0, 0, 2, false),
+                            Block(O::Horizontal, 0, 1, 2, false), Block(O::None, 0, 3, 1, true),
+                            Block(O::Vertical, 1, 3, 2, false), Block(O::Horizontal, 1, 4, 2, false),
+                            Block(O::Vertical, 2, 0, 2, false), Block(O::Vertical, 3, 2, 2, false),
+                            Block(O::Horizontal, 3, 3, 2, false), Block(O::Vertical, 3, 5, 3, false),
+                            Block(O::Horizontal, 4, 0, 2, false), Block(O::Horizontal, 5, 0, 2, false),
+                            Block(O::Horizontal, 5, 2, 3, false)});
+}
+void BM_UnBlockSolver_Unblock60(benchmark::State& state) {
+    const rushhour::Board board = Unblock60Board();
+    Measure(state, [&] {
+        std::optional<rushhour::BoardSolution> s = rushhour::UnBlockSolver::Solver(board);
+        return std::pair{size_t(0), size_t(s ? s->MoveCount : -1)};
+    });
 }
 
 }  // namespace
 
-BENCHMARK(BM_UnBlockHR_Unblock60)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HuarongRoad_Classic)->Unit(benchmark::kMillisecond);
+// Shared machines are noisy: each benchmark runs five repetitions and also
+// reports the fastest, the figure least disturbed by other load.
+double Fastest(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
+#define SOLVER_BENCHMARK(fn) \
+    BENCHMARK(fn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", Fastest)
+
+SOLVER_BENCHMARK(BM_UnBlockHR_Unblock60);
+SOLVER_BENCHMARK(BM_HuarongRoad_Classic);
+SOLVER_BENCHMARK(BM_Oracle_UnBlockHR_Unblock60);
+SOLVER_BENCHMARK(BM_Oracle_HuarongRoad_Classic);
+SOLVER_BENCHMARK(BM_UnBlockSolver_Unblock60);
