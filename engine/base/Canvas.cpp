@@ -51,7 +51,7 @@ void Dedupe(std::vector<Vec2>& p, bool closed) {
 // Segments for an arc of `turn` radians so that the chords stray at most a
 // quarter pixel from the true curve.
 int ArcSegments(float deviceRadius, float turn, int lo, int hi) {
-    if (deviceRadius <= 0.25f) return lo;
+    if (!(deviceRadius > 0.25f)) return lo;  // also NaN
     float step = 2 * std::acos(1 - 0.25f / deviceRadius);
     return std::clamp(static_cast<int>(std::ceil(turn / step)), lo, hi);
 }
@@ -369,21 +369,21 @@ void Canvas::StrokeDevice(std::span<const Vec2> pathIn, float width, Color c, bo
 
 int Canvas::PixelSize(float size) const {
     float s = DeviceScale();
-    if (s < 1e-4f) return 0;
+    if (!(s >= 1e-4f) || !std::isfinite(s)) return 0;  // collapsed, or broken
     return std::clamp(static_cast<int>(std::lround(size * s)), 0, 512);
 }
 
 float Canvas::TextWidth(std::string_view utf8, float size, bool bold) {
     if (utf8.empty()) return 0;
     float s = DeviceScale();
-    if (s < 1e-4f) s = 1;
+    if (!(s >= 1e-4f) || !std::isfinite(s)) s = 1;
     int px = std::clamp(static_cast<int>(std::lround(size * s)), 1, 512);
     return MeasureTextPx(utf8, px, bold) / s;
 }
 
 FontMetrics Canvas::Metrics(float size, bool bold) {
     float s = DeviceScale();
-    if (s < 1e-4f) s = 1;
+    if (!(s >= 1e-4f) || !std::isfinite(s)) s = 1;
     int px = std::clamp(static_cast<int>(std::lround(size * s)), 1, 512);
     FontMetrics m = MetricsPx(px, bold);
     return {m.ascent / s, m.descent / s, m.lineHeight / s};

@@ -66,11 +66,18 @@ inline int64_t Fix(float v) {
     return static_cast<int64_t>(s >= 0 ? s + 0.5f : s - 0.5f);
 }
 
+// Coordinates beyond a million pixels (or not numbers at all, from a node
+// scaled by NaN) would overflow the fixed-point maths: such shapes are skipped.
+inline bool Sane(Vec2 p) {
+    return std::fabs(p.x) < 1e6f && std::fabs(p.y) < 1e6f;
+}
+
 inline uint8_t Clamp8(float v) {
     return static_cast<uint8_t>(v <= 0 ? 0 : v >= 255 ? 255 : v + 0.5f);
 }
 
 void Triangle(PixelBuffer& dst, PixelClip clip, const Vertex& va, const Vertex& vb, const Vertex& vc) {
+    if (!Sane(va.pos) || !Sane(vb.pos) || !Sane(vc.pos)) return;
     P a{Fix(va.pos.x), Fix(va.pos.y)}, b{Fix(vb.pos.x), Fix(vb.pos.y)}, c{Fix(vc.pos.x), Fix(vc.pos.y)};
     const Vertex *A = &va, *B = &vb, *C = &vc;
     int64_t area = Edge(a, b, c);
@@ -191,6 +198,8 @@ void RasterTriangles(PixelBuffer& dst, PixelClip clip, std::span<const Vertex> v
 void RasterConvex(PixelBuffer& dst, PixelClip clip, std::span<const Vec2> p, std::span<const Color> col) {
     size_t n = p.size();
     if (n < 3 || col.size() != n || !dst.pixels) return;
+    for (Vec2 q : p)
+        if (!Sane(q)) return;
     clip.x0 = std::max(clip.x0, 0), clip.y0 = std::max(clip.y0, 0);
     clip.x1 = std::min(clip.x1, dst.width), clip.y1 = std::min(clip.y1, dst.height);
     if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
@@ -314,6 +323,7 @@ void RasterConvex(PixelBuffer& dst, PixelClip clip, std::span<const Vec2> p, std
 }
 
 void RasterRect(PixelBuffer& dst, PixelClip clip, float x, float y, float w, float h, Color c) {
+    if (!Sane({x, y}) || !Sane({x + w, y + h})) return;
     clip.x0 = std::max(clip.x0, 0), clip.y0 = std::max(clip.y0, 0);
     clip.x1 = std::min(clip.x1, dst.width), clip.y1 = std::min(clip.y1, dst.height);
     int x0 = std::max(clip.x0, static_cast<int>(std::ceil(x - 0.5f)));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "RecordingCanvas.h"
 #include "engine/base/CanvasFrame.h"
@@ -182,4 +183,18 @@ TEST(Canvas, TextIsPlacedAtItsBaselineAndAlignedInABox) {
     c.DrawText("x", Vec2{0, 0}, {20, Color::White(), false});
     EXPECT_EQ(c.texts.back().px, 40);
     EXPECT_FLOAT_EQ(c.TextWidth("abcd", 20), 40);  // measured in local units
+}
+
+TEST(Canvas, ACollapsedOrBrokenFrameDrawsNothingAndDoesNotCrash) {
+    RecordingCanvas c;
+    for (float k : {0.f, std::nanf(""), 1e20f}) {
+        c.Clear();
+        c.SetTransform(Affine2::Scale({k, k}));
+        c.FillRoundedRect({0, 0, 10, 10}, Corners::All(3), Rgb(1));
+        c.FillCircle({0, 0}, 5, Rgb(1));
+        c.StrokeCircle({0, 0}, 5, 1, Rgb(1));
+        c.DrawText("abc", Vec2{0, 0}, {});
+        EXPECT_TRUE(c.texts.empty()) << k;
+        EXPECT_GE(c.TextWidth("abc", 20), 0) << k;
+    }
 }

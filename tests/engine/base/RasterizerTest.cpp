@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 using namespace eng;
@@ -73,4 +74,18 @@ TEST(Rasterizer, ConvexFillsCoverageAndGradients) {
     Surface none;
     RasterConvex(none.buf, {40, 40, 50, 50}, box, cols);
     EXPECT_EQ(none.Count(0xFF000000u), 32 * 32);
+}
+
+TEST(Rasterizer, AbsurdCoordinatesAreSkipped) {
+    Surface s;
+    Color c{255, 0, 0, 255};
+    float nan = std::nanf("");
+    Vertex v[3] = {{{nan, 0}, c, {}}, {{1e9f, 5}, c, {}}, {{5, 20}, c, {}}};
+    int idx[3] = {0, 1, 2};
+    RasterTriangles(s.buf, kAll, v, idx);
+    std::vector<Vec2> poly = {{0, 0}, {1e12f, 0}, {0, 30}};
+    std::vector<Color> cols(3, c);
+    RasterConvex(s.buf, kAll, poly, cols);
+    RasterRect(s.buf, kAll, nan, 0, 10, 10, c);
+    EXPECT_EQ(s.Count(0xFF000000u), 32 * 32);
 }
