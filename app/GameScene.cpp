@@ -1,0 +1,117 @@
+#include "app/GameScene.h"
+
+#include "engine/base/Assets.h"
+#include "engine/base/CanvasFrame.h"
+#include "engine/base/Frame.h"
+#include "engine/base/Input.h"
+#include "engine/base/Log.h"
+#include "engine/base/SceneRenderer.h"
+#include "engine/sdl/DataFolder.h"
+#include "engine/sqlite/SqlitePreferences.h"
+#include "services/Common.h"
+#include "services/Services.h"
+#include "state/DealRandom.h"
+#include "state/GameClock.h"
+#include "state/Prefs.h"
+#include "ui/UIManager.h"
+
+GameScene::GameScene(const Options& o, std::shared_ptr<Platform> platform,
+                     std::unique_ptr<eng::AudioDevice> audio, ScreenCapture* capture)
+    : audio_(std::move(audio)) {
+    if (o.assets) eng::Assets::SetRoot(*o.assets);
+    if (o.date) GameClock::SetToday(*o.date);
+    if (o.seed) DealRandom::Seed(*o.seed);
+    eng::LogInfo("dealing seed " + std::to_string(DealRandom::CurrentSeed()) + ", today " +
+                 GameClock::Today());
+
+    // The store: <data dir>/prefs.db. Without a usable folder the game still
+    // runs, on a store in memory, and says so.
+    if (auto dir = eng::sdl::UserDataFolder(o.dataDir)) {
+        dataDir_ = *dir;
+        auto journal =
+            std::make_unique<WriteJournal>(std::make_unique<eng::SqlitePreferences>(dataDir_ / "prefs.db"));
+        journal_ = journal.get();
+        Prefs::SetStore(std::move(journal));
+    } else {
+        eng::LogError("no data folder: progress of this run is kept in memory only");
+        auto journal = std::make_unique<WriteJournal>(std::make_unique<eng::MemoryPreferences>());
+        journal_ = journal.get();
+        Prefs::SetStore(std::move(journal));
+    }
+
+    if (!audio_) {
+        auto silent = std::make_unique<eng::MemoryAudioDevice>();
+        silent_ = silent.get();
+        audio_ = std::move(silent);
+    }
+
+    facade_ = std::make_unique<GameFacade>();
+    GameFacade* facade = facade_.get();
+    ServicesConfig config;
+    config.dataDir = dataDir_;
+    config.platform = std::move(platform);
+    config.adNetwork = MakeAdNetwork(o.ads);
+    config.store = []() -> eng::Preferences& { return Prefs::Store(); };
+    config.chineseTexts = [facade] { return facade->isChineseLanguge == 1; };
+    Services::Start(std::move(config));
+
+    root_ = std::make_unique<eng::Node>("Scene");
+    panels_ = &root_->Add<eng::Node>("UIPanels");
+    UIManager::Instance().SetCanvasTransform(panels_);
+    router_ = std::make_unique<eng::UiRouter>(*panels_);
+
+    facade->SetPanels(&panelStack_);
+    facade->SetCapture(capture);
+    facade->SetAudioDevice(audio_.get());
+    const bool chinese = o.lang ? *o.lang == "zh" : Common::isChineseLanguge();
+    facade->Awake(chinese);
+    facade->Start();
+}
+
+GameScene::~GameScene() {
+    Quit();
+    // Panels go before the nodes they were built into, the nodes before the
+    // services and the sound device that their callbacks reach.
+    UIManager::ResetForTests();
+    router_.reset();
+    root_.reset();
+    eng::Frame::Reset();
+    Services::Stop();
+    facade_.reset();
+    Prefs::SetStore(nullptr);
+}
+
+void GameScene::Pointer(const eng::PointerEvent& e) {
+    router_->Route(e, eng::CanvasFrame::Main());
+}
+
+void GameScene::Update(float dt) {
+    eng::Input::Main().BeginFrame();
+    eng::Frame::Step(dt);
+    facade_->UpdateManager();
+    if (silent_ != nullptr) {
+        silent_->Advance(dt);
+        silent_->ClearCalls();  // nobody reads them here; a long run must not pile them up
+    }
+}
+
+void GameScene::Draw(eng::Canvas& canvas) {
+    eng::DrawScene(canvas, *root_);
+}
+
+void GameScene::WillEnterBackground() {
+    Prefs::Store().Flush();
+    Services::OnApplicationPause(true);
+}
+
+void GameScene::DidEnterForeground() {
+    Services::OnApplicationPause(false);
+}
+
+void GameScene::Quit() {
+    if (quit_) return;
+    quit_ = true;
+    facade_->DestroyManager();
+    Prefs::Store().Flush();
+    eng::LogInfo("progress saved; goodbye");
+}

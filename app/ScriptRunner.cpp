@@ -1,0 +1,306 @@
+#include "app/ScriptRunner.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/GameScene.h"
+#include "engine/base/CanvasFrame.h"
+#include "engine/base/Label.h"
+#include "engine/base/Log.h"
+#include "state/Prefs.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+using Args = ScriptRunner::Args;
+using Result = ScriptRunner::Result;
+
+std::vector<std::string> Words(std::string_view line) {
+    std::vector<std::string> words;
+    std::istringstream in{std::string(line)};
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+bool ParseInt(const std::string& s, int& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+bool ParseFloat(const std::string& s, float& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtof(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+// A screenshot name becomes one file in the screenshot folder, never a path.
+bool SafeName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.')) return false;
+    return true;
+}
+
+std::string TopPanelName() {
+    BasePanel* top = UIManager::Instance().GetTopPanel();
+    return top ? std::string(UIPanelTypeName(top->GetUIPanelType())) : "None";
+}
+
+}  // namespace
+
+std::string ScriptRunner::Args::Rest(size_t n) const {
+    // Skip the command and n words, then one run of blanks.
+    size_t at = 0;
+    for (size_t i = 0; i <= n; ++i) {
+        at = line.find_first_not_of(" \t", at);
+        if (at == std::string::npos) return {};
+        at = line.find_first_of(" \t", at);
+        if (at == std::string::npos) return {};
+    }
+    at = line.find_first_not_of(" \t", at);
+    if (at == std::string::npos) return {};
+    const size_t end = line.find_last_not_of(" \t\r");
+    return line.substr(at, end + 1 - at);
+}
+
+ScriptRunner::ScriptRunner(ScriptHost host) : host_(std::move(host)) {
+    AddBuiltins();
+}
+
+void ScriptRunner::Add(std::string name, Command command) {
+    commands_[std::move(name)] = std::move(command);
+}
+
+eng::Node* ScriptRunner::FindNode(std::string_view path) const {
+    if (path.empty()) return nullptr;
+    return host_.scene.panelCanvas().Find(path);
+}
+
+void ScriptRunner::Frames(int n) {
+    for (int i = 0; i < n; ++i) host_.stepFrame();
+}
+
+void ScriptRunner::Tap(float x, float y) {
+    // A real press and release through the mouse's path, one frame apart.
+    const eng::Vec2 screen = eng::CanvasFrame::Main().LayoutToScreen({x, y});
+    host_.scene.Pointer({eng::PointerPhase::Down, screen, 0, eng::PointerSource::Mouse});
+    Frames(1);
+    host_.scene.Pointer({eng::PointerPhase::Up, screen, 0, eng::PointerSource::Mouse});
+    Frames(1);
+}
+
+int ScriptRunner::RunFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        std::cerr << "script: cannot read " << file.string() << "\n";
+        return 2;
+    }
+    return Run(in);
+}
+
+int ScriptRunner::Run(std::istream& in) {
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const size_t hash = line.find('#');
+        const std::string code = hash == std::string::npos ? line : line.substr(0, hash);
+        Args args{Words(code), code};
+        if (args.words.empty()) continue;
+        const std::string name = args.words.front();
+        args.words.erase(args.words.begin());
+        auto it = commands_.find(name);
+        Result r = it == commands_.end() ? Error("unknown command " + name) : it->second(args);
+        if (r.status == Status::Ok) continue;
+        if (r.status == Status::Quit) return 0;
+        std::cerr << "script:" << number << ": " << line << ": " << r.why << "\n";
+        return r.status == Status::Failed ? 1 : 2;
+    }
+    return 0;
+}
+
+void ScriptRunner::AddBuiltins() {
+    Add("quit", [](const Args&) { return Result{Status::Quit, {}}; });
+
+    Add("frames", [this](const Args& a) {
+        int n = 0;
+        if (a.words.size() != 1 || !ParseInt(a.words[0], n) || n < 0)
+            return Error("frames takes a count N >= 0");
+        Frames(n);
+        return Ok();
+    });
+    Add("wait", [this](const Args& a) {
+        float s = 0;
+        if (a.words.size() != 1 || !ParseFloat(a.words[0], s) || s < 0)
+            return Error("wait takes SECONDS >= 0");
+        Frames(static_cast<int>(std::lround(s * 60)));
+        return Ok();
+    });
+
+    Add("tap", [this](const Args& a) {
+        if (a.words.size() != 1) return Error("tap takes one NODE_PATH");
+        eng::Node* node = FindNode(a.words[0]);
+        if (node == nullptr) return Error("no node " + a.words[0]);
+        const eng::Vec3 p = node->position();
+        Tap(p.x, p.y);
+        return Ok();
+    });
+    Add("tap-at", [this](const Args& a) {
+        float x = 0, y = 0;
+        if (a.words.size() != 2 || !ParseFloat(a.words[0], x) || !ParseFloat(a.words[1], y))
+            return Error("tap-at takes X Y in layout units");
+        Tap(x, y);
+        return Ok();
+    });
+    Add("drag", [this](const Args& a) {
+        float v[4];
+        int frames = 10;
+        if (a.words.size() < 4 || a.words.size() > 5) return Error("drag takes X1 Y1 X2 Y2 [FRAMES]");
+        for (int i = 0; i < 4; ++i)
+            if (!ParseFloat(a.words[i], v[i])) return Error("drag takes X1 Y1 X2 Y2 [FRAMES]");
+        if (a.words.size() == 5 && (!ParseInt(a.words[4], frames) || frames < 1))
+            return Error("drag takes FRAMES >= 1");
+        const eng::CanvasFrame& f = eng::CanvasFrame::Main();
+        auto at = [&](float t) {
+            return f.LayoutToScreen({v[0] + (v[2] - v[0]) * t, v[1] + (v[3] - v[1]) * t});
+        };
+        host_.scene.Pointer({eng::PointerPhase::Down, at(0), 0, eng::PointerSource::Mouse});
+        Frames(1);
+        for (int i = 1; i <= frames; ++i) {
+            host_.scene.Pointer(
+                {eng::PointerPhase::Move, at(float(i) / frames), 0, eng::PointerSource::Mouse});
+            Frames(1);
+        }
+        host_.scene.Pointer({eng::PointerPhase::Up, at(1), 0, eng::PointerSource::Mouse});
+        Frames(1);
+        return Ok();
+    });
+
+    Add("screenshot", [this](const Args& a) {
+        if (a.words.size() != 1 || !SafeName(a.words[0]))
+            return Error("screenshot takes a NAME of letters, digits, '-', '_' and '.'");
+        std::error_code ec;
+        std::filesystem::create_directories(host_.screenshotDir, ec);
+        const auto file = host_.screenshotDir / (a.words[0] + ".png");
+        if (!host_.screenshot(file)) return Fail("cannot write " + file.string());
+        eng::LogInfo("screenshot " + file.string());
+        return Ok();
+    });
+
+    Add("expect-key", [](const Args& a) {
+        if (a.words.size() < 3) return Error("expect-key takes KEY int|float|string VALUE");
+        const std::string& key = a.words[0];
+        const std::string& kind = a.words[1];
+        const eng::Preferences& s = Prefs::Store();
+        if (!s.HasKey(key)) return Fail(key + " is not stored");
+        if (kind == "int") {
+            int want = 0;
+            if (a.words.size() != 3 || !ParseInt(a.words[2], want))
+                return Error("expect-key int takes a whole number");
+            const int v = s.GetInt(key, INT_MIN);
+            if (v != s.GetInt(key, INT_MAX)) return Fail(key + " is not stored as an int");
+            return v == want ? Ok() : Fail(key + " is " + std::to_string(v));
+        }
+        if (kind == "float") {
+            float want = 0;
+            if (a.words.size() != 3 || !ParseFloat(a.words[2], want))
+                return Error("expect-key float takes a number");
+            const float v = s.GetFloat(key, NAN);
+            if (std::isnan(v)) return Fail(key + " is not stored as a float");
+            return std::fabs(v - want) <= 1e-4f * std::max(1.f, std::fabs(want))
+                       ? Ok()
+                       : Fail(key + " is " + std::to_string(v));
+        }
+        if (kind == "string") {
+            const std::string want = a.Rest(2);
+            const std::string v = s.GetString(key, "\x01");
+            if (v != s.GetString(key, "\x02")) return Fail(key + " is not stored as a string");
+            return v == want ? Ok() : Fail(key + " is \"" + v + "\"");
+        }
+        return Error("expect-key kind is int, float or string, not " + kind);
+    });
+    Add("expect-no-key", [](const Args& a) {
+        if (a.words.size() != 1) return Error("expect-no-key takes one KEY");
+        return Prefs::Store().HasKey(a.words[0]) ? Fail(a.words[0] + " is stored") : Ok();
+    });
+    Add("set-key", [](const Args& a) {
+        if (a.words.size() < 3) return Error("set-key takes KEY int|float|string VALUE");
+        const std::string& key = a.words[0];
+        const std::string& kind = a.words[1];
+        eng::Preferences& s = Prefs::Store();
+        if (kind == "int") {
+            int v = 0;
+            if (a.words.size() != 3 || !ParseInt(a.words[2], v))
+                return Error("set-key int takes a whole number");
+            s.SetInt(key, v);
+        } else if (kind == "float") {
+            float v = 0;
+            if (a.words.size() != 3 || !ParseFloat(a.words[2], v))
+                return Error("set-key float takes a number");
+            s.SetFloat(key, v);
+        } else if (kind == "string") {
+            s.SetString(key, a.Rest(2));
+        } else {
+            return Error("set-key kind is int, float or string, not " + kind);
+        }
+        return Ok();
+    });
+    Add("expect-written", [this](const Args& a) {
+        const WriteJournal* journal = host_.scene.journal();
+        if (journal == nullptr) return Error("this run keeps no journal of written keys");
+        const std::set<std::string> want(a.words.begin(), a.words.end());
+        std::string extra, missing;
+        for (const auto& k : journal->Written())
+            if (!want.contains(k)) extra += " " + k;
+        for (const auto& k : want)
+            if (!journal->Written().contains(k)) missing += " " + k;
+        if (extra.empty() && missing.empty()) return Ok();
+        return Fail((extra.empty() ? "" : "also written:" + extra) +
+                    (extra.empty() || missing.empty() ? "" : "; ") +
+                    (missing.empty() ? "" : "not written:" + missing));
+    });
+
+    Add("expect-top", [](const Args& a) {
+        if (a.words.size() != 1) return Error("expect-top takes one PANELTYPE");
+        if (a.words[0] != "None" && !ParseUIPanelType(a.words[0]))
+            return Error("no panel type " + a.words[0]);
+        const std::string top = TopPanelName();
+        return top == a.words[0] ? Ok() : Fail("the top panel is " + top);
+    });
+    Add("expect-text", [this](const Args& a) {
+        if (a.words.empty()) return Error("expect-text takes NODE_PATH TEXT");
+        eng::Node* node = FindNode(a.words[0]);
+        if (node == nullptr) return Error("no node " + a.words[0]);
+        auto* label = dynamic_cast<eng::Label*>(node);
+        if (label == nullptr) return Fail(a.words[0] + " is not a text label");
+        const std::string want = a.Rest(1);
+        return label->text == want ? Ok() : Fail("the text is \"" + label->text + "\"");
+    });
+    Add("expect-active", [this](const Args& a) {
+        if (a.words.size() != 2 || (a.words[1] != "true" && a.words[1] != "false"))
+            return Error("expect-active takes NODE_PATH true|false");
+        eng::Node* node = FindNode(a.words[0]);
+        if (node == nullptr) return Error("no node " + a.words[0]);
+        const bool active = node->activeInHierarchy();
+        return active == (a.words[1] == "true")
+                   ? Ok()
+                   : Fail(a.words[0] + (active ? " is active" : " is not active"));
+    });
+
+    Add("background", [this](const Args& a) {
+        if (!a.words.empty()) return Error("background takes no arguments");
+        host_.scene.WillEnterBackground();
+        return Ok();
+    });
+    Add("foreground", [this](const Args& a) {
+        if (!a.words.empty()) return Error("foreground takes no arguments");
+        host_.scene.DidEnterForeground();
+        Frames(1);
+        return Ok();
+    });
+}

@@ -1,0 +1,116 @@
+// blockaway: the game. Reads the flags, builds the game scene and runs it in a
+// window (SDL, 60 frames a second) or headless (fixed 1/60 s frames as fast as
+// the machine allows, drawn offscreen), optionally driven by a script.
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <iostream>
+
+#include "app/DesktopPlatform.h"
+#include "app/FrameCapture.h"
+#include "app/GameScene.h"
+#include "app/Options.h"
+#include "app/ScriptRunner.h"
+#include "engine/base/Color.h"
+#include "engine/base/Log.h"
+#include "engine/headless/HeadlessScreen.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/Window.h"
+
+namespace {
+
+const auto kProcessStart = std::chrono::steady_clock::now();
+const eng::Color kLetterbox = eng::Rgb(0x14102A);
+std::atomic<bool> stopRequested{false};
+
+void OnSignal(int) {
+    stopRequested = true;
+}
+
+void LogFirstFrame() {
+    const auto ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart);
+    eng::LogInfo("first frame presented " + std::to_string(static_cast<int>(ms.count())) + " ms after start");
+}
+
+int RunHeadless(const Options& o) {
+    eng::headless::HeadlessScreen screen(720, 1280);
+    if (!screen.ok()) return 1;  // logged by the screen
+    FrameCapture capture([&](const eng::Rect* r) { return screen.Capture(r); });
+    GameScene scene(o, std::make_shared<NullPlatform>(), nullptr, &capture);
+
+    auto frame = [&] {
+        scene.Update(1.f / 60);
+        screen.BeginFrame(kLetterbox);
+        scene.Draw(screen.canvas());
+        screen.EndFrame();
+        capture.AfterDraw(screen.frame());
+    };
+    frame();
+    LogFirstFrame();
+
+    if (o.script) {
+        ScriptRunner runner({scene, frame,
+                             [&](const std::filesystem::path& p) { return screen.Screenshot(p); },
+                             o.screenshotDir});
+        const int code = runner.RunFile(*o.script);
+        scene.Quit();
+        return code;
+    }
+    while (!stopRequested) frame();
+    scene.Quit();
+    return 0;
+}
+
+int RunWindow(const Options& o) {
+    eng::sdl::WindowOptions wo;
+    wo.software = o.software;
+    auto window = eng::sdl::Window::Open(wo);
+    if (!window) {
+        std::cerr << "blockaway: no window can be opened here; try --headless\n";
+        return 1;
+    }
+    FrameCapture capture([&](const eng::Rect* r) { return window->Capture(r); });
+    GameScene scene(o, std::make_shared<DesktopPlatform>(), eng::sdl::SdlAudioDevice::Open(), &capture);
+    window->onPointer = [&](const eng::PointerEvent& e) { scene.Pointer(e); };
+    window->onWillEnterBackground = [&] { scene.WillEnterBackground(); };
+    window->onDidEnterForeground = [&] { scene.DidEnterForeground(); };
+    window->onQuit = [&] { scene.Quit(); };
+
+    auto last = std::chrono::steady_clock::now();
+    bool first = true;
+    while (!window->quitRequested() && !stopRequested) {
+        window->PollEvents();
+        const auto now = std::chrono::steady_clock::now();
+        // A long stall (a dragged window, a debugger) counts as one short frame.
+        const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+        last = now;
+        scene.Update(first ? 1.f / 60 : dt);
+        window->BeginFrame(kLetterbox);
+        scene.Draw(window->canvas());
+        capture.AfterDraw(window->frame());
+        window->Present();
+        if (first) LogFirstFrame(), first = false;
+    }
+    scene.Quit();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << "blockaway: " << parsed.error << "\n" << Usage();
+        return 2;
+    }
+    const Options& o = parsed.options;
+    if (o.help) {
+        std::cout << Usage();
+        return 0;
+    }
+    std::signal(SIGTERM, OnSignal);
+    if (o.headless) std::signal(SIGINT, OnSignal);  // the window gets SIGINT through SDL as a quit
+    return o.headless ? RunHeadless(o) : RunWindow(o);
+}
