@@ -13,6 +13,8 @@
 #include "state/DealRandom.h"
 #include "state/GameClock.h"
 #include "state/Prefs.h"
+#include "ui/MenuPanels.h"
+#include "ui/ServiceOverlay.h"
 #include "ui/UIManager.h"
 
 GameScene::GameScene(const Options& o, std::shared_ptr<Platform> platform,
@@ -45,20 +47,24 @@ GameScene::GameScene(const Options& o, std::shared_ptr<Platform> platform,
         audio_ = std::move(silent);
     }
 
+    // The scene: every panel under "UIPanels", the services' overlays above them.
+    root_ = std::make_unique<eng::Node>("Scene");
+    panels_ = &root_->Add<eng::Node>("UIPanels");
+    eng::Node& overlay = root_->Add<eng::Node>("ServiceOverlay");
+    UIManager::Instance().SetCanvasTransform(panels_);
+    router_ = std::make_unique<eng::UiRouter>(*root_);
+    MenuPanels::Register();
+
     facade_ = std::make_unique<GameFacade>();
     GameFacade* facade = facade_.get();
     ServicesConfig config;
+    config.ui = std::make_shared<ServiceOverlay>(overlay);
     config.dataDir = dataDir_;
     config.platform = std::move(platform);
     config.adNetwork = MakeAdNetwork(o.ads);
     config.store = []() -> eng::Preferences& { return Prefs::Store(); };
     config.chineseTexts = [facade] { return facade->isChineseLanguge == 1; };
     Services::Start(std::move(config));
-
-    root_ = std::make_unique<eng::Node>("Scene");
-    panels_ = &root_->Add<eng::Node>("UIPanels");
-    UIManager::Instance().SetCanvasTransform(panels_);
-    router_ = std::make_unique<eng::UiRouter>(*panels_);
 
     facade->SetPanels(&panelStack_);
     facade->SetCapture(capture);
@@ -73,10 +79,10 @@ GameScene::~GameScene() {
     // Panels go before the nodes they were built into, the nodes before the
     // services and the sound device that their callbacks reach.
     UIManager::ResetForTests();
+    Services::Stop();
+    eng::Frame::Reset();
     router_.reset();
     root_.reset();
-    eng::Frame::Reset();
-    Services::Stop();
     facade_.reset();
     Prefs::SetStore(nullptr);
 }

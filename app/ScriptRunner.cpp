@@ -193,7 +193,9 @@ void ScriptRunner::AddBuiltins() {
     });
 
     Add("expect-key", [](const Args& a) {
-        if (a.words.size() < 3) return Error("expect-key takes KEY int|float|string VALUE");
+        // A string VALUE is the rest of the line and may be empty.
+        if (a.words.size() < 2 || (a.words.size() < 3 && a.words[1] != "string"))
+            return Error("expect-key takes KEY int|float|string VALUE");
         const std::string& key = a.words[0];
         const std::string& kind = a.words[1];
         const eng::Preferences& s = Prefs::Store();
@@ -229,7 +231,8 @@ void ScriptRunner::AddBuiltins() {
         return Prefs::Store().HasKey(a.words[0]) ? Fail(a.words[0] + " is stored") : Ok();
     });
     Add("set-key", [](const Args& a) {
-        if (a.words.size() < 3) return Error("set-key takes KEY int|float|string VALUE");
+        if (a.words.size() < 2 || (a.words.size() < 3 && a.words[1] != "string"))
+            return Error("set-key takes KEY int|float|string VALUE");
         const std::string& key = a.words[0];
         const std::string& kind = a.words[1];
         eng::Preferences& s = Prefs::Store();
