@@ -50,6 +50,8 @@ void ArrowAction::SetSrc(eng::Vec2 src_) {
 void ArrowAction::Run(float pauseAfter) {
     again_.Cancel();
     if (moveAmin) moveAmin->Kill();
+    // A destroyed arrow waits for the end of the frame to be deleted: it starts nothing.
+    if (destroyed()) return;
     moveAmin = eng::Tweens::LocalMoveTo(*this, eng::Vec3(src + dir * moveDis), time)
                    ->SetEase(eng::Ease::OutSine)
                    ->SetDelay(kStillBefore)
