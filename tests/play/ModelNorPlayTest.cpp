@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "state/PlayerPre.h"
 #include "tests/play/PlayFixture.h"
 
@@ -42,6 +44,8 @@ TEST_F(ModelNorPlayTest, UnblockFastReleaseMovesTwoCellsAndUndoWaitsForTheSettli
     EXPECT_EQ(at(2), Cell(4, 2)) << "a fast release rounds on in the drag's direction";
     EXPECT_EQ(moves, 1);
     EXPECT_EQ(undoCount(), 1);
+    EXPECT_NE(std::find(feedback.sounds.begin(), feedback.sounds.end(), "slide"), feedback.sounds.end())
+        << "a quick drag sounds";
 
     play->Undo();  // the block still settles
     EXPECT_EQ(undoCount(), 1) << "a refused undo keeps its record";
