@@ -1,0 +1,233 @@
+// The in-game panel with the sliding controllers: the tutorial and paid
+// hints, the HUD counts, the dialogs that pause and resume play, the ways
+// back, and the texts of the top bar.
+
+#include "tests/ui/GameFixture.h"
+
+using namespace gamefixture;
+using GamePanelTest = GameTest;
+
+TEST_F(GamePanelTest, FirstStageIsGuidedForFreeAndTheHintButtonThenOnlySounds) {
+    Select(1, UnblockStage(), 1, 1);
+    Game& g = Open();
+    EXPECT_TRUE(gm().inGuide) << "the walk-through starts a frame after entering";
+    EXPECT_EQ(g.mnPlay->guileIndex.x, 1) << "the blocking piece moves first";
+    EXPECT_EQ(store().GetInt(PlayerPre::tipCount), 10);
+    EXPECT_EQ(store().GetInt(PlayerPre::GuideKey(1)), 1);
+
+    g.OnHitBtnClick();
+    EXPECT_EQ(store().GetInt(PlayerPre::tipCount), 10);
+    EXPECT_FALSE(Shown(g.solvingTip));
+}
+
+TEST_F(GamePanelTest, FollowingTheGuideWinsWithTheMovesCountedAndShowsTheResult) {
+    Select(1, UnblockStage(), 1, 1);
+    Game& g = Open();
+    Tap(CellCentre(g, {1, 3}));  // any release puts the guided block on its cell
+    EXPECT_EQ(g.mnUI->moveText->text, "1");
+    EXPECT_EQ(g.mnPlay->guileIndex.x, 0) << "then the escape block";
+    Tap(CellCentre(g, {2, 0}));
+    frames::Run(3);
+    EXPECT_EQ(Top(), UIPanelType::GameOver);
+    EXPECT_EQ(gm().mnOpCount, 2);
+    EXPECT_TRUE(g.pause) << "covered by the result panel";
+}
+
+TEST_F(GamePanelTest, PaidHintSpendsOneAndTheOverlayStaysItsMinimumTime) {
+    Select(1, UnblockStage(), 1, 2);
+    Game& g = Open();
+    ASSERT_FALSE(gm().inGuide) << "stage 2 has no tutorial";
+    double now = 100;
+    g.stopwatch = [&now] { return now; };
+    g.OnHitBtnClick();
+    EXPECT_EQ(store().GetInt(PlayerPre::tipCount), 9);
+    EXPECT_EQ(g.mnUI->tipText->text, "9");
+    EXPECT_TRUE(Shown(g.solvingTip));
+    EXPECT_TRUE(g.solving);
+    frames::Step();
+    EXPECT_TRUE(gm().inGuide);
+    EXPECT_FALSE(g.solving);
+    EXPECT_TRUE(Shown(g.solvingTip)) << "a quick solve keeps the overlay up for the minimum time";
+    frames::Run(0.9f);
+    EXPECT_TRUE(Shown(g.solvingTip));
+    frames::Run(0.15f);
+    EXPECT_FALSE(Shown(g.solvingTip)) << "gone 1 s after the click";
+
+    g.OnHitBtnClick();
+    EXPECT_EQ(store().GetInt(PlayerPre::tipCount), 9) << "a second hint during the walk-through is refused";
+}
+
+TEST_F(GamePanelTest, SlowSolveHidesTheOverlayWhenTheSolutionArrives) {
+    Select(2, EscapeStage(), 1, 2);
+    Game& g = Open();
+    double now = 0;
+    g.stopwatch = [&now] { return now += 0.75; };  // the request itself takes 1.5 s
+    g.OnHitBtnClick();
+    EXPECT_FLOAT_EQ(g.solveTime, 0.75f);
+    g.SolvingWinMinShowTime = 0.5f;
+    frames::Step();
+    EXPECT_FALSE(Shown(g.solvingTip));
+}
+
+TEST_F(GamePanelTest, WithNoHintsLeftTheFreeHintOfferOpensInstead) {
+    store().SetInt(PlayerPre::tipCount, 0);
+    Select(2, EscapeStage(), 1, 2);
+    Game& g = Open();
+    EXPECT_EQ(g.mnUI->tipText->text, "+");
+    g.OnHitBtnClick();
+    EXPECT_EQ(Top(), UIPanelType::MovieFree);
+    EXPECT_FALSE(Shown(g.solvingTip));
+    EXPECT_EQ(store().GetInt(PlayerPre::tipCount), 0);
+}
+
+TEST_F(GamePanelTest, HudCountsDragsAndUndoesAndShowsTheStoredRecord) {
+    Select(1, UnblockStage(), 3, 7);
+    Game& g = Open();
+    EXPECT_EQ(g.mnUI->tgStep->text, "-/2");
+    EXPECT_EQ(g.mnUI->levelText->text, "7");
+    EXPECT_EQ(g.mnUI->levelLabel->text, SysLanManager::Instance().LevelName(3));
+
+    const float cell = g.mnPlay->boardGO->gridSize * 100;
+    const eng::Vec2 from = CellCentre(g, {4, 0});
+    Drag(from, from + eng::Vec2(1.5f * cell, 0));
+    frames::Run(0.5f);
+    EXPECT_EQ(g.mnUI->moveText->text, "1");
+    EXPECT_EQ(gm().mnOpCount, 1);
+    g.OnRevokeBtnClick();
+    frames::Run(0.5f);
+    EXPECT_EQ(g.mnUI->moveText->text, "0");
+    EXPECT_EQ(g.mnPlay->boardGO->sliders[2]->LeftUp(), Cell(4, 0));
+
+    store().SetInt(PlayerPre::NmBestKey(1, 3, 7), 23);
+    g.RefreshPanel();
+    EXPECT_EQ(g.mnUI->tgStep->text, "23/2");
+
+    Drag(from, from + eng::Vec2(1.5f * cell, 0));
+    frames::Run(0.5f);
+    g.Retry();
+    EXPECT_EQ(g.mnUI->moveText->text, "0");
+    EXPECT_EQ(g.mnPlay->boardGO->sliders[2]->LeftUp(), Cell(4, 0)) << "a retry rebuilds the stage";
+}
+
+TEST_F(GamePanelTest, DialogsStopTheClockAndTheBoardUntilAnsweredEitherWay) {
+    Select(1, UnblockStage(), 1, 2);
+    Game& g = Open();
+    struct Case {
+        const char* name;
+        void (Game::*open)();
+        void (Game::*answer)();
+        eng::FadeGroup* Game::*dialog;
+    };
+    const Case cases[] = {
+        {"restart, cancelled", &Game::OnRefreshBtnClick, &Game::OnCancelBtnClick, &Game::restartConfirm},
+        {"restart, confirmed", &Game::OnRefreshBtnClick, &Game::OnYesBtnClick, &Game::restartConfirm},
+        {"back, played on", &Game::OnBackBtnclick, &Game::OnPlayOnBtnClick, &Game::goBackConfirm},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        (g.*c.open)();
+        EXPECT_TRUE(Shown(g.*c.dialog));
+        EXPECT_TRUE(g.pause);
+        EXPECT_EQ(TimeScale(), 0);
+        EXPECT_FALSE(g.mnPlay->input().enabled());
+        (g.*c.answer)();
+        EXPECT_FALSE(Shown(g.*c.dialog));
+        EXPECT_FALSE(g.pause);
+        EXPECT_EQ(TimeScale(), 1);
+        EXPECT_TRUE(g.mnPlay->input().enabled());
+        EXPECT_EQ(Top(), UIPanelType::Game);
+    }
+}
+
+TEST_F(GamePanelTest, BackLeadsToTheListTheStageCameFrom) {
+    struct Case {
+        const char* name;
+        int mode;
+        bool daily;
+        UIPanelType to;
+    };
+    for (const Case& c : {Case{"unblock", 1, false, UIPanelType::Levels}, Case{"escape", 2, false, UIPanelType::Levels},
+                          Case{"number tiles", 3, false, UIPanelType::ModeMathSelect},
+                          Case{"daily", 2, true, UIPanelType::GameStart}}) {
+        SCOPED_TRACE(c.name);
+        if (c.mode == 3)
+            SelectTiles(1, c.daily);
+        else
+            Select(c.mode, c.mode == 1 ? UnblockStage() : EscapeStage(), 1, 2, c.daily);
+        Game& g = Open();
+        g.OnBackBtnclick();
+        g.OnGoBackBtnClick();
+        EXPECT_EQ(Top(), c.to);
+        EXPECT_FALSE(ui().ExistPanel(UIPanelType::Game));
+        EXPECT_FALSE(g.mnUI->enabled());
+        EXPECT_EQ(g.mnPlay->boardGO, nullptr) << "leaving ends the stage";
+        EXPECT_EQ(TimeScale(), 1);
+        while (ui().GetTopPanel()) ui().PopPanel();
+    }
+}
+
+TEST_F(GamePanelTest, TopBarNamesTheModeOrTheDailyPuzzleInEitherLanguage) {
+    struct Case {
+        const char* name;
+        int mode;
+        bool daily, chinese;
+        std::string modeText, modeTitle;  // "" = hidden
+    };
+    const Case cases[] = {
+        {"unblock", 1, false, false, "UNBLOCK", ""},
+        {"escape, Chinese", 2, false, true, "逃离困境", ""},
+        {"daily escape, Chinese", 2, true, true, "每日挑战", "谜题 二"},
+        {"daily unblock, English", 1, true, false, "Challenge", "Puzzle 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store().SetInt(PlayerPre::sysLan, c.chinese ? 1 : 0);
+        if (c.chinese)
+            SysLanManager::Instance().SetCH();
+        else
+            SysLanManager::Instance().SetEN();
+        Select(c.mode, c.mode == 1 ? UnblockStage() : EscapeStage(), 1, 2, c.daily);
+        Game& g = Open();
+        EXPECT_EQ(g.modeText->text, c.modeText);
+        EXPECT_EQ(g.modeTitle->activeSelf, !c.modeTitle.empty());
+        if (!c.modeTitle.empty()) EXPECT_EQ(g.modeTitle->text, c.modeTitle);
+        EXPECT_EQ(g.goBackConfirm->Find("BG/Tip_CH")->activeSelf, c.chinese);
+        EXPECT_EQ(g.goBackConfirm->Find("BG/Tip_EN")->activeSelf, !c.chinese);
+        EXPECT_EQ(g.goBackConfirm->FindAs<eng::Label>("BG/PlayOn_Btn/Text")->text, SysLanManager::Instance().yes);
+        EXPECT_EQ(g.mnUI->moveLabel->activeSelf, !c.daily);
+        ui().PopPanel();
+        ui().PopPanel();
+    }
+    SysLanManager::Instance().SetEN();
+}
+
+TEST_F(GamePanelTest, SwitchesShowAndToggleSoundAndVibration) {
+    Select(1, UnblockStage(), 1, 2);
+    Game& g = Open();
+    EXPECT_EQ(g.soundBtn->sprite, "Sprites/icon/soundOn");
+    EXPECT_EQ(g.volumeBtn->sprite, "Sprites/icon/zd_On");
+    g.OnSoundBtnClick();
+    g.OnVibrateBtnClick();
+    EXPECT_EQ(store().GetInt(PlayerPre::voiceState), 0);
+    EXPECT_EQ(store().GetInt(PlayerPre::Vibrate), 0);
+    EXPECT_EQ(g.soundBtn->sprite, "Sprites/icon/soundOff");
+    EXPECT_EQ(g.volumeBtn->sprite, "Sprites/icon/zd_Off");
+}
+
+TEST_F(GamePanelTest, PauseAndCommandsActOnlyWhileThePanelIsOnTheStack) {
+    Select(2, EscapeStage(), 1, 2);
+    GameCommands::Retry();  // no panel: nothing happens, nothing breaks
+    Game& g = Open();
+    g.OnPauseBtnClick();
+    EXPECT_EQ(Top(), UIPanelType::Pause);
+    EXPECT_FALSE(g.mnPlay->input().enabled());
+    g.ComeBackFromBG();
+    EXPECT_EQ(ui().Stack().size(), 3u) << "already paused: no second pause panel";
+    ui().PopPanel();
+    EXPECT_TRUE(g.mnPlay->input().enabled());
+    EXPECT_EQ(TimeScale(), 1);
+
+    g.mnUI->SetPlayStep(5);
+    GameCommands::Retry();
+    EXPECT_EQ(g.mnUI->moveText->text, "0");
+}

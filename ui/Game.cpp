@@ -1,0 +1,266 @@
+#include "ui/Game.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "services/AdBridge.h"
+#include "services/TrackEvent.h"
+#include "state/GameManager.h"
+#include "state/PlayerPre.h"
+#include "state/Prefs.h"
+#include "state/SysLanManager.h"
+#include "ui/GameLayout.h"
+#include "ui/GameSprites.h"
+#include "ui/MenuSprites.h"
+#include "ui/PanelRegistry.h"
+#include "ui/RootCalls.h"
+#include "ui/UIManager.h"
+
+namespace {
+GameManager& GM() { return GameManager::Instance(); }
+
+void SetTimeScale(float s) { eng::Clock::Main().timeScale = s; }
+
+bool FirstStage() { return (GM().model() == 1 || GM().model() == 2) && GM().level() == 1 && GM().stage() == 1; }
+
+double SteadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+Game::Game() : BasePanel(UIPanelType::Game), stopwatch(SteadySeconds) {}
+
+Game::~Game() {
+    eng::Keyboard::Main().pressed.Unsubscribe(keySubscription_);
+    solvingTipLater_.Cancel();
+    shotRoutine_.Cancel();
+}
+
+int Game::model() const { return GM().model(); }
+int Game::level() const { return GM().level(); }
+int Game::stage() const { return GM().stage(); }
+
+std::string Game::SaveKey() const { return m3play->SaveKey(); }
+
+void Game::WireControllers() {
+    // play/ cannot reach the panel stack: the controllers ask, the panel opens.
+    mnPlay->showPanel = [](int type) { UIManager::Instance().PushPanel(static_cast<UIPanelType>(type)); };
+    m3play->pushPanel.Subscribe([](int type) { UIManager::Instance().PushPanel(static_cast<UIPanelType>(type)); });
+    m3play->activePanel.Subscribe(
+        [](int type) { UIManager::Instance().ActivePanel(static_cast<UIPanelType>(type)); });
+    m3play->adInter.Subscribe([](const std::string& reason) { RootCalls::Get().ShowADInter(reason); });
+    mnPlay->solveComplete.Subscribe([this] {
+        solving = false;
+        if (GameLayout::DialogShown(*solvingTip) && solveTime >= SolvingWinMinShowTime)
+            GameLayout::ShowDialog(*solvingTip, false);
+        eng::LogInfo("solvingTip hiden Solve Complete");
+    });
+}
+
+std::vector<eng::FadeGroup*> Game::Dialogs() const {
+    return {solvingTip, contiuneOrRestart, goBackConfirm, restartConfirm, rebornConfirm};
+}
+
+bool Game::AnyDialogShown() const {
+    for (eng::FadeGroup* d : Dialogs())
+        if (GameLayout::DialogShown(*d)) return true;
+    return false;
+}
+
+void Game::ApplyLanguage() {
+    SysLanManager& lan = SysLanManager::Instance();
+    const bool chinese = RootCalls::Get().isChineseLanguge() == 1;
+    for (eng::FadeGroup* d : Dialogs()) GameLayout::ApplyDialogLanguage(*d, chinese);
+    auto caption = [](eng::Node* dialog, const char* path, const std::string& text) {
+        if (auto* l = dialog->FindAs<eng::Label>(path)) l->text = text;
+    };
+    caption(contiuneOrRestart, "BG/restart_Btn/Text", lan.cancel);
+    caption(goBackConfirm, "BG/GoBack_Btn/Text", lan.cancel);
+    caption(restartConfirm, "BG/Cancel_Btn/Text", lan.cancel);
+    caption(rebornConfirm, "BG/Cancel_Btn/Text", lan.cancel);
+    caption(contiuneOrRestart, "BG/continue_Btn/Text", lan.yes);
+    caption(goBackConfirm, "BG/PlayOn_Btn/Text", lan.yes);
+    caption(restartConfirm, "BG/Yes_Btn/Text", lan.yes);
+    caption(rebornConfirm, "BG/Yes_Btn/Text", lan.yes);
+}
+
+// ---- panel callbacks ----
+
+void Game::OnEnter() {
+    ClearGameData(false);
+    Show();
+    ApplyLanguage();
+    if (keySubscription_ == 0)
+        keySubscription_ = eng::Keyboard::Main().pressed.Subscribe([this](const eng::KeyPress& k) { OnKey(k); });
+    GameStart();
+    RefreshPanel();
+    if (FirstStage()) Hit();  // the first stage is always guided, free of charge
+}
+
+void Game::OnPause() {
+    SetTimeScale(0);
+    pause = true;
+    mnUI->Puase();
+    m3UI->Puase();
+}
+
+void Game::OnResume() {
+    if (canvasGroup) canvasGroup->interactable = true;
+    pause = false;
+    SetTimeScale(1);
+    mnUI->Resume();
+    m3UI->Resume();
+    RefreshPanel();
+}
+
+void Game::OnExit() {
+    Hide();
+    eng::Keyboard::Main().pressed.Unsubscribe(keySubscription_);
+    keySubscription_ = 0;
+    ClearGameData(true);
+}
+
+void Game::RefreshPanel() {
+    const bool voice = RootCalls::Get().isVoice();
+    const bool vibrate = Prefs::Store().GetInt(PlayerPre::Vibrate, 0) == 1;
+    volumeBtn->sprite = vibrate ? GameSprites::vibrateOn : GameSprites::vibrateOff;
+    soundBtn->sprite = voice ? MenuSprites::soundOn : MenuSprites::soundOff;
+
+    SysLanManager& lan = SysLanManager::Instance();
+    const int mode = model();
+    if (GM().ed()) {
+        if (mode == 3) {
+            m3UI->RefreshPanel();
+            modeTitle->SetActive(false);
+        } else {
+            modeTitle->SetActive(true);
+            mnUI->RefreshPanel();
+        }
+        modeText->text = lan.dailyChallenge;
+        static const char* const kNumerals[] = {"一", "二", "三"};
+        const bool chinese = RootCalls::Get().isChineseLanguge() == 1;
+        const std::string number =
+            chinese && mode >= 1 && mode <= 3 ? kNumerals[mode - 1] : std::to_string(mode);
+        modeTitle->text = lan.puzzle + " " + number;
+    } else {
+        modeTitle->SetActive(false);
+        if (mode == 3) {
+            m3UI->RefreshPanel();
+            modeText->text = lan.nPuzzle;
+        } else {
+            mnUI->RefreshPanel();
+            modeText->text = mode == 2 ? lan.escape : lan.unblock;
+        }
+    }
+}
+
+// ---- operations ----
+
+void Game::GameStart() {
+    pause = false;
+    if (model() == 3) {
+        OnPause();  // the clock waits for the player
+        if (m3UI->enabled()) {  // started again while in play: the old board goes first
+            m3UI->SetEnabled(false);
+            m3play->ClearGameData(false);
+        }
+        m3UI->SetEnabled(true);
+        if (!Prefs::Store().GetString(SaveKey(), "").empty()) GameLayout::ShowDialog(*contiuneOrRestart, true);
+    } else {
+        mnUI->SetEnabled(true);
+        mnUI->SetPlayStep(0);
+        mnPlay->StartPlay();
+        GameLayout::ShowDialog(*contiuneOrRestart, false);
+    }
+    AdBridge::UnlockAding();
+}
+
+void Game::Retry() {
+    SetTimeScale(1);
+    if (model() == 3) {
+        m3play->Retry();
+        GameLayout::ShowDialog(*contiuneOrRestart, false);
+    } else {
+        if (GM().inGuide) mnPlay->GuideOver();
+        mnUI->SetPlayStep(0);
+        mnPlay->Retry();
+        if (FirstStage()) Hit();
+    }
+    OnResume();
+    AdBridge::UnlockAding();
+}
+
+void Game::CycleM3UI() {
+    m3UI->SetEnabled(false);
+    m3UI->SetEnabled(true);
+}
+
+void Game::Restart() {
+    if (model() != 3) return Retry();
+    Prefs::Store().SetString(SaveKey(), "");
+    CycleM3UI();
+    m3play->ShowBoard(false);
+    AdBridge::UnlockAding();
+}
+
+void Game::ClearGameData(bool save) {
+    mnUI->SetEnabled(false);
+    m3UI->SetEnabled(false);
+    if (model() == 3) m3play->ClearGameData(save);
+}
+
+void Game::Hit() {
+    static const char* const kModeNames[] = {"Unblock", "Escape", "nPuzzle"};
+    const int mode = model();
+    char stageCode[16];
+    std::snprintf(stageCode, sizeof stageCode, "%03d%03d", level(), stage());
+    TrackEvent::Track(std::string("Hit") + (mode >= 1 && mode <= 3 ? kModeNames[mode - 1] : "Unblock"), "HitStage",
+                      stageCode);
+    RefreshPanel();
+    GM().set_tipCount(GM().tipCount());
+    mnPlay->StartGuide();
+}
+
+void Game::ComeBackFromBG() {
+    if (pause) {
+        eng::LogInfo("ComeBackFromBG Pause");
+        return;
+    }
+    eng::LogInfo("ComeBackFromBG not pause");
+    UIManager::Instance().PushPanel(UIPanelType::Pause);
+}
+
+// ---- registration and the game state's forwards ----
+
+void RegisterGamePanel() {
+    GameSprites::Register();
+    PanelRegistry::Register(Game::kLayout, [] { return std::make_unique<Game>(); });
+}
+
+namespace GameCommands {
+namespace {
+Game* OnStack() { return dynamic_cast<Game*>(UIManager::Instance().GetExistPanel(UIPanelType::Game)); }
+}  // namespace
+
+void StartGame() {
+    Game* game = OnStack();
+    if (!game) {
+        eng::LogWarning("StartGame: the in-game panel is not open; nothing started");
+        return;
+    }
+    game->GameStart();
+    game->RefreshPanel();
+}
+void Retry() {
+    if (Game* game = OnStack()) game->Retry();
+}
+void Restart() {
+    if (Game* game = OnStack()) game->Restart();
+}
+void ClearGameData() {
+    if (Game* game = OnStack()) game->ClearGameData(false);
+}
+}  // namespace GameCommands

@@ -1,0 +1,147 @@
+#pragma once
+// Game: the panel shown while a stage is played, in every mode and in the
+// daily challenge. It owns the two play areas — ModelNorGameUI with the
+// sliding-block controller (UNBLOCK, ESCAPE) and Model3GameUI with the
+// number-tile controller (ZUVEDA) — and shows the one of the current mode;
+// it carries the buttons of play, the confirmation dialogs, the solving
+// overlay of a hint and the desktop keys.
+//
+// While a dialog is up the panel is paused: the game clock stands (time
+// scale 0) and the board takes no touches; every way out of a dialog either
+// resumes the panel or leaves it.
+//
+// Nodes (under the panel root "Game"): Backdrop, BoardCorrector (the board's
+// area), mnUI, m3UI, TopBar/{BackBtn, modeText, modeTitle, PauseBtn},
+// Switches/{Sound_Btn, Vibrate_Btn}, and the dialogs contiuneOrRestart,
+// goBackConfirm, restartConfirm, rebornConfirm, solvingTip (each with
+// "BG/Tip_CH", "BG/Tip_EN" and its buttons).
+//
+// Keys (while this panel is in front): Escape leaves (the back dialog) or
+// closes the open dialog as its "no" would; Ctrl+Z undo; H hint; R restart;
+// P pause; Return starts ZUVEDA from its ready screen; F12 the screenshot.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "engine/base/Button.h"
+#include "engine/base/FadeGroup.h"
+#include "engine/base/Keyboard.h"
+#include "engine/base/Label.h"
+#include "engine/base/Scheduler.h"
+#include "engine/base/Sprite.h"
+#include "ui/BasePanel.h"
+#include "ui/Model3GameUI.h"
+#include "ui/ModelNorGameUI.h"
+
+class Game : public BasePanel {
+public:
+    static constexpr const char* kLayout = "UIPanel/Game";
+
+    Game();
+    ~Game() override;
+
+    void OnEnter() override;
+    void OnPause() override;
+    void OnResume() override;
+    void OnExit() override;
+    void RefreshPanel() override;
+
+    // ---- operations used by the result and reward panels ----
+    void GameStart();
+    void Retry();
+    void Restart();
+    void ClearGameData(bool save);
+    void Hit();
+    void ComeBackFromBG();
+
+    // ---- button handlers ----
+    void OnHitBtnClick();
+    void OnRevokeBtnClick();
+    void OnRefreshBtnClick();
+    void OnYesBtnClick();
+    void OnCancelBtnClick();
+    void OnBackBtnclick();
+    void OnGoBackBtnClick();
+    void OnPlayOnBtnClick();
+    void OnPauseBtnClick();
+    void OnContiuneBtnClick();
+    void OnReStartBtnClick();
+    void OnRebornBtnClick();
+    void OnRebornYesBtnClick();
+    void OnRebornCancelBtnClick();
+    void OnStartBtnClick();
+    void OnSoundBtnClick();
+    void OnVolumeBtnClick();
+    void OnVibrateBtnClick();
+    void OnTutorialBtnClick();
+    void OnHelpBtnClick();
+    void SetSolvingTip();
+
+    // A desktop key (see the header comment); ignored unless this panel is in front.
+    void OnKey(const eng::KeyPress& key);
+
+    int model() const;
+    int level() const;
+    int stage() const;
+
+    eng::Label* modeText = nullptr;
+    eng::Label* modeTitle = nullptr;
+    ModelNorPlay* mnPlay = nullptr;
+    Model3Play* m3play = nullptr;
+    ModelNorGameUI* mnUI = nullptr;
+    Model3GameUI* m3UI = nullptr;
+    eng::FadeGroup* contiuneOrRestart = nullptr;
+    eng::FadeGroup* solvingTip = nullptr;
+    eng::FadeGroup* goBackConfirm = nullptr;
+    eng::FadeGroup* restartConfirm = nullptr;
+    eng::FadeGroup* rebornConfirm = nullptr;
+    float SolvingWinMinShowTime = 1;  // seconds the solving overlay stays up at least
+    eng::Button* volumeBtn = nullptr;  // shows the vibration switch
+    eng::Button* soundBtn = nullptr;
+    float solveTime = 0;  // seconds spent inside the last hint request
+    bool solving = false;
+    bool pause = false;
+    eng::Node* boardCorrector = nullptr;  // the board's area; a RoundRect of its size
+
+    // The screenshot of the board area: `shotScreen` asks for a capture of the
+    // next rendered frame, `getImg` hands its encoded bytes over, and the file
+    // is written to `dataFolder` / "Shot.png". The application sets them.
+    std::function<void()> shotScreen;
+    std::function<std::vector<uint8_t>()> getImg;
+    std::filesystem::path dataFolder;
+    // Seconds of a steady clock, for timing the hint request (tests replace it).
+    std::function<double()> stopwatch;
+
+    // The board's area in the panel's frame (layout units).
+    static constexpr eng::Rect kBoardArea{-330, -400, 660, 770};
+
+protected:
+    void BuildLayout(eng::FadeGroup& root) override;
+
+private:
+    std::vector<eng::FadeGroup*> Dialogs() const;
+    bool AnyDialogShown() const;
+    void ApplyLanguage();
+    void WireControllers();
+    void CycleM3UI();
+    std::string SaveKey() const;
+
+    int keySubscription_ = 0;
+    eng::Handle solvingTipLater_;
+    eng::Handle shotRoutine_;
+};
+
+// Registers the panel's layout with the panel table and its icons.
+void RegisterGamePanel();
+
+// The game state's forwards to the in-game panel, for the result and reward
+// panels: each acts on the Game panel when it is on the panel stack and does
+// nothing otherwise (StartGame logs that).
+namespace GameCommands {
+void StartGame();
+void Retry();
+void Restart();
+void ClearGameData();
+}  // namespace GameCommands

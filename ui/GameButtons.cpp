@@ -1,0 +1,239 @@
+// The in-game panel's button handlers, its desktop keys and the screenshot
+// routine. Buttons, keys and scripted taps all end up here.
+
+#include <fstream>
+
+#include "engine/base/Log.h"
+#include "engine/base/Routine.h"
+#include "state/GameManager.h"
+#include "state/PlayerPre.h"
+#include "state/Prefs.h"
+#include "ui/Game.h"
+#include "ui/GameLayout.h"
+#include "ui/MenuSprites.h"
+#include "ui/RootCalls.h"
+#include "ui/UIManager.h"
+
+namespace {
+GameManager& GM() { return GameManager::Instance(); }
+void Sound() { RootCalls::Get().PlaySound("button", true); }
+void AdBreak(const std::string& reason) { RootCalls::Get().ShowADInter(reason); }
+void ShowD(eng::FadeGroup* dialog, bool show) { GameLayout::ShowDialog(*dialog, show); }
+
+// Asks for a capture of the next frame, writes it once that frame is drawn.
+eng::Routine ShotRoutine(Game* game) {
+    game->shotScreen();
+    co_await eng::NextFrame();
+    std::vector<uint8_t> bytes = game->getImg ? game->getImg() : std::vector<uint8_t>{};
+    if (bytes.empty()) {
+        eng::LogWarning("screenshot: the capture gave no image; nothing written");
+    } else {
+        const std::filesystem::path file = game->dataFolder / "Shot.png";
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out) eng::LogWarning("screenshot: could not write " + file.string());
+    }
+    co_await eng::WaitReal(0.5f);
+}
+}  // namespace
+
+void Game::OnHitBtnClick() {
+    Sound();
+    // A walk-through already runs, or its solution is still being worked out.
+    if (GM().inGuide || solving) return;
+    if (GM().tipCount() <= 0) {
+        UIManager::Instance().PushPanel(UIPanelType::MovieFree);
+        return;
+    }
+    GM().set_tipCount(GM().tipCount() - 1);
+    ShowD(solvingTip, true);
+    solving = true;
+    const double start = stopwatch();
+    Hit();
+    solveTime = static_cast<float>(stopwatch() - start);
+    if (SolvingWinMinShowTime > solveTime) {
+        solvingTipLater_.Cancel();
+        solvingTipLater_ = eng::After(SolvingWinMinShowTime - solveTime, [this] { SetSolvingTip(); }, eng::TimeKind::Real);
+    }
+}
+
+void Game::SetSolvingTip() {
+    if (!GameLayout::DialogShown(*solvingTip)) return;
+    ShowD(solvingTip, false);
+    eng::LogInfo("solvingTip hiden under min time");
+}
+
+void Game::OnRevokeBtnClick() {
+    Sound();
+    if (model() == 3)
+        m3play->Undo();
+    else
+        mnPlay->Undo();
+}
+
+void Game::OnRefreshBtnClick() {
+    Sound();
+    ShowD(restartConfirm, true);
+    OnPause();
+}
+
+void Game::OnYesBtnClick() {
+    Sound();
+    ShowD(restartConfirm, false);
+    AdBreak("On Restart ui panel click yes on btn");
+    Restart();
+}
+
+void Game::OnCancelBtnClick() {
+    Sound();
+    OnResume();
+    ShowD(restartConfirm, false);
+    if (model() != 3) AdBreak("On Restart ui panel click cancel btn");
+}
+
+void Game::OnBackBtnclick() {
+    Sound();
+    ShowD(goBackConfirm, true);
+    OnPause();
+}
+
+void Game::OnGoBackBtnClick() {
+    Sound();
+    ShowD(goBackConfirm, false);
+    OnResume();
+    UIPanelType to = UIPanelType::Levels;
+    if (GM().ed())
+        to = UIPanelType::GameStart;
+    else if (model() == 3)
+        to = UIPanelType::ModeMathSelect;
+    UIManager::Instance().SwitchPanel(to);
+    AdBreak("OnGoBackBtnClick");
+}
+
+void Game::OnPlayOnBtnClick() {
+    Sound();
+    ShowD(goBackConfirm, false);
+    if (model() != 3) AdBreak("On Pause ui panel click play on btn");
+    OnResume();
+}
+
+void Game::OnPauseBtnClick() {
+    Sound();
+    UIManager::Instance().PushPanel(UIPanelType::Pause);
+}
+
+void Game::OnContiuneBtnClick() {
+    ShowD(contiuneOrRestart, false);
+    OnResume();
+}
+
+void Game::OnReStartBtnClick() {
+    Sound();
+    Prefs::Store().SetString(SaveKey(), "");
+    ShowD(contiuneOrRestart, false);
+    CycleM3UI();
+    m3play->ClearGameData(false);
+}
+
+void Game::OnRebornBtnClick() {
+    Sound();
+    ShowD(rebornConfirm, true);
+    OnPause();
+}
+
+void Game::OnRebornYesBtnClick() {
+    Sound();
+    Prefs::Store().SetString(SaveKey(), "");
+    ShowD(rebornConfirm, false);
+    CycleM3UI();
+    m3play->ClearGameData(false);
+    AdBreak("On reborn ui panel click yes btn");
+}
+
+void Game::OnRebornCancelBtnClick() {
+    Sound();
+    OnResume();
+    ShowD(rebornConfirm, false);
+}
+
+void Game::OnStartBtnClick() {
+    GM().tragetPattern = false;
+    Sound();
+    Prefs::Store().SetInt(PlayerPre::GuideKey(3), 1);
+    OnResume();
+    m3UI->StartPlay();
+}
+
+void Game::OnSoundBtnClick() {
+    RootCalls& root = RootCalls::Get();
+    const bool on = !root.isVoice();
+    root.SetVoice(on);
+    if (on) Sound();
+    soundBtn->sprite = on ? MenuSprites::soundOn : MenuSprites::soundOff;
+}
+
+void Game::OnVolumeBtnClick() {
+    RootCalls& root = RootCalls::Get();
+    const bool on = !root.isVoice();
+    root.SetVoice(on);
+    if (on) Sound();
+    RefreshPanel();
+}
+
+void Game::OnVibrateBtnClick() {
+    Sound();
+    eng::Preferences& store = Prefs::Store();
+    store.SetInt(PlayerPre::Vibrate, store.GetInt(PlayerPre::Vibrate, 0) == 1 ? 0 : 1);
+    RefreshPanel();
+}
+
+void Game::OnTutorialBtnClick() { Sound(); }
+
+void Game::OnHelpBtnClick() {
+    Sound();
+    if (!shotScreen) {
+        eng::LogWarning("screenshot: no capture is set up; nothing written");
+        return;
+    }
+    shotRoutine_.Cancel();
+    shotRoutine_ = eng::StartRoutine(ShotRoutine(this));
+}
+
+void Game::OnKey(const eng::KeyPress& key) {
+    if (UIManager::Instance().GetTopPanel() != this || !canvasGroup || !canvasGroup->interactable) return;
+    using eng::Keyboard;
+    if (Keyboard::Is(key, "Escape") || Keyboard::Is(key, "AC Back")) {
+        if (key.repeat) return;
+        // Escape answers the open dialog the safe way, else asks to leave.
+        if (GameLayout::DialogShown(*goBackConfirm))
+            OnPlayOnBtnClick();
+        else if (GameLayout::DialogShown(*restartConfirm))
+            OnCancelBtnClick();
+        else if (GameLayout::DialogShown(*rebornConfirm))
+            OnRebornCancelBtnClick();
+        else if (GameLayout::DialogShown(*contiuneOrRestart))
+            OnContiuneBtnClick();
+        else if (!GameLayout::DialogShown(*solvingTip))
+            OnBackBtnclick();
+        return;
+    }
+    if (AnyDialogShown()) return;
+    const bool sliding = mnUI->enabled();
+    const bool tilesInPlay = m3UI->enabled() && m3UI->playUI->activeSelf;
+    const bool tilesReady = m3UI->enabled() && m3UI->readyUI->activeSelf;
+    if (Keyboard::Is(key, "Z") && key.ctrl) {
+        if (sliding || tilesInPlay) OnRevokeBtnClick();
+    } else if (key.repeat) {
+        return;
+    } else if (Keyboard::Is(key, "H") && !key.ctrl) {
+        if (sliding) OnHitBtnClick();
+    } else if (Keyboard::Is(key, "R") && !key.ctrl) {
+        if (sliding || tilesInPlay) OnRefreshBtnClick();
+    } else if (Keyboard::Is(key, "P")) {
+        OnPauseBtnClick();
+    } else if (Keyboard::Is(key, "Return")) {
+        if (tilesReady) OnStartBtnClick();
+    } else if (Keyboard::Is(key, "F12")) {
+        OnHelpBtnClick();
+    }
+}

@@ -1,0 +1,229 @@
+#include "ui/Model3GameUI.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "play/InputHandler.h"
+#include "state/GameManager.h"
+#include "state/PlayerPre.h"
+#include "state/Prefs.h"
+#include "state/SysLanManager.h"
+#include "ui/GameLayout.h"
+#include "ui/GameSprites.h"
+#include "ui/Theme.h"
+#include "ui/Widgets.h"
+
+namespace {
+// The clock text of a save: its second "-"-separated field ("" when absent).
+std::string SavedClock(const std::string& save) {
+    const size_t first = save.find('-');
+    if (first == std::string::npos) return {};
+    const size_t second = save.find('-', first + 1);
+    return save.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+}
+}  // namespace
+
+// The dispatcher calls handlers; the controller only needs the touch-down.
+class Model3GameUI::TouchForward : public InputHandler {
+public:
+    explicit TouchForward(Model3Play& play) : play_(play) {}
+    void HandleTouchDown(eng::Vec2 touch) override { play_.HandleTouchDown(touch); }
+    void HandleTouchMove(eng::Vec2 touch) override { play_.HandleTouchMove(touch); }
+    void HandleTouchUp(eng::Vec2 touch) override { play_.HandleTouchUp(touch); }
+
+private:
+    Model3Play& play_;
+};
+
+Model3GameUI::Model3GameUI() : eng::Node("m3UI") {
+    playArea_ = &Add<eng::Node>("PlayArea");
+    playArea_->localScale = eng::Vec3(100, 100, 1);  // board space
+    play_ = std::make_unique<Model3Play>(*playArea_);
+    gamePlay = play_.get();
+    forward_ = std::make_unique<TouchForward>(*play_);
+    input_.handles = {forward_.get()};
+
+    playUI = &Add<eng::Node>("playUI");
+    auto& info = playUI->Add<eng::Node>("Info");
+    info.localPosition = {0, GameLayout::kInfoRowY, 0};
+    auto lv = GameLayout::AddInfoCard(info, "Level", "levelLabel", "levelText", -228);
+    auto tm = GameLayout::AddInfoCard(info, "Time", "timeLabel", "timeText", 0);
+    auto best = GameLayout::AddInfoCard(info, "Best", "bestLabel", "bestScoreText", 228);
+    levelLabel = lv.caption, levelText = lv.value;
+    timeLabel = tm.caption, timeText = tm.value;
+    bestLabel = best.caption, bestScoreText = best.value;
+
+    auto& daily = playUI->Add<eng::Node>("Daily");
+    daily.localPosition = {0, GameLayout::kInfoRowY - 118, 0};
+    auto left = GameLayout::AddInfoCard(daily, "Left", "leftTime", "leftTimeText", -110, 250);
+    leftTime = left.caption, leftTimeText = left.value;
+    leftTimeText->color = Theme::dangerFace.bottom;
+    limitTimeLabel = &Widgets::AddLabel(daily, "limitTimeLabel", "", Theme::captionSize + 4, Theme::paper,
+                                        {300, 60}, true);
+    limitTimeLabel->localPosition = {150, 0, 0};
+    edModelTitle = &Widgets::AddLabel(*playUI, "edModelTitle", "", Theme::bodySize, Theme::paper, {500, 56}, true);
+    edModelTitle->localPosition = {0, GameLayout::kTopBarY - 72, 0};
+
+    auto& row = playUI->Add<eng::Node>("buttons");
+    row.localPosition = {0, GameLayout::kButtonRowY, 0};
+    btns = {&GameLayout::AddPlayButton(row, "undoBtn", GameSprites::undo, -150),
+            &GameLayout::AddPlayButton(row, "rebornBtn", GameSprites::giveUp, 0),
+            &GameLayout::AddPlayButton(row, "restartBtn", GameSprites::restart, 150)};
+
+    readyUI = &Add<eng::Node>("readyUI");
+    auto& title = Widgets::AddLabel(*readyUI, "title", "", Theme::titleSize, Theme::paper, {640, 90}, true);
+    title.localPosition = {0, GameLayout::kInfoRowY, 0};
+    startBtn = &Widgets::AddModeButton(*readyUI, "startBtn", Theme::nPuzzleFace, {420, 128});
+    startBtn->localPosition = {0, GameLayout::kButtonRowY, 0};
+
+    clockSubscription_ = gamePlay->countEvent.Subscribe([this](float t) { PlayTimeCount(t); });
+    activeSelf = false;
+}
+
+Model3GameUI::~Model3GameUI() {
+    input_.Disable();
+    gamePlay->countEvent.Unsubscribe(clockSubscription_);
+    play_.reset();  // its boards live under PlayArea, which goes with this node
+}
+
+void Model3GameUI::SetEnabled(bool on) {
+    if (on == activeSelf) return;
+    activeSelf = on;
+    if (on) {
+        if (controllerOn_) gamePlay->OnEnable();
+        OnEnable();
+    } else {
+        for (eng::Button* b : btns) b->SetActive(true);
+        gamePlay->OnDisable();
+    }
+    UpdateInput();
+}
+
+void Model3GameUI::OnEnable() {
+    GameManager& gm = GameManager::Instance();
+    if (Prefs::Store().GetString(gamePlay->SaveKey(), "").empty()) {
+        InPlayUI(false);
+        gamePlay->LoadTarget();
+        Puase();
+    } else {
+        InPlayUI(true);
+        if (contiuneOrRestart) GameLayout::ShowDialog(*contiuneOrRestart, true);
+        gamePlay->StartPlay();
+    }
+    // Only the horizontal place of the buttons changes.
+    const bool daily = gm.ed();
+    btns[0]->localPosition.x = daily ? -100 : -150;
+    btns[1]->localPosition.x = daily ? 100 : 0;
+    btns[2]->SetActive(!daily);
+}
+
+void Model3GameUI::PlayTimeCount(float time) {
+    (GameManager::Instance().ed() ? leftTimeText : timeText)->text = Seconds(time);
+}
+
+void Model3GameUI::StartPlay() {
+    gamePlay->ClearTarget();
+    InPlayUI(true);
+    if (gamePlay->board) {
+        gamePlay->ShowBoard(true);
+        gamePlay->Retry();
+    } else {
+        gamePlay->StartPlay();
+    }
+    for (eng::Button* b : btns) b->SetActive(true);
+    if (GameManager::Instance().ed()) btns[2]->SetActive(false);
+}
+
+void Model3GameUI::InPlayUI(bool inPlay) {
+    readyUI->SetActive(!inPlay);
+    playUI->SetActive(inPlay);
+    edModelTitle->SetActive(inPlay && GameManager::Instance().ed());
+    if (!inPlay)
+        for (eng::Button* b : btns) b->SetActive(false);
+}
+
+void Model3GameUI::Puase() {
+    if (controllerOn_) gamePlay->OnDisable();
+    controllerOn_ = false;
+    inputOn_ = false;
+    UpdateInput();
+}
+
+void Model3GameUI::Resume() {
+    eng::Clock::Main().timeScale = 1;
+    if (!controllerOn_ && activeSelf) gamePlay->OnEnable();
+    controllerOn_ = true;
+    inputOn_ = true;
+    UpdateInput();
+}
+
+void Model3GameUI::UpdateInput() {
+    if (activeSelf && inputOn_)
+        input_.Enable();
+    else
+        input_.Disable();
+}
+
+std::string Model3GameUI::Seconds(float value) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(value));
+    return buf;
+}
+
+std::string Model3GameUI::LimitText(int level, bool chinese) {
+    const float b0 = PlayerPre::GetBestTime(level, 0);
+    const float e = PlayerPre::GetEDBestTime(level, 0);
+    eng::LogInfo("BestTime : " + Seconds(b0) + "    edBestTime : " + Seconds(e));
+    // The controller enforces this limit; it is taken from the same place.
+    const int limit = static_cast<int>(Model3Play::DailyLimit(level));
+    return SysLanManager::Instance().limit + std::to_string(limit) + (chinese ? " 秒" : " s");
+}
+
+void Model3GameUI::RefreshPanel() {
+    GameManager& gm = GameManager::Instance();
+    SysLanManager& lan = SysLanManager::Instance();
+    const int L = gm.level();
+    timeLabel->text = lan.time;
+    levelLabel->text = lan.level;
+    bestLabel->text = lan.bestScore;
+    readyUI->FindAs<eng::Label>("title")->text = lan.target;
+    startBtn->FindAs<eng::Label>("Text")->text = gm.ed() ? lan.startChallenge : lan.start;
+    levelText->text = std::to_string(L + 2) + "×" + std::to_string(L + 2);
+    const float b = PlayerPre::GetBestTime(L, -1);
+    bestScoreText->text = b <= 0 ? "--" : Seconds(b);
+    edModelTitle->FindAs<eng::Label>("")->text = lan.dailyChallenge;
+
+    const std::string save = Prefs::Store().GetString(gamePlay->SaveKey(), "");
+    eng::Node* daily = playUI->Find("Daily");
+    if (gm.ed()) {
+        levelLabel->SetActive(false);
+        timeLabel->SetActive(false);
+        bestLabel->SetActive(false);
+        daily->SetActive(true);
+        leftTime->SetActive(true);
+        leftTime->text = lan.leftTime;
+        limitTimeLabel->SetActive(true);
+        limitTimeLabel->text = LimitText(L, lan.IsChinese());
+        if (!save.empty()) timeText->text = SavedClock(save);
+    } else {
+        levelLabel->SetActive(true);
+        timeLabel->SetActive(true);
+        bestLabel->SetActive(true);
+        daily->SetActive(false);
+        leftTime->SetActive(false);
+        limitTimeLabel->SetActive(false);
+        if (!save.empty()) {
+            const std::string clock = SavedClock(save);
+            float t = 0;
+            auto [end, ec] = std::from_chars(clock.data(), clock.data() + clock.size(), t);
+            if (ec != std::errc() || end != clock.data() + clock.size() || !std::isfinite(t)) {
+                eng::LogWarning("Model3GameUI: the saved clock \"" + clock + "\" is not a number; 0 shown");
+                t = 0;
+            }
+            timeText->text = Seconds(t);
+        }
+    }
+}
