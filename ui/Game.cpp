@@ -19,11 +19,17 @@
 #include "ui/UIManager.h"
 
 namespace {
-GameManager& GM() { return GameManager::Instance(); }
+GameManager& GM() {
+    return GameManager::Instance();
+}
 
-void SetTimeScale(float s) { eng::Clock::Main().timeScale = s; }
+void SetTimeScale(float s) {
+    eng::Clock::Main().timeScale = s;
+}
 
-bool FirstStage() { return (GM().model() == 1 || GM().model() == 2) && GM().level() == 1 && GM().stage() == 1; }
+bool FirstStage() {
+    return (GM().model() == 1 || GM().model() == 2) && GM().level() == 1 && GM().stage() == 1;
+}
 
 double SteadySeconds() {
     using namespace std::chrono;
@@ -39,16 +45,25 @@ Game::~Game() {
     shotRoutine_.Cancel();
 }
 
-int Game::model() const { return GM().model(); }
-int Game::level() const { return GM().level(); }
-int Game::stage() const { return GM().stage(); }
+int Game::model() const {
+    return GM().model();
+}
+int Game::level() const {
+    return GM().level();
+}
+int Game::stage() const {
+    return GM().stage();
+}
 
-std::string Game::SaveKey() const { return m3play->SaveKey(); }
+std::string Game::SaveKey() const {
+    return m3play->SaveKey();
+}
 
 void Game::WireControllers() {
     // play/ cannot reach the panel stack: the controllers ask, the panel opens.
     mnPlay->showPanel = [](int type) { UIManager::Instance().PushPanel(static_cast<UIPanelType>(type)); };
-    m3play->pushPanel.Subscribe([](int type) { UIManager::Instance().PushPanel(static_cast<UIPanelType>(type)); });
+    m3play->pushPanel.Subscribe(
+        [](int type) { UIManager::Instance().PushPanel(static_cast<UIPanelType>(type)); });
     m3play->activePanel.Subscribe(
         [](int type) { UIManager::Instance().ActivePanel(static_cast<UIPanelType>(type)); });
     m3play->adInter.Subscribe([](const std::string& reason) { RootCalls::Get().ShowADInter(reason); });
@@ -94,7 +109,8 @@ void Game::OnEnter() {
     Show();
     ApplyLanguage();
     if (keySubscription_ == 0)
-        keySubscription_ = eng::Keyboard::Main().pressed.Subscribe([this](const eng::KeyPress& k) { OnKey(k); });
+        keySubscription_ =
+            eng::Keyboard::Main().pressed.Subscribe([this](const eng::KeyPress& k) { OnKey(k); });
     GameStart();
     RefreshPanel();
     if (FirstStage()) Hit();  // the first stage is always guided, free of charge
@@ -162,13 +178,14 @@ void Game::RefreshPanel() {
 void Game::GameStart() {
     pause = false;
     if (model() == 3) {
-        OnPause();  // the clock waits for the player
+        OnPause();              // the clock waits for the player
         if (m3UI->enabled()) {  // started again while in play: the old board goes first
             m3UI->SetEnabled(false);
             m3play->ClearGameData(false);
         }
         m3UI->SetEnabled(true);
-        if (!Prefs::Store().GetString(SaveKey(), "").empty()) GameLayout::ShowDialog(*contiuneOrRestart, true);
+        if (!Prefs::Store().GetString(SaveKey(), "").empty())
+            GameLayout::ShowDialog(*contiuneOrRestart, true);
     } else {
         mnUI->SetEnabled(true);
         mnUI->SetPlayStep(0);
@@ -217,8 +234,8 @@ void Game::Hit() {
     const int mode = model();
     char stageCode[16];
     std::snprintf(stageCode, sizeof stageCode, "%03d%03d", level(), stage());
-    TrackEvent::Track(std::string("Hit") + (mode >= 1 && mode <= 3 ? kModeNames[mode - 1] : "Unblock"), "HitStage",
-                      stageCode);
+    TrackEvent::Track(std::string("Hit") + (mode >= 1 && mode <= 3 ? kModeNames[mode - 1] : "Unblock"),
+                      "HitStage", stageCode);
     RefreshPanel();
     GM().set_tipCount(GM().tipCount());
     mnPlay->StartGuide();
@@ -242,7 +259,9 @@ void RegisterGamePanel() {
 
 namespace GameCommands {
 namespace {
-Game* OnStack() { return dynamic_cast<Game*>(UIManager::Instance().GetExistPanel(UIPanelType::Game)); }
+Game* OnStack() {
+    return dynamic_cast<Game*>(UIManager::Instance().GetExistPanel(UIPanelType::Game));
+}
 }  // namespace
 
 void StartGame() {

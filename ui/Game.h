@@ -97,7 +97,7 @@ public:
     eng::FadeGroup* goBackConfirm = nullptr;
     eng::FadeGroup* restartConfirm = nullptr;
     eng::FadeGroup* rebornConfirm = nullptr;
-    float SolvingWinMinShowTime = 1;  // seconds the solving overlay stays up at least
+    float SolvingWinMinShowTime = 1;   // seconds the solving overlay stays up at least
     eng::Button* volumeBtn = nullptr;  // shows the vibration switch
     eng::Button* soundBtn = nullptr;
     float solveTime = 0;  // seconds spent inside the last hint request
@@ -107,7 +107,8 @@ public:
 
     // The screenshot of the board area: `shotScreen` asks for a capture of the
     // next rendered frame, `getImg` hands its encoded bytes over, and the file
-    // is written to `dataFolder` / "Shot.png". The application sets them.
+    // is written to `dataFolder` / "Shot.png". The application sets them; without
+    // the two calls the application root's capture is used.
     std::function<void()> shotScreen;
     std::function<std::vector<uint8_t>()> getImg;
     std::filesystem::path dataFolder;

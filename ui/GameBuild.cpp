@@ -20,7 +20,8 @@ eng::Button& Bind(eng::Button& b, std::function<void()> fn) {
 void Game::BuildLayout(eng::FadeGroup& root) {
     Widgets::AddBackdrop(root);
 
-    auto& area = Widgets::AddCard(root, "BoardCorrector", {kBoardArea.w, kBoardArea.h}, eng::Rgb(0xFFFFFF, 40));
+    auto& area =
+        Widgets::AddCard(root, "BoardCorrector", {kBoardArea.w, kBoardArea.h}, eng::Rgb(0xFFFFFF, 40));
     area.localPosition = {kBoardArea.Center().x, kBoardArea.Center().y, 0};
     area.shadow = eng::Color::Clear();
     boardCorrector = &area;
@@ -42,9 +43,11 @@ void Game::BuildLayout(eng::FadeGroup& root) {
 
     auto& top = root.Add<eng::Node>("TopBar");
     top.localPosition = {0, GameLayout::kTopBarY, 0};
-    Widgets::At(Bind(Widgets::AddIconButton(top, "BackBtn", "Sprites/icon/back", 96), [this] { OnBackBtnclick(); }),
-                -300, 0);
-    Widgets::At(Bind(Widgets::AddIconButton(top, "PauseBtn", "Sprites/icon/pause", 96), [this] { OnPauseBtnClick(); }),
+    Widgets::At(
+        Bind(Widgets::AddIconButton(top, "BackBtn", "Sprites/icon/back", 96), [this] { OnBackBtnclick(); }),
+        -300, 0);
+    Widgets::At(Bind(Widgets::AddIconButton(top, "PauseBtn", "Sprites/icon/pause", 96),
+                     [this] { OnPauseBtnClick(); }),
                 300, 0);
     modeText = &Widgets::AddLabel(top, "modeText", "", Theme::titleSize, Theme::paper, {460, 90}, true);
     modeTitle = &Widgets::AddLabel(top, "modeTitle", "", Theme::bodySize, Theme::paper, {460, 56}, true);
@@ -52,10 +55,10 @@ void Game::BuildLayout(eng::FadeGroup& root) {
 
     auto& switches = root.Add<eng::Node>("Switches");
     switches.localPosition = {0, GameLayout::kSwitchRowY, 0};
-    soundBtn = &Widgets::At(Bind(Widgets::AddIconButton(switches, "Sound_Btn", MenuSprites::soundOn,
-                                                        GameLayout::kSwitchButton),
-                                 [this] { OnSoundBtnClick(); }),
-                            -300, 0);
+    soundBtn = &Widgets::At(
+        Bind(Widgets::AddIconButton(switches, "Sound_Btn", MenuSprites::soundOn, GameLayout::kSwitchButton),
+             [this] { OnSoundBtnClick(); }),
+        -300, 0);
     volumeBtn = &Widgets::At(Bind(Widgets::AddIconButton(switches, "Vibrate_Btn", GameSprites::vibrateOn,
                                                          GameLayout::kSwitchButton),
                                   [this] { OnVibrateBtnClick(); }),
@@ -68,25 +71,28 @@ void Game::BuildLayout(eng::FadeGroup& root) {
     Bind(*cr.no, [this] { OnReStartBtnClick(); });
     m3UI->contiuneOrRestart = contiuneOrRestart;
 
-    auto gb = GameLayout::AddConfirmDialog(root, "goBackConfirm", "还要继续玩吗？", "Do you want to keep playing?",
-                                           "PlayOn_Btn", "GoBack_Btn");
+    auto gb = GameLayout::AddConfirmDialog(root, "goBackConfirm", "还要继续玩吗？",
+                                           "Do you want to keep playing?", "PlayOn_Btn", "GoBack_Btn");
     goBackConfirm = gb.root;
     Bind(*gb.yes, [this] { OnPlayOnBtnClick(); });
     Bind(*gb.no, [this] { OnGoBackBtnClick(); });
 
-    auto rc = GameLayout::AddConfirmDialog(root, "restartConfirm", "要从头开始本关吗？", "Start this stage again?",
-                                           "Yes_Btn", "Cancel_Btn");
+    auto rc = GameLayout::AddConfirmDialog(root, "restartConfirm", "要从头开始本关吗？",
+                                           "Start this stage again?", "Yes_Btn", "Cancel_Btn");
     restartConfirm = rc.root;
     Bind(*rc.yes, [this] { OnYesBtnClick(); });
     Bind(*rc.no, [this] { OnCancelBtnClick(); });
 
-    auto rb = GameLayout::AddConfirmDialog(root, "rebornConfirm", "要放弃这一局，重新发牌吗？",
-                                           "Give up this game and deal a new board?", "Yes_Btn", "Cancel_Btn");
+    auto rb =
+        GameLayout::AddConfirmDialog(root, "rebornConfirm", "要放弃这一局，重新发牌吗？",
+                                     "Give up this game and deal a new board?", "Yes_Btn", "Cancel_Btn");
     rebornConfirm = rb.root;
     Bind(*rb.yes, [this] { OnRebornYesBtnClick(); });
     Bind(*rb.no, [this] { OnRebornCancelBtnClick(); });
 
-    solvingTip = GameLayout::AddConfirmDialog(root, "solvingTip", "正在计算提示……", "Working out a hint…", "", "").root;
+    solvingTip =
+        GameLayout::AddConfirmDialog(root, "solvingTip", "正在计算提示……", "Working out a hint…", "", "")
+            .root;
 
     WireControllers();
 }

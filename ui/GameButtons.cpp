@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Routine.h"
+#include "state/GameFacade.h"
 #include "state/GameManager.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
@@ -15,17 +16,35 @@
 #include "ui/UIManager.h"
 
 namespace {
-GameManager& GM() { return GameManager::Instance(); }
-void Sound() { RootCalls::Get().PlaySound("button", true); }
-void AdBreak(const std::string& reason) { RootCalls::Get().ShowADInter(reason); }
-void ShowD(eng::FadeGroup* dialog, bool show) { GameLayout::ShowDialog(*dialog, show); }
+GameManager& GM() {
+    return GameManager::Instance();
+}
+void Sound() {
+    RootCalls::Get().PlaySound("button", true);
+}
+void AdBreak(const std::string& reason) {
+    RootCalls::Get().ShowADInter(reason);
+}
+void ShowD(eng::FadeGroup* dialog, bool show) {
+    GameLayout::ShowDialog(*dialog, show);
+}
 
 // Asks for a capture of the next frame, writes it once that frame is drawn.
+// Without the panel's own hooks the application root's capture is used.
 eng::Routine ShotRoutine(Game* game) {
-    game->shotScreen();
+    if (game->shotScreen)
+        game->shotScreen();
+    else if (GameFacade* root = GameFacade::Instance())
+        root->ShotScreen();
     co_await eng::NextFrame();
-    std::vector<uint8_t> bytes = game->getImg ? game->getImg() : std::vector<uint8_t>{};
-    if (bytes.empty()) {
+    std::vector<uint8_t> bytes;
+    if (game->getImg)
+        bytes = game->getImg();
+    else if (GameFacade* root = GameFacade::Instance())
+        bytes = root->GetImg();
+    if (game->dataFolder.empty()) {
+        eng::LogWarning("screenshot: no data folder is set; nothing written");
+    } else if (bytes.empty()) {
         eng::LogWarning("screenshot: the capture gave no image; nothing written");
     } else {
         const std::filesystem::path file = game->dataFolder / "Shot.png";
@@ -53,7 +72,8 @@ void Game::OnHitBtnClick() {
     solveTime = static_cast<float>(stopwatch() - start);
     if (SolvingWinMinShowTime > solveTime) {
         solvingTipLater_.Cancel();
-        solvingTipLater_ = eng::After(SolvingWinMinShowTime - solveTime, [this] { SetSolvingTip(); }, eng::TimeKind::Real);
+        solvingTipLater_ = eng::After(
+            SolvingWinMinShowTime - solveTime, [this] { SetSolvingTip(); }, eng::TimeKind::Real);
     }
 }
 
@@ -187,11 +207,13 @@ void Game::OnVibrateBtnClick() {
     RefreshPanel();
 }
 
-void Game::OnTutorialBtnClick() { Sound(); }
+void Game::OnTutorialBtnClick() {
+    Sound();
+}
 
 void Game::OnHelpBtnClick() {
     Sound();
-    if (!shotScreen) {
+    if (!shotScreen && !GameFacade::Instance()) {
         eng::LogWarning("screenshot: no capture is set up; nothing written");
         return;
     }

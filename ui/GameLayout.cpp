@@ -12,7 +12,8 @@ InfoCard AddInfoCard(eng::Node& parent, const std::string& name, const std::stri
     card.localPosition = {x, 0, 0};
     card.radius = eng::Corners::All(30);
     c.card = &card;
-    c.caption = &Widgets::AddLabel(card, captionName, "", Theme::captionSize, Theme::inkSoft, {width - 16, 40});
+    c.caption =
+        &Widgets::AddLabel(card, captionName, "", Theme::captionSize, Theme::inkSoft, {width - 16, 40});
     c.caption->localPosition = {0, 30, 0};
     c.value = &Widgets::AddLabel(card, valueName, "", 46, Theme::ink, {width - 16, 60}, true);
     c.value->localPosition = {0, -18, 0};
@@ -33,7 +34,8 @@ ConfirmDialog AddConfirmDialog(eng::Node& parent, const std::string& name, const
     out.root = d.root;
     const float tipY = buttons ? 60 : 0;
     for (auto [tipName, text] : {std::pair{"Tip_CH", ch}, std::pair{"Tip_EN", en}}) {
-        auto& tip = Widgets::AddLabel(*d.box, tipName, text, Theme::bodySize + 4, Theme::ink, {520, 200}, true);
+        auto& tip =
+            Widgets::AddLabel(*d.box, tipName, text, Theme::bodySize + 4, Theme::ink, {520, 200}, true);
         tip.wrap = true;
         tip.localPosition = {0, tipY, 0};
     }
@@ -52,7 +54,9 @@ void ShowDialog(eng::FadeGroup& dialog, bool show) {
     dialog.SetActive(show);
 }
 
-bool DialogShown(const eng::FadeGroup& dialog) { return dialog.activeSelf; }
+bool DialogShown(const eng::FadeGroup& dialog) {
+    return dialog.activeSelf;
+}
 
 void ApplyDialogLanguage(eng::Node& dialog, bool chinese) {
     if (eng::Node* ch = dialog.Find("BG/Tip_CH")) ch->SetActive(chinese);

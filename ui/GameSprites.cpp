@@ -98,8 +98,8 @@ void Register() {
         c.FillCircle(f.P(0, 0.12f), f.r * 0.32f, white);
         c.FillRoundedRect(Rect::Centered(f.P(0, -0.26f), {f.r * 0.3f, f.r * 0.2f}), Corners::All(f.r * 0.04f),
                           white);
-        c.FillRoundedRect(Rect::Centered(f.P(0, -0.42f), {f.r * 0.22f, f.r * 0.1f}), Corners::All(f.r * 0.04f),
-                          white);
+        c.FillRoundedRect(Rect::Centered(f.P(0, -0.42f), {f.r * 0.22f, f.r * 0.1f}),
+                          Corners::All(f.r * 0.04f), white);
         c.Line(f.P(-0.08f, 0.1f), f.P(0, -0.06f), f.r * 0.06f, Tinted(Rgb(0xFFAE2B), t));
         c.Line(f.P(0.08f, 0.1f), f.P(0, -0.06f), f.r * 0.06f, Tinted(Rgb(0xFFAE2B), t));
     });

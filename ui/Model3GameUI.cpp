@@ -64,7 +64,8 @@ Model3GameUI::Model3GameUI() : eng::Node("m3UI") {
     limitTimeLabel = &Widgets::AddLabel(daily, "limitTimeLabel", "", Theme::captionSize + 4, Theme::paper,
                                         {300, 60}, true);
     limitTimeLabel->localPosition = {150, 0, 0};
-    edModelTitle = &Widgets::AddLabel(*playUI, "edModelTitle", "", Theme::bodySize, Theme::paper, {500, 56}, true);
+    edModelTitle =
+        &Widgets::AddLabel(*playUI, "edModelTitle", "", Theme::bodySize, Theme::paper, {500, 56}, true);
     edModelTitle->localPosition = {0, GameLayout::kTopBarY - 72, 0};
 
     auto& row = playUI->Add<eng::Node>("buttons");

@@ -37,7 +37,9 @@ ModelNorGameUI::ModelNorGameUI() : eng::Node("mnUI") {
     activeSelf = false;
 }
 
-ModelNorGameUI::~ModelNorGameUI() { gamePlay->sliderEvent.Unsubscribe(subscription_); }
+ModelNorGameUI::~ModelNorGameUI() {
+    gamePlay->sliderEvent.Unsubscribe(subscription_);
+}
 
 void ModelNorGameUI::SetEnabled(bool on) {
     if (on == activeSelf) return;
@@ -64,7 +66,8 @@ std::string ModelNorGameUI::RecordText(int model, int level, int stage) {
     std::string text = r == -1 ? "-" : std::to_string(r);
     const StageList& stages = GameManager::Instance().levelDatas();
     int best = 0;
-    if (stage >= 1 && stage <= static_cast<int>(stages.size()) && stages[stage - 1]) best = stages[stage - 1]->bestStep;
+    if (stage >= 1 && stage <= static_cast<int>(stages.size()) && stages[stage - 1])
+        best = stages[stage - 1]->bestStep;
     return text + "/" + std::to_string(best);
 }
 
@@ -85,7 +88,9 @@ void ModelNorGameUI::RefreshPanel() {
     tipText->text = tips <= 0 ? "+" : std::to_string(tips);
 }
 
-void ModelNorGameUI::Puase() { gamePlay->input().Disable(); }
+void ModelNorGameUI::Puase() {
+    gamePlay->input().Disable();
+}
 
 void ModelNorGameUI::Resume() {
     // Only a stage in play takes touches again: a hidden HUD has no stage.

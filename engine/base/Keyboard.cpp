@@ -13,7 +13,9 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-void SetBit(int& bits, int bit, bool on) { bits = on ? (bits | bit) : (bits & ~bit); }
+void SetBit(int& bits, int bit, bool on) {
+    bits = on ? (bits | bit) : (bits & ~bit);
+}
 }  // namespace
 
 Keyboard& Keyboard::Main() {
@@ -21,7 +23,9 @@ Keyboard& Keyboard::Main() {
     return keyboard;
 }
 
-bool Keyboard::Is(const KeyPress& press, std::string_view name) { return SameName(press.key, name); }
+bool Keyboard::Is(const KeyPress& press, std::string_view name) {
+    return SameName(press.key, name);
+}
 
 void Keyboard::Feed(std::string_view key, bool down, bool repeat) {
     if (SameName(key, "Left Ctrl")) return SetBit(ctrl_, 1, down);

@@ -32,13 +32,15 @@ using BO = BlockOrientation;
 
 inline SliderData Bar(int prefab, BO dir, Cell topLeft, int length) {
     std::vector<Cell> cells;
-    for (int i = 0; i < length; ++i) cells.push_back(dir == BO::Vertical ? topLeft + Cell(i, 0) : topLeft + Cell(0, i));
+    for (int i = 0; i < length; ++i)
+        cells.push_back(dir == BO::Vertical ? topLeft + Cell(i, 0) : topLeft + Cell(0, i));
     return SliderData(-1, prefab, length, dir, std::move(cells));
 }
 
 // UNBLOCK: the escape block on row 2 behind a vertical block; solved in 2.
 inline Level UnblockStage() {
-    Level l({Bar(0, BO::Horizontal, {2, 0}, 2), Bar(1, BO::Vertical, {1, 3}, 2), Bar(2, BO::Horizontal, {4, 0}, 2)},
+    Level l({Bar(0, BO::Horizontal, {2, 0}, 2), Bar(1, BO::Vertical, {1, 3}, 2),
+             Bar(2, BO::Horizontal, {4, 0}, 2)},
             {Bar(10, BO::None, {5, 5}, 1)});
     l.bestStep = 2;
     return l;
@@ -88,9 +90,9 @@ protected:
         UIManager::ResetForTests();
         PanelRegistry::ClearForTests();
         RegisterGamePanel();
-        for (UIPanelType t : {UIPanelType::GameStart, UIPanelType::Pause, UIPanelType::GameOver, UIPanelType::Mode3Over,
-                              UIPanelType::MovieFree, UIPanelType::Levels, UIPanelType::ModeMathSelect,
-                              UIPanelType::EveryDay, UIPanelType::EveryDayOver})
+        for (UIPanelType t : {UIPanelType::GameStart, UIPanelType::Pause, UIPanelType::GameOver,
+                              UIPanelType::Mode3Over, UIPanelType::MovieFree, UIPanelType::Levels,
+                              UIPanelType::ModeMathSelect, UIPanelType::EveryDay, UIPanelType::EveryDayOver})
             PanelRegistry::Register("UIPanel/" + std::string(UIPanelTypeName(t)),
                                     [t] { return std::make_unique<StandIn>(t); });
     }

@@ -146,9 +146,10 @@ TEST_F(GamePanelTest, BackLeadsToTheListTheStageCameFrom) {
         bool daily;
         UIPanelType to;
     };
-    for (const Case& c : {Case{"unblock", 1, false, UIPanelType::Levels}, Case{"escape", 2, false, UIPanelType::Levels},
-                          Case{"number tiles", 3, false, UIPanelType::ModeMathSelect},
-                          Case{"daily", 2, true, UIPanelType::GameStart}}) {
+    for (const Case& c :
+         {Case{"unblock", 1, false, UIPanelType::Levels}, Case{"escape", 2, false, UIPanelType::Levels},
+          Case{"number tiles", 3, false, UIPanelType::ModeMathSelect},
+          Case{"daily", 2, true, UIPanelType::GameStart}}) {
         SCOPED_TRACE(c.name);
         if (c.mode == 3)
             SelectTiles(1, c.daily);
@@ -193,7 +194,8 @@ TEST_F(GamePanelTest, TopBarNamesTheModeOrTheDailyPuzzleInEitherLanguage) {
         if (!c.modeTitle.empty()) EXPECT_EQ(g.modeTitle->text, c.modeTitle);
         EXPECT_EQ(g.goBackConfirm->Find("BG/Tip_CH")->activeSelf, c.chinese);
         EXPECT_EQ(g.goBackConfirm->Find("BG/Tip_EN")->activeSelf, !c.chinese);
-        EXPECT_EQ(g.goBackConfirm->FindAs<eng::Label>("BG/PlayOn_Btn/Text")->text, SysLanManager::Instance().yes);
+        EXPECT_EQ(g.goBackConfirm->FindAs<eng::Label>("BG/PlayOn_Btn/Text")->text,
+                  SysLanManager::Instance().yes);
         EXPECT_EQ(g.mnUI->moveLabel->activeSelf, !c.daily);
         ui().PopPanel();
         ui().PopPanel();
