@@ -187,6 +187,7 @@ void Game::GameStart() {
         if (!Prefs::Store().GetString(SaveKey(), "").empty())
             GameLayout::ShowDialog(*contiuneOrRestart, true);
     } else {
+        mnPlay->boardCorrector = model() == 2 ? kEscapeBoardRect : kBoardArea;
         mnUI->SetEnabled(true);
         mnUI->SetPlayStep(0);
         mnPlay->StartPlay();

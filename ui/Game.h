@@ -117,6 +117,11 @@ public:
 
     // The board's area in the panel's frame (layout units).
     static constexpr eng::Rect kBoardArea{-330, -400, 660, 770};
+    // ESCAPE's controller lifts its board above the rectangle it is given (by
+    // its y scale / 0.55 x 0.7 board units) and the board is taller than it is
+    // wide: the rectangle handed over is lower and shorter, so the board
+    // itself lands in the middle of kBoardArea.
+    static constexpr eng::Rect kEscapeBoardRect{-330, -455, 660, 660};
 
 protected:
     void BuildLayout(eng::FadeGroup& root) override;

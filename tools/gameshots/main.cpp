@@ -1,0 +1,142 @@
+// blockaway-gameshots OUT_DIR: opens the in-game panel in a headless screen on
+// a board of each mode and writes a PNG of each: UNBLOCK and ESCAPE in play
+// with the guide's arrow and highlight (English and Chinese), a confirmation
+// dialog, and ZUVEDA's ready screen and a 4 x 4 game in play. The stages are
+// the shipped tier 1 when its level file is there, else two built-in ones.
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "engine/base/CanvasFrame.h"
+#include "engine/base/Frame.h"
+#include "engine/base/SceneRenderer.h"
+#include "engine/headless/HeadlessScreen.h"
+#include "state/GameManager.h"
+#include "state/PlayerPre.h"
+#include "state/Prefs.h"
+#include "state/SysLanManager.h"
+#include "ui/Game.h"
+#include "ui/MenuPanels.h"
+#include "ui/RootCalls.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+using BO = BlockOrientation;
+
+SliderData Bar(int prefab, BO dir, Cell topLeft, int length) {
+    std::vector<Cell> cells;
+    for (int i = 0; i < length; ++i)
+        cells.push_back(dir == BO::Vertical ? topLeft + Cell(i, 0) : topLeft + Cell(0, i));
+    return SliderData(-1, prefab, length, dir, std::move(cells));
+}
+SliderData Piece(int prefab, std::vector<Cell> cells) {
+    const int n = static_cast<int>(cells.size());
+    return SliderData(-1, prefab, n, BO::Horizontal, std::move(cells));
+}
+
+Level UnblockPuzzle() {
+    Level l(
+        {Bar(0, BO::Horizontal, {2, 1}, 2), Bar(1, BO::Vertical, {0, 0}, 2), Bar(7, BO::Vertical, {1, 3}, 3),
+         Bar(2, BO::Horizontal, {0, 1}, 2), Bar(8, BO::Horizontal, {5, 0}, 3),
+         Bar(3, BO::Vertical, {3, 0}, 2), Bar(4, BO::Vertical, {4, 4}, 2), Bar(9, BO::Vertical, {0, 5}, 3),
+         Bar(6, BO::Horizontal, {3, 4}, 2)},
+        {Bar(10, BO::None, {4, 2}, 1)});
+    l.bestStep = 8;
+    return l;
+}
+
+Level EscapePuzzle() {
+    Level l({Piece(0, {{0, 1}, {0, 2}, {1, 1}, {1, 2}}), SliderData(-1, 2, 2, BO::Vertical, {{0, 0}, {1, 0}}),
+             SliderData(-1, 2, 2, BO::Vertical, {{0, 3}, {1, 3}}), Piece(6, {{2, 0}, {3, 0}, {3, 1}}),
+             Piece(3, {{2, 2}, {2, 3}}), Piece(1, {{3, 2}}), Piece(1, {{3, 3}}), Piece(1, {{4, 0}}),
+             Piece(1, {{4, 3}})},
+            {});
+    l.bestStep = 12;
+    return l;
+}
+
+// Tier 1 of the mode from its level file, or the built-in stage as stage 1.
+void Select(int mode, int stage) {
+    GameManager& gm = GameManager::Instance();
+    gm.set_model(mode);
+    gm.set_level(1);
+    gm.set_stage(stage);
+    gm.set_ed(false);
+    if (gm.LoadLevelDatas(mode, 1) && static_cast<int>(gm.levelDatas().size()) >= stage) return;
+    StageList list(static_cast<size_t>(stage));
+    list[static_cast<size_t>(stage - 1)] = mode == 1 ? UnblockPuzzle() : EscapePuzzle();
+    gm.set_levelDatas(std::move(list));
+}
+
+void Language(bool chinese) {
+    RootCalls::Get().SetSysLanguage(chinese ? 1 : 0);
+    if (chinese)
+        SysLanManager::Instance().SetCH();
+    else
+        SysLanManager::Instance().SetEN();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path out = argc > 1 ? argv[1] : "docs/screens";
+    std::filesystem::create_directories(out);
+    eng::headless::HeadlessScreen screen(720, 1280);
+    if (!screen.ok()) {
+        std::cerr << "gameshots: no offscreen screen\n";
+        return 1;
+    }
+    eng::CanvasFrame::SetMain(screen.frame());
+    MenuPanels::Register();
+    RegisterGamePanel();
+    GameManager& gm = GameManager::Instance();
+    gm.ReadSliderPrefabs();
+    PlayContext::SetCurrent(&gm);
+    auto& store = Prefs::Store();
+    store.SetInt(PlayerPre::tipCount, 7);
+    store.SetInt(PlayerPre::Vibrate, 1);
+    PlayerPre::SetVoiceState(1);
+    PlayerPre::SetBestTime(2, 48.25f);
+
+    auto shot = [&](const std::string& name, float settle) {
+        eng::Frame::Run(settle);
+        screen.BeginFrame(eng::Rgb(0x20183F));
+        eng::DrawScene(screen.canvas(), *UIManager::Instance().CanvasTransform());
+        screen.EndFrame();
+        const bool ok = screen.Screenshot(out / (name + ".png"));
+        std::cout << (ok ? "wrote " : "FAILED ") << (out / (name + ".png")).string() << "\n";
+        return ok;
+    };
+    auto& ui = UIManager::Instance();
+    auto game = [&] { return dynamic_cast<Game*>(ui.TryGetPanel(UIPanelType::Game)); };
+    bool ok = true;
+    for (bool chinese : {false, true}) {
+        const std::string lang = chinese ? "zh" : "en";
+        Language(chinese);
+        // Stage 1 of tier 1 is the guided tutorial; the arrow is caught mid-run.
+        Select(1, 1);
+        ui.PushPanel(UIPanelType::Game);
+        ok &= shot("game-unblock-guide_" + lang, 1.1f);
+        ui.PopPanel();
+        Select(2, 1);
+        ui.PushPanel(UIPanelType::Game);
+        ok &= shot("game-escape-guide_" + lang, 1.1f);
+        game()->OnRefreshBtnClick();
+        ok &= shot("game-restart-dialog_" + lang, 0.3f);
+        game()->OnCancelBtnClick();
+        ui.PopPanel();
+
+        store.SetString(PlayerPre::NPuzzleGameSaveKey(2), "");
+        gm.set_model(3);
+        gm.set_level(2);
+        gm.set_stage(1);
+        ui.PushPanel(UIPanelType::Game);
+        ok &= shot("game-tiles-ready_" + lang, 0.3f);
+        game()->OnStartBtnClick();
+        ok &= shot("game-tiles-4x4_" + lang, 3.4f);
+        ui.PopPanel();
+    }
+    return ok ? 0 : 1;
+}
