@@ -111,7 +111,7 @@ public:
     // the two calls the application root's capture is used.
     std::function<void()> shotScreen;
     std::function<std::vector<uint8_t>()> getImg;
-    std::filesystem::path dataFolder;
+    static inline std::filesystem::path dataFolder;  // one per run: the player's data folder
     // Seconds of a steady clock, for timing the hint request (tests replace it).
     std::function<double()> stopwatch;
 

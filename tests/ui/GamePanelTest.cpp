@@ -2,6 +2,8 @@
 // hints, the HUD counts, the dialogs that pause and resume play, the ways
 // back, and the texts of the top bar.
 
+#include <filesystem>
+
 #include "tests/ui/GameFixture.h"
 
 using namespace gamefixture;
@@ -232,4 +234,26 @@ TEST_F(GamePanelTest, PauseAndCommandsActOnlyWhileThePanelIsOnTheStack) {
     g.mnUI->SetPlayStep(5);
     GameCommands::Retry();
     EXPECT_EQ(g.mnUI->moveText->text, "0");
+}
+
+TEST_F(GamePanelTest, ScreenshotWritesTheNextFramesCaptureToTheDataFolder) {
+    Select(1, UnblockStage(), 1, 2);
+    Game& g = Open();
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "blockaway-shot-test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    int asked = 0;
+    g.shotScreen = [&] { ++asked; };
+    g.getImg = [&] {
+        return std::vector<uint8_t>(asked, 0x89);
+    };  // what the frame after the request captured
+    Game::dataFolder = dir;
+    g.OnHelpBtnClick();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "Shot.png")) << "written once the frame is drawn";
+    frames::Step();
+    ASSERT_TRUE(std::filesystem::exists(dir / "Shot.png"));
+    EXPECT_EQ(std::filesystem::file_size(dir / "Shot.png"), 1u);
+    Game::dataFolder.clear();
+    std::filesystem::remove_all(dir);
 }
