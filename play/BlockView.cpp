@@ -143,8 +143,7 @@ void BlockView::Draw(eng::Canvas& c) {
         const float low = std::min(r.h, 2 * kRadius);
         const eng::Rect below{r.x - 1, r.y - 1, r.w + 2, low + 1};
         c.PushClip(below);
-        c.FillRoundedRect({r.x + 0.06f, r.y - 0.16f, r.w, r.h}, eng::Corners::All(kRadius),
-                          eng::Rgb(0x000000, 60));
+        c.FillRoundedRect({r.x, r.y - 0.16f, r.w, r.h}, eng::Corners::All(kRadius), eng::Rgb(0x000000, 60));
         c.FillGradient(r, rimTop, rim, eng::GradientDir::Vertical, eng::Corners::All(kRadius));
         c.PopClip();
         // The face keeps the full width: the thick rim shows below it only.

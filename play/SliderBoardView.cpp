@@ -28,10 +28,14 @@ void SliderBoardView::Draw(eng::Canvas& c) {
                        eng::GradientDir::Vertical, k);
     };
     const eng::Rect inner = well.Inset(-0.04f);
-    band({frame.x, inner.Top(), frame.w, frame.Top() - inner.Top()}, eng::Corners::Top(0.32f));
-    band({frame.x, frame.y, frame.w, inner.y - frame.y}, eng::Corners::Bottom(0.32f));
-    band({frame.x, inner.y - 0.01f, inner.x - frame.x, inner.h + 0.02f}, {});
-    band({inner.Right(), inner.y - 0.01f, frame.Right() - inner.Right(), inner.h + 0.02f}, {});
+    // The top and bottom bands reach under the well far enough for their full corner radius.
+    const float reach = 0.7f;
+    band({frame.x, inner.Top() - reach, frame.w, frame.Top() - inner.Top() + reach},
+         eng::Corners::Top(0.32f));
+    band({frame.x, frame.y, frame.w, inner.y - frame.y + reach}, eng::Corners::Bottom(0.32f));
+    // The side bands keep clear of the rounded corners.
+    band({frame.x, frame.y + 0.34f, inner.x - frame.x, frame.h - 0.68f}, {});
+    band({inner.Right(), frame.y + 0.34f, frame.Right() - inner.Right(), frame.h - 0.68f}, {});
     c.StrokeRoundedRect(frame.Inset(0.03f), eng::Corners::All(0.3f), 0.03f, eng::Rgb(0xFFFFFF, 60));
     // The well is a flat rectangle: the renderer fills those fastest, and the
     // cells and blocks on it give the depth.
@@ -46,26 +50,32 @@ void SliderBoardView::Draw(eng::Canvas& c) {
                               eng::Rgb(0xB89F84, 70));
         }
 
-    // The exit: a gap in the frame where the escape block leaves, and a marker.
+    // The exit: a gap in the frame where the escape block leaves, edged in
+    // amber, with an amber arrow inside it pointing out (all inside the frame,
+    // so a board filling the screen's width keeps its marker).
     const eng::Color gapColor = eng::Rgb(0xE6D8C6);  // the well's colour
-    const eng::Color marker = eng::Rgb(0xFFCA28);
+    const eng::Color marker = eng::Rgb(0xFFB300);
+    const float post = 0.05f, s = pad * 0.32f;
     if (board_.Model() == 1) {
         const float y1 = board_.CellCorner(Cell(2, 0)).y, y0 = board_.CellCorner(Cell(3, 0)).y;
-        const eng::Rect gap{well.Right() - 0.02f, y0 + pitch * 0.06f, pad + 0.02f, (y1 - y0) - pitch * 0.12f};
+        const eng::Rect gap{well.Right() - 0.02f, y0 + pitch * 0.06f, frame.Right() - well.Right() + 0.02f,
+                            (y1 - y0) - pitch * 0.12f};
         c.FillRect(gap, gapColor);
-        const eng::Vec2 a{frame.Right() + pitch * 0.16f, (y0 + y1) / 2};
-        const float s = pitch * 0.14f;
-        const std::array<eng::Vec2, 3> tri{a + eng::Vec2(0, s * 1.3f), a + eng::Vec2(s * 1.4f, 0),
-                                           a + eng::Vec2(0, -s * 1.3f)};
+        c.FillRect({gap.x, gap.Top(), gap.w, post}, marker);
+        c.FillRect({gap.x, gap.y - post, gap.w, post}, marker);
+        const eng::Vec2 a{frame.Right() - pad * 0.5f, (y0 + y1) / 2};
+        const std::array<eng::Vec2, 3> tri{a + eng::Vec2(-s * 0.6f, s * 1.3f), a + eng::Vec2(s * 0.8f, 0),
+                                           a + eng::Vec2(-s * 0.6f, -s * 1.3f)};
         c.FillPolygon(tri, marker);
     } else {
         const float x0 = board_.CellCorner(Cell(0, 1)).x, x1 = board_.CellCorner(Cell(0, 3)).x;
-        const eng::Rect gap{x0 + pitch * 0.06f, frame.y, (x1 - x0) - pitch * 0.12f, pad + 0.02f};
+        const eng::Rect gap{x0 + pitch * 0.06f, frame.y, (x1 - x0) - pitch * 0.12f, well.y - frame.y + 0.02f};
         c.FillRect(gap, gapColor);
-        const eng::Vec2 a{(x0 + x1) / 2, frame.y - pitch * 0.16f};
-        const float s = pitch * 0.14f;
-        const std::array<eng::Vec2, 3> tri{a + eng::Vec2(-s * 1.3f, 0), a + eng::Vec2(s * 1.3f, 0),
-                                           a + eng::Vec2(0, -s * 1.4f)};
+        c.FillRect({gap.x - post, gap.y, post, gap.h}, marker);
+        c.FillRect({gap.Right(), gap.y, post, gap.h}, marker);
+        const eng::Vec2 a{(x0 + x1) / 2, frame.y + pad * 0.5f};
+        const std::array<eng::Vec2, 3> tri{a + eng::Vec2(-s * 1.3f, s * 0.6f),
+                                           a + eng::Vec2(s * 1.3f, s * 0.6f), a + eng::Vec2(0, -s * 0.8f)};
         c.FillPolygon(tri, marker);
     }
 }
