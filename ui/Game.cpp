@@ -221,6 +221,10 @@ void Game::Restart() {
     Prefs::Store().SetString(SaveKey(), "");
     CycleM3UI();
     m3play->ShowBoard(false);
+    // The hidden board waits for the start button (whose Retry sets the game
+    // going again); until then it is no game to save on leaving, or the save
+    // just discarded would come back.
+    m3play->gaming = false;
     AdBridge::UnlockAding();
 }
 

@@ -147,6 +147,22 @@ TEST_F(Model3PanelTest, RestartDialogGoesBackToTheSameDealFromItsStart) {
     EXPECT_EQ(Layout(g), dealt);
 }
 
+TEST_F(Model3PanelTest, LeavingFromTheReadyScreenAfterARestartKeepsTheGameDiscarded) {
+    SelectTiles(1);
+    Game& g = Open();
+    g.OnStartBtnClick();
+    MoveOneTile(g);
+    g.OnRefreshBtnClick();
+    g.OnYesBtnClick();
+    g.OnBackBtnclick();
+    g.OnGoBackBtnClick();
+    EXPECT_EQ(store().GetString(PlayerPre::NPuzzleGameSaveKey(1)), "")
+        << "the restarted game is not saved again";
+    ui().PushPanel(UIPanelType::Game);
+    EXPECT_TRUE(g.m3UI->readyUI->activeSelf);
+    EXPECT_FALSE(Shown(g.contiuneOrRestart));
+}
+
 TEST_F(Model3PanelTest, HudTextsForFreePlayAndTheDailyLimit) {
     struct Case {
         const char* name;
