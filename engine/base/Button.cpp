@@ -36,10 +36,6 @@ Button::Button(std::string name) : Pressable(std::move(name)) {
     color = Color::Clear();
 }
 
-void Button::Click() {
-    if (IsInteractable()) Clicked();
-}
-
 void Button::Draw(Canvas& canvas) {
     if (!sprite.empty()) {
         Sprites::Draw(sprite, canvas, LocalRect(), color.a == 0 ? Color::White() : color);

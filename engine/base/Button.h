@@ -39,6 +39,11 @@ public:
     bool pressed() const { return pressed_; }
     // Own flag, active in the hierarchy, and every FadeGroup above interactable.
     bool IsInteractable() const;
+    // Acts as a completed press would (scripts, keys, tests); does nothing
+    // when not interactable.
+    void Click() {
+        if (IsInteractable()) Clicked();
+    }
 
     float ContentScale() const override { return pressed_ ? pressedScale : 1.f; }
     bool WantsPointer() const override { return true; }
@@ -65,9 +70,6 @@ public:
     Corners radius;
     Event<> onClick;
 
-    // Fires onClick as a completed press would (scripts and keys use it);
-    // does nothing when the button is not interactable or not active.
-    void Click();
     void Draw(Canvas& canvas) override;
 
 protected:

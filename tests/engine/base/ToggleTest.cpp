@@ -58,6 +58,12 @@ TEST_F(Toggles, ALoneToggleFlipsAndLeavingTheGroupIsSafe) {
     Tap(1);
     EXPECT_FALSE(toggles[1]->isOn());
     EXPECT_EQ(changes.size(), 2u);
+
+    toggles[1]->Click();  // scripts click a toggle the way a tap does
+    EXPECT_TRUE(toggles[1]->isOn());
+    toggles[1]->interactable = false;
+    toggles[1]->Click();
+    EXPECT_TRUE(toggles[1]->isOn());
     toggles[0]->Destroy();
     EXPECT_TRUE(group.toggles().empty());
 }
