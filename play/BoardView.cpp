@@ -1,6 +1,9 @@
 #include "play/BoardView.h"
 
+#include <vector>
+
 #include "engine/base/Sprites.h"
+#include "play/GradientBands.h"
 
 namespace {
 
@@ -11,20 +14,42 @@ constexpr const char* kLargeBg = "Sprites/BG/mode3bg";
 // in colour only, the larger ones a deeper blue so the small tiles stand out.
 void DrawFrame(eng::Canvas& c, eng::Rect box, eng::Color tint, eng::Color rimTop, eng::Color rimBottom,
                eng::Color wellTop, eng::Color wellBottom) {
+    using tileart::GradientBand;
     const float w = box.w;
-    const eng::Corners outer = eng::Corners::All(0.06f * w);
-    eng::Rect shadow = box;
-    shadow.y -= 0.018f * w;
-    c.FillRoundedRect(shadow.Inset(-0.01f * w), eng::Corners::All(0.07f * w),
-                      eng::Tinted({10, 14, 30, 50}, tint));
-    c.FillRoundedRect(shadow, outer, eng::Tinted({10, 14, 30, 90}, tint));
-    c.FillGradient(box, eng::Tinted(rimTop, tint), eng::Tinted(rimBottom, tint), eng::GradientDir::Vertical,
-                   outer);
+    const float outer = 0.06f * w, inner = 0.045f * w;
     const eng::Rect well = box.Inset(0.025f * w);
-    c.FillGradient(well, eng::Tinted(wellTop, tint), eng::Tinted(wellBottom, tint),
-                   eng::GradientDir::Vertical, eng::Corners::All(0.045f * w));
-    c.StrokeRoundedRect(well, eng::Corners::All(0.045f * w), 0.006f * w,
-                        eng::Tinted({255, 255, 255, 40}, tint));
+    // Each layer is drawn only where it shows (see GradientBands.h).
+    // The shadow: the band below the frame.
+    const float drop = 0.018f * w;
+    c.FillRoundedRect({box.x, box.y - drop, box.w, outer + drop}, eng::Corners::Bottom(outer),
+                      eng::Tinted({10, 14, 30, 90}, tint));
+    // The rim: its rounded top and bottom ends and the two sides of the well.
+    const eng::Color rt = eng::Tinted(rimTop, tint), rb = eng::Tinted(rimBottom, tint);
+    const float end = (box.Top() - well.Top()) + inner;  // down to where the well is full width
+    // Pieces that meet overlap by a pixel, so their soft edges leave no seam.
+    const float px = 1 / (c.View() * c.Transform()).MeanScale();
+    GradientBand(c, box, rt, rb, box.Top() - end, box.Top(), eng::Corners::Top(outer));
+    GradientBand(c, box, rt, rb, box.y, box.y + end, eng::Corners::Bottom(outer));
+    const float side = well.x - box.x;
+    for (float x : {box.x, well.Right()})
+        c.FillGradient({x, box.y + end - px, side, box.h - 2 * end + 2 * px},
+                       tileart::GradientAt(box, rt, rb, box.Top() - end + px),
+                       tileart::GradientAt(box, rt, rb, box.y + end - px), eng::GradientDir::Vertical);
+    // The well: its rounded ends as gradients, the straight middle (mostly
+    // under the tiles) as plain bands stepping through the same gradient,
+    // which the renderer fills far faster; the steps are a shade apart.
+    const eng::Color top = eng::Tinted(wellTop, tint), bottom = eng::Tinted(wellBottom, tint);
+    const float wellEnd = 1.5f * inner;  // the rounded corners and a straight stretch below them
+    GradientBand(c, well, top, bottom, well.Top() - wellEnd, well.Top(), eng::Corners::Top(inner));
+    GradientBand(c, well, top, bottom, well.y, well.y + wellEnd, eng::Corners::Bottom(inner));
+    constexpr int kBands = 24;
+    const float middle = well.h - 2 * wellEnd + 2 * px;
+    for (int i = 0; i < kBands; ++i) {
+        const float y0 = well.Top() - wellEnd + px - middle * (i + 1) / kBands;
+        const float y1 = well.Top() - wellEnd + px - middle * i / kBands;
+        c.FillRect({well.x, y0, well.w, y1 - y0}, tileart::GradientAt(well, top, bottom, (y0 + y1) / 2));
+    }
+    c.StrokeRoundedRect(well, eng::Corners::All(inner), 0.006f * w, eng::Tinted({255, 255, 255, 40}, tint));
 }
 
 }  // namespace
@@ -66,16 +91,21 @@ void BoardView::Draw(eng::Canvas& canvas) {
     // Draw in the board's frame: the box is placed by the offset, not by this node.
     eng::Sprites::Draw(board->background, canvas, frame, color);
 
+    // A slot shows where no tile rests: the empty cell, and during a slide
+    // the cells the moving tiles are leaving and heading for. Slots under
+    // resting tiles are hidden, so they are not drawn.
     const float s = board->sliderSize * board->sliderScal;
+    std::vector<bool> covered(static_cast<size_t>(board->size) * board->size, false);
+    for (const NumberTile* tile : board->sliders)
+        if (tile->tweenCount() == 0 && !tile->occupa.empty() && board->InBoard(tile->occupa[0]))
+            covered[static_cast<size_t>(tile->occupa[0].y) * board->size + tile->occupa[0].x] = true;
     const eng::Corners slotRadius = eng::Corners::All(0.17f * s);
     for (int row = 0; row < board->size; ++row) {
         for (int column = 0; column < board->size; ++column) {
-            const eng::Vec2 p = board->gridPos(row, column);
-            const eng::Rect slot = eng::Rect::Centered(p, {s, s});
-            const bool empty = board->nullGrid == Cell(column, row);
-            // A slot is a little darker than the well, with a shade at its top edge.
-            canvas.FillRoundedRect(slot, slotRadius,
-                                   eng::Color{0, 0, 0, static_cast<uint8_t>(empty ? 70 : 45)});
+            if (covered[static_cast<size_t>(row) * board->size + column]) continue;
+            const eng::Rect slot = eng::Rect::Centered(board->gridPos(row, column), {s, s});
+            // Darker than the well, with a shade under its top edge.
+            canvas.FillRoundedRect(slot, slotRadius, eng::Color{0, 0, 0, 60});
             eng::Rect shade = slot;
             shade.y += 0.82f * s;
             shade.h = 0.18f * s;

@@ -21,6 +21,9 @@ eng::Color RowColor(int homeRow, int boardSize) {
     return eng::Mix(eng::Rgb(kRowColors[i]), eng::Rgb(kRowColors[i + 1]), at - i);
 }
 
+constexpr eng::Color kShadow{20, 24, 40, 100};
+constexpr float kDetailMinPixels = 72;  // tile width in device pixels below which the fine details go
+
 }  // namespace
 
 TileView::TileView() : eng::Graphic("View"), collider(*this, {2.56f, 2.56f}, kLayer, "Slider") {
@@ -50,23 +53,27 @@ void TileView::Draw(eng::Canvas& canvas) {
     const float w = r.w;
     const eng::Corners radius = eng::Corners::All(0.17f * w);
 
-    // Shadow: a wide faint layer and a tight darker one, dropped down-right.
-    eng::Rect s = r;
-    s.x += 0.03f * w;
-    s.y -= 0.06f * w;
-    canvas.FillRoundedRect(s.Inset(-0.02f * w), eng::Corners::All(0.19f * w), eng::Color{20, 24, 40, 45});
-    canvas.FillRoundedRect(s, radius, eng::Color{20, 24, 40, 80});
-
-    // Body: a darker base showing as the tile's lower edge, then the face.
-    canvas.FillRoundedRect(r, radius, eng::Mix(BottomColor(homeRow, boardSize), eng::Color::Black(), 0.25f));
+    // Only what shows is drawn (see GradientBands.h): the shadow as the band
+    // below the tile, the dark base as the band below the face. Each band
+    // reaches up under the face's rounded corners.
+    const float lift = 0.05f * w;  // the face stands this far above the base
     eng::Rect face = r;
-    face.y += 0.05f * w;
-    face.h -= 0.05f * w;
+    face.y += lift;
+    face.h -= lift;
+    const float tuck = radius.bottomLeft + lift;
+    canvas.FillRoundedRect({r.x, r.y - 0.06f * w, r.w, tuck + 0.06f * w},
+                           eng::Corners::Bottom(radius.bottomLeft), kShadow);
+    canvas.FillRoundedRect({r.x, r.y, r.w, tuck}, eng::Corners::Bottom(radius.bottomLeft),
+                           eng::Mix(BottomColor(homeRow, boardSize), eng::Color::Black(), 0.25f));
     canvas.FillGradient(face, TopColor(homeRow, boardSize), BottomColor(homeRow, boardSize),
                         eng::GradientDir::Vertical, radius);
-    // A rim of light along the top of the face.
-    canvas.StrokeRoundedRect(face.Inset(0.035f * w), eng::Corners::All(0.14f * w), 0.025f * w,
-                             eng::Color{255, 255, 255, 70});
+    // A rim of light around the face and a soft shadow under the number,
+    // where the tile is wide enough for them to be seen: on the small tiles
+    // of large boards they would be a pixel wide and cost more than the face.
+    const bool detailed = w * (canvas.View() * canvas.Transform()).MeanScale() >= kDetailMinPixels;
+    if (detailed)
+        canvas.StrokeRoundedRect(face.Inset(0.035f * w), eng::Corners::All(0.14f * w), 0.025f * w,
+                                 eng::Color{255, 255, 255, 70});
 
     if (!tile) return;
     const std::string& text = tile->label;
@@ -75,8 +82,10 @@ void TileView::Draw(eng::Canvas& canvas) {
     style.bold = true;
     eng::Rect box = face;
     box.y -= 0.015f * w;
-    style.color = eng::Color{40, 30, 40, 70};
-    canvas.DrawText(text, box, style, eng::TextAlign::Center);  // the number's soft shadow
+    if (detailed) {
+        style.color = eng::Color{40, 30, 40, 70};
+        canvas.DrawText(text, box, style, eng::TextAlign::Center);
+    }
     box.y += 0.025f * w;
     style.color = eng::Color::White();
     canvas.DrawText(text, box, style, eng::TextAlign::Center);
