@@ -50,8 +50,9 @@ void Game::BuildLayout(eng::FadeGroup& root) {
                      [this] { OnPauseBtnClick(); }),
                 300, 0);
     modeText = &Widgets::AddLabel(top, "modeText", "", Theme::titleSize, Theme::paper, {460, 90}, true);
-    modeTitle = &Widgets::AddLabel(top, "modeTitle", "", Theme::bodySize, Theme::paper, {460, 56}, true);
-    modeTitle->localPosition = {0, -72, 0};
+    modeTitle =
+        &Widgets::AddLabel(top, "modeTitle", "", Theme::captionSize + 4, Theme::paper, {460, 40}, true);
+    modeTitle->localPosition = {0, GameLayout::kSubtitleY - GameLayout::kTopBarY, 0};
 
     auto& switches = root.Add<eng::Node>("Switches");
     switches.localPosition = {0, GameLayout::kSwitchRowY, 0};

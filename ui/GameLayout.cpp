@@ -8,15 +8,15 @@ namespace GameLayout {
 InfoCard AddInfoCard(eng::Node& parent, const std::string& name, const std::string& captionName,
                      const std::string& valueName, float x, float width) {
     InfoCard c;
-    auto& card = Widgets::AddCard(parent, name, {width, 124}, eng::Rgb(0xFFFFFF, 235));
+    auto& card = Widgets::AddCard(parent, name, {width, 112}, eng::Rgb(0xFFFFFF, 235));
     card.localPosition = {x, 0, 0};
     card.radius = eng::Corners::All(30);
     c.card = &card;
     c.caption =
         &Widgets::AddLabel(card, captionName, "", Theme::captionSize, Theme::inkSoft, {width - 16, 40});
-    c.caption->localPosition = {0, 30, 0};
+    c.caption->localPosition = {0, 27, 0};
     c.value = &Widgets::AddLabel(card, valueName, "", 46, Theme::ink, {width - 16, 60}, true);
-    c.value->localPosition = {0, -18, 0};
+    c.value->localPosition = {0, -16, 0};
     return c;
 }
 

@@ -17,7 +17,8 @@ namespace GameLayout {
 
 // Rows of the play screen (y of the node centres).
 inline constexpr float kTopBarY = 566;
-inline constexpr float kInfoRowY = 440;
+inline constexpr float kInfoRowY = 425;
+inline constexpr float kSubtitleY = 504;  // the daily puzzle line under the title
 inline constexpr float kButtonRowY = -470;
 inline constexpr float kSwitchRowY = -584;
 inline constexpr float kPlayButton = 118;  // diameter of the round play buttons

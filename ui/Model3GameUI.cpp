@@ -54,19 +54,22 @@ Model3GameUI::Model3GameUI() : eng::Node("m3UI") {
     auto best = GameLayout::AddInfoCard(info, "Best", "bestLabel", "bestScoreText", 228);
     levelLabel = lv.caption, levelText = lv.value;
     timeLabel = tm.caption, timeText = tm.value;
+    tm_ = tm.card;
     bestLabel = best.caption, bestScoreText = best.value;
 
+    // The daily challenge counts down: its card takes the clock's place, the
+    // limit sits under the row.
     auto& daily = playUI->Add<eng::Node>("Daily");
-    daily.localPosition = {0, GameLayout::kInfoRowY - 118, 0};
-    auto left = GameLayout::AddInfoCard(daily, "Left", "leftTime", "leftTimeText", -110, 250);
+    daily.localPosition = {0, GameLayout::kInfoRowY, 0};
+    auto left = GameLayout::AddInfoCard(daily, "Left", "leftTime", "leftTimeText", 0);
     leftTime = left.caption, leftTimeText = left.value;
     leftTimeText->color = Theme::dangerFace.bottom;
-    limitTimeLabel = &Widgets::AddLabel(daily, "limitTimeLabel", "", Theme::captionSize + 4, Theme::paper,
-                                        {300, 60}, true);
-    limitTimeLabel->localPosition = {150, 0, 0};
-    edModelTitle =
-        &Widgets::AddLabel(*playUI, "edModelTitle", "", Theme::bodySize, Theme::paper, {500, 56}, true);
-    edModelTitle->localPosition = {0, GameLayout::kTopBarY - 72, 0};
+    limitTimeLabel = &Widgets::AddLabel(daily, "limitTimeLabel", "", Theme::captionSize + 2, Theme::paper,
+                                        {400, 40}, true);
+    limitTimeLabel->localPosition = {0, -80, 0};
+    edModelTitle = &Widgets::AddLabel(*playUI, "edModelTitle", "", Theme::captionSize + 4, Theme::paper,
+                                      {460, 40}, true);
+    edModelTitle->localPosition = {0, GameLayout::kSubtitleY, 0};
 
     auto& row = playUI->Add<eng::Node>("buttons");
     row.localPosition = {0, GameLayout::kButtonRowY, 0};
@@ -195,7 +198,8 @@ void Model3GameUI::RefreshPanel() {
     levelText->text = std::to_string(L + 2) + "×" + std::to_string(L + 2);
     const float b = PlayerPre::GetBestTime(L, -1);
     bestScoreText->text = b <= 0 ? "--" : Seconds(b);
-    edModelTitle->FindAs<eng::Label>("")->text = lan.dailyChallenge;
+    // The daily puzzle line, as the panel writes it for the sliding modes.
+    edModelTitle->FindAs<eng::Label>("")->text = lan.puzzle + " " + (lan.IsChinese() ? "三" : "3");
 
     const std::string save = Prefs::Store().GetString(gamePlay->SaveKey(), "");
     eng::Node* daily = playUI->Find("Daily");
@@ -204,6 +208,7 @@ void Model3GameUI::RefreshPanel() {
         timeLabel->SetActive(false);
         bestLabel->SetActive(false);
         daily->SetActive(true);
+        tm_->SetActive(false);
         leftTime->SetActive(true);
         leftTime->text = lan.leftTime;
         limitTimeLabel->SetActive(true);
@@ -214,6 +219,7 @@ void Model3GameUI::RefreshPanel() {
         timeLabel->SetActive(true);
         bestLabel->SetActive(true);
         daily->SetActive(false);
+        tm_->SetActive(true);
         leftTime->SetActive(false);
         limitTimeLabel->SetActive(false);
         if (!save.empty()) {

@@ -75,6 +75,7 @@ private:
     void UpdateInput();
 
     eng::Node* playArea_ = nullptr;
+    eng::Node* tm_ = nullptr;  // the clock's card, replaced by the time left in the daily challenge
     std::unique_ptr<Model3Play> play_;
     std::unique_ptr<TouchForward> forward_;
     InputController input_;

@@ -1,7 +1,8 @@
 // blockaway-gameshots OUT_DIR: opens the in-game panel in a headless screen on
 // a board of each mode and writes a PNG of each: UNBLOCK and ESCAPE in play
 // with the guide's arrow and highlight (English and Chinese), a confirmation
-// dialog, and ZUVEDA's ready screen and a 4 x 4 game in play. The stages are
+// dialog, ZUVEDA's ready screen and a 4 x 4 game in play, and a daily
+// ESCAPE puzzle and a daily ZUVEDA game (Chinese). The stages are
 // the shipped tier 1 when its level file is there, else two built-in ones.
 
 #include <filesystem>
@@ -138,5 +139,17 @@ int main(int argc, char** argv) {
         ok &= shot("game-tiles-4x4_" + lang, 3.4f);
         ui.PopPanel();
     }
+    // The daily challenge: an ESCAPE puzzle and a ZUVEDA one against the clock.
+    Select(2, 2);
+    gm.set_ed(true);
+    ui.PushPanel(UIPanelType::Game);
+    ok &= shot("game-daily-escape_zh", 0.3f);
+    ui.PopPanel();
+    gm.set_model(3);
+    gm.set_level(3);
+    ui.PushPanel(UIPanelType::Game);
+    game()->OnStartBtnClick();
+    ok &= shot("game-daily-tiles_zh", 1.0f);
+    ui.PopPanel();
     return ok ? 0 : 1;
 }
