@@ -1,5 +1,6 @@
 #include "play/GameGuide.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/base/Log.h"
@@ -81,15 +82,7 @@ void GameGuide::NextStep() {
     if (c0 < s.z) direction = {1, 0};
     if (arrow) arrow->SetMoveAction(src, direction);
 
-    const int leads = static_cast<int>(curSlider->leftUp.size());
-    Cell size;
-    if (leads > 1)
-        size = Cell(curSlider->length, leads);
-    else if (curSlider->dir == BlockOrientation::Vertical)
-        size = Cell(1, curSlider->length);
-    else
-        size = Cell(curSlider->length, 1);
-    if (guideRect) guideRect->SetGuideRect(size, des);
+    if (guideRect) guideRect->SetGuideRect(Extent(*curSlider), des);
 
     SetGuideIndex.Invoke(s);
 }
@@ -104,15 +97,36 @@ eng::Vec2 GameGuide::BoardPosition(const DirSlider& slider) const {
     return overlayParent_.InverseTransformPoint(slider.position()).xy();
 }
 
-eng::Vec2 GameGuide::GetSliderPivot(const DirSlider& slider) {
-    const float n = static_cast<float>(slider.length);
-    eng::Vec2 extent;
-    if (slider.leftUp.size() > 1)
-        extent = {gridSize * n, -gridSize * static_cast<float>(slider.leftUp.size())};
+Cell GameGuide::Extent(const DirSlider& slider) {
+    // By orientation, length and lead cells: (length, lead cells) with several
+    // lead cells, (1, length) upright, (length, 1) lying.
+    const int leads = static_cast<int>(slider.leftUp.size());
+    Cell size;
+    if (leads > 1)
+        size = Cell(slider.length, leads);
     else if (slider.dir == BlockOrientation::Vertical)
-        extent = {gridSize, -gridSize * n};
+        size = Cell(1, slider.length);
     else
-        extent = {gridSize * n, -gridSize};
+        size = Cell(slider.length, 1);
+    // A block without an orientation (an ESCAPE block recorded with None)
+    // keeps one lead cell whatever its height, so the rule above would
+    // shrink a 2 x 2 block to one row: such blocks take the box of their cells,
+    // which is what the rule gives for every oriented block.
+    if (slider.dir == BlockOrientation::None && !slider.occupa.empty()) {
+        const Cell top = slider.LeftUp();
+        int rows = 0, cols = 0;
+        for (const Cell& c : slider.occupa) {
+            rows = std::max(rows, c.x - top.x + 1);
+            cols = std::max(cols, c.y - top.y + 1);
+        }
+        size = Cell(cols, rows);
+    }
+    return size;
+}
+
+eng::Vec2 GameGuide::GetSliderPivot(const DirSlider& slider) {
+    const Cell size = Extent(slider);
+    const eng::Vec2 extent(gridSize * static_cast<float>(size.x), -gridSize * static_cast<float>(size.y));
     src = BoardPosition(slider) + extent / 2;
     return src;
 }

@@ -61,6 +61,8 @@ public:
     void Disable();
     void Enable() { guiding = true; }
     eng::Vec2 GetSliderPivot(const DirSlider& slider);
+    // The block's size in cells (columns, rows) for its centre and highlight.
+    static Cell Extent(const DirSlider& slider);
 
     void HandleTouchDown(eng::Vec2 touch) override;
     void HandleTouchMove(eng::Vec2 touch) override {}

@@ -173,4 +173,34 @@ TEST_F(GameGuideTest, EscapeGuidedDragMovesOneCellAndAdvancesOnArrival) {
     EXPECT_EQ(moves, 1);
 }
 
+// The highlight and the arrow's start cover the whole block, in cells
+// (columns, rows), whatever orientation the stage record gives it.
+TEST_F(GameGuideTest, HighlightCoversTheBlock) {
+    struct Row {
+        const char* label;
+        SliderData block;
+        Cell size;
+    };
+    const Row rows[] = {
+        {"2 x 2 lying: two lead cells", Piece(0, BO::Horizontal, {{0, 1}, {0, 2}, {1, 1}, {1, 2}}), {2, 2}},
+        {"2 x 2 without orientation", Piece(0, BO::None, {{0, 1}, {0, 2}, {1, 1}, {1, 2}}), {2, 2}},
+        {"upright 2 x 1", Piece(0, BO::Vertical, {{0, 1}, {1, 1}}), {1, 2}},
+        {"1 x 2 without orientation", Piece(0, BO::None, {{0, 1}, {0, 2}}), {2, 1}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        Start(2, Level({row.block}, {}));
+        Guide({{0, 2, 1}});
+        GameGuide& guide = play->m2Guide();
+        ASSERT_NE(guide.guideRect, nullptr);
+        const float g = board().gridSize;
+        EXPECT_NEAR(guide.guideRect->size.x, row.size.x * g, 1e-4);
+        EXPECT_NEAR(guide.guideRect->size.y, row.size.y * g, 1e-4);
+        const eng::Vec2 corner = board().CellCorner({0, 1});
+        EXPECT_NEAR(guide.src.x, corner.x + row.size.x * g / 2, 1e-4);
+        EXPECT_NEAR(guide.src.y, corner.y - row.size.y * g / 2, 1e-4);
+        play->GuideOver();
+    }
+}
+
 }  // namespace
