@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "engine/base/UiInput.h"
+
 #include "tests/ui/GameFixture.h"
 
 using namespace gamefixture;
@@ -256,4 +258,43 @@ TEST_F(GamePanelTest, ScreenshotWritesTheNextFramesCaptureToTheDataFolder) {
     EXPECT_EQ(std::filesystem::file_size(dir / "Shot.png"), 1u);
     Game::dataFolder.clear();
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(GamePanelTest, PressesOnTheBoardReachThePlayAreaAndPressesOnButtonsDoNot) {
+    Select(1, UnblockStage(), 1, 2);
+    Game& g = Open();
+    eng::UiRouter router(*ui().CanvasTransform());
+    auto press = [&](eng::Vec2 screen) {
+        router.Route({eng::PointerPhase::Down, screen, 0, eng::PointerSource::Mouse});
+        frames::Step();
+        router.Route({eng::PointerPhase::Up, screen, 0, eng::PointerSource::Mouse});
+        frames::Step();
+    };
+    press(CellCentre(g, {4, 0}));
+    EXPECT_EQ(g.mnPlay->curSlider, nullptr) << "released";
+    frames::Run(0.3f);  // the tapped block settles back first
+    const float cell = g.mnPlay->boardGO->gridSize * 100;
+    const eng::Vec2 from = CellCentre(g, {4, 0});
+    router.Route({eng::PointerPhase::Down, from, 0, eng::PointerSource::Mouse});
+    frames::Step();
+    EXPECT_NE(g.mnPlay->curSlider, nullptr) << "the block under the press is picked";
+    for (int i = 1; i <= 4; ++i) {
+        router.Route({eng::PointerPhase::Move, from + eng::Vec2(1.5f * cell * i / 4, 0), 0,
+                      eng::PointerSource::Mouse});
+        frames::Step();
+    }
+    router.Route({eng::PointerPhase::Up, from + eng::Vec2(1.5f * cell, 0), 0, eng::PointerSource::Mouse});
+    frames::Step();
+    frames::Run(0.5f);
+    EXPECT_EQ(g.mnUI->moveText->text, "1");
+
+    const eng::Vec3 undo = g.mnUI->undoBtn->position();
+    press(eng::CanvasFrame::Main().LayoutToScreen({undo.x, undo.y}));
+    frames::Run(0.5f);
+    EXPECT_EQ(g.mnUI->moveText->text, "0") << "the undo button took the press";
+
+    g.OnBackBtnclick();
+    press(CellCentre(g, {4, 0}));
+    EXPECT_TRUE(Shown(g.goBackConfirm)) << "the dialog's backdrop swallows presses on the board";
+    EXPECT_EQ(g.mnPlay->boardGO->sliders[2]->LeftUp(), Cell(4, 0));
 }
