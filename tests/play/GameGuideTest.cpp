@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Log.h"
 #include "state/PlayerPre.h"
 #include "tests/play/PlayFixture.h"
 
@@ -171,6 +172,31 @@ TEST_F(GameGuideTest, EscapeGuidedDragMovesOneCellAndAdvancesOnArrival) {
     EXPECT_EQ(play->guileIndex, HintStep(0, 1, 1)) << "advanced when the block arrived";
     EXPECT_EQ(undoCount(), 0) << "guided moves are not recorded";
     EXPECT_EQ(moves, 1);
+}
+
+// A stage the level file could not give builds an empty board: touches and
+// the hint do nothing, and an empty solution ends the guide at once.
+TEST_F(GameGuideTest, EmptyStageAndEmptySolutionEndAtOnce) {
+    game.set_model(1);
+    game.set_level(1);
+    game.set_stage(3);
+    game.set_levelDatas(StageList(3));  // entry 3 refused by the reader
+    play = std::make_unique<ModelNorPlay>(game);
+    play->sliderEvent.Subscribe([this](int n) { moves += n; });
+    Listen(play->m1Guide());
+    eng::LogCapture log;
+    play->StartPlay();
+    frames::Step();
+    EXPECT_TRUE(log.Contains("no stage record"));
+    ASSERT_NE(play->boardGO, nullptr);
+    EXPECT_TRUE(board().sliders.empty());
+    Tap(Screen({0, 0}));
+    play->StartGuide();
+    frames::Step();
+    EXPECT_EQ(announced, std::vector<HintStep>{HintStep(-1, -1, -1)});
+    EXPECT_FALSE(game.inGuide);
+    EXPECT_EQ(play->m1Guide().arrow, nullptr);
+    EXPECT_EQ(moves, 0);
 }
 
 // The highlight and the arrow's start cover the whole block, in cells
