@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -83,7 +84,8 @@ std::unique_ptr<ModelNorPlay> Setup(int mode, Pick& pick) {
     eng::Frame::Reset();
     eng::Input::Main().Reset();
     Prefs::SetStore(nullptr);
-    eng::Assets::SetRoot(std::filesystem::path(BLOCKAWAY_SOURCE_DIR) / "assets");
+    if (!std::getenv("BLOCKAWAY_ASSETS"))
+        eng::Assets::SetRoot(std::filesystem::path(BLOCKAWAY_SOURCE_DIR) / "assets");
     GameManager& gm = GameManager::Instance();
     gm.ReadSliderPrefabs();
     pick = Hardest(gm, mode);
