@@ -61,7 +61,7 @@ Model3Play::Model3Play(eng::Node& playArea) : gameGuide(playArea), playArea_(&pl
     }
     undoRedoMng = std::make_unique<UnDoRedo<UnRedoSliderDate>>();
     dailyStore_ = std::make_unique<InstalledDailyLayoutStore>();
-    ticker_ = eng::StartRoutine(Ticking(this));
+    KeepTicking();
     OnEnable();
 }
 
@@ -71,6 +71,11 @@ Model3Play::~Model3Play() {
     gameGuide.Disable();
     DestroyBoard(board);
     DestroyBoard(tragetBoard);
+}
+
+void Model3Play::KeepTicking() {
+    // Dropping every routine (a Frame::Reset) must not leave a new game without its clock.
+    if (!ticker_.Active()) ticker_ = eng::StartRoutine(Ticking(this));
 }
 
 void Model3Play::OnEnable() {
@@ -183,6 +188,7 @@ bool Model3Play::StartPlay() {
         }
     }
     gaming = true;
+    KeepTicking();
     gameGuide.Disable();
     guilding = false;
     SaveCurrent();
@@ -361,6 +367,7 @@ void Model3Play::EveryDayOver() {
 void Model3Play::Retry() {
     if (!board) return;
     gaming = true;
+    KeepTicking();
     activePanel.Invoke(kPanelGame);
     EmptyCurrentSave();
     timeSpend = GameManager::Instance().ed() ? edNPuzzleTime : 0;

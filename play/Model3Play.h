@@ -139,6 +139,7 @@ private:
     void EmptyCurrentSave();
     bool Restore(const std::string& key, int boardSize);
     void DestroyBoard(M3Board*& b);
+    void KeepTicking();
 
     eng::Node* playArea_;
     std::unique_ptr<DailyLayoutStore> dailyStore_;

@@ -205,6 +205,13 @@ TEST_F(Model3PlayTest, ThePausedClockStandsStill) {
     EXPECT_EQ(eng::Clock::Main().timeScale, 1.f);
 }
 
+TEST_F(Model3PlayTest, TheClockRunsAgainAfterTheFrameDroppedItsRoutines) {
+    eng::Frame::Reset();  // a scene change drops every routine, the clock's too
+    play->StartPlay();
+    eng::Frame::Run(0.5f);
+    EXPECT_NEAR(play->timeSpend, 0.5f, 0.02f);
+}
+
 TEST_F(Model3PlayTest, TheTargetLayoutIsShownPausedAndTakesNoTouch) {
     play->LoadTarget();
     ASSERT_NE(play->tragetBoard, nullptr);
