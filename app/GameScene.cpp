@@ -4,6 +4,7 @@
 #include "engine/base/CanvasFrame.h"
 #include "engine/base/Frame.h"
 #include "engine/base/Input.h"
+#include "engine/base/Keyboard.h"
 #include "engine/base/Log.h"
 #include "engine/base/SceneRenderer.h"
 #include "engine/sdl/DataFolder.h"
@@ -13,6 +14,7 @@
 #include "state/DealRandom.h"
 #include "state/GameClock.h"
 #include "state/Prefs.h"
+#include "ui/Game.h"
 #include "ui/MenuPanels.h"
 #include "ui/ServiceOverlay.h"
 #include "ui/UIManager.h"
@@ -54,6 +56,8 @@ GameScene::GameScene(const Options& o, std::shared_ptr<Platform> platform,
     UIManager::Instance().SetCanvasTransform(panels_);
     router_ = std::make_unique<eng::UiRouter>(*root_);
     MenuPanels::Register();
+    RegisterGamePanel();
+    Game::dataFolder = dataDir_;  // the screenshot "Shot.png" goes there
 
     facade_ = std::make_unique<GameFacade>();
     GameFacade* facade = facade_.get();
@@ -121,3 +125,5 @@ void GameScene::Quit() {
     Prefs::Store().Flush();
     eng::LogInfo("progress saved; goodbye");
 }
+
+void GameScene::Key(std::string_view key, bool down, bool repeat) { eng::Keyboard::Main().Feed(key, down, repeat); }

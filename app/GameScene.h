@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "app/Options.h"
 #include "app/WriteJournal.h"
@@ -34,6 +35,8 @@ public:
     GameScene& operator=(const GameScene&) = delete;
 
     void Pointer(const eng::PointerEvent& e);  // UI first, the play area for the rest
+    // A key change (SDL key names: "Escape", "Z", "Left Ctrl"); the panel in front answers.
+    void Key(std::string_view key, bool down, bool repeat = false);
     void Update(float dt);
     void Draw(eng::Canvas& canvas);
 

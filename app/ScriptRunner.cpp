@@ -11,6 +11,7 @@
 #include "engine/base/CanvasFrame.h"
 #include "engine/base/Label.h"
 #include "engine/base/Log.h"
+#include "state/GameManager.h"
 #include "state/Prefs.h"
 #include "ui/UIManager.h"
 
@@ -295,6 +296,41 @@ void ScriptRunner::AddBuiltins() {
                    : Fail(a.words[0] + (active ? " is active" : " is not active"));
     });
 
+    Add("key", [this](const Args& a) {
+        // "Escape", "H", "Ctrl+Z": the keys go down in order, then up in reverse, in one frame.
+        const std::string chord = a.Rest(0);
+        if (chord.empty())
+            return Error("key takes KEY or KEY+KEY (SDL key names; Ctrl, Shift for the left ones)");
+        std::vector<std::string> keys;
+        std::istringstream parts(chord);
+        for (std::string k; std::getline(parts, k, '+');) {
+            if (k.empty()) return Error("key: an empty key name in " + chord);
+            keys.push_back(k == "Ctrl" ? "Left Ctrl" : k == "Shift" ? "Left Shift" : k);
+        }
+        if (chord.back() == '+') return Error("key: an empty key name in " + chord);
+        for (const auto& k : keys) host_.scene.Key(k, true);
+        for (auto it = keys.rbegin(); it != keys.rend(); ++it) host_.scene.Key(*it, false);
+        Frames(1);
+        return Ok();
+    });
+    Add("start-stage", [this](const Args& a) {
+        // What the stage grid does: the selection, the tier's level file, the in-game panel.
+        int mode = 0, tier = 0, stage = 0;
+        if (a.words.size() != 3 || !ParseInt(a.words[0], mode) || !ParseInt(a.words[1], tier) ||
+            !ParseInt(a.words[2], stage) || mode < 1 || mode > 3 || tier < 1 || tier > 8 || stage < 1 ||
+            stage > 200)
+            return Error("start-stage takes MODE (1-3) TIER (1-8) STAGE (1-200)");
+        GameManager& gm = GameManager::Instance();
+        gm.set_ed(false);
+        gm.set_model(mode);
+        gm.set_level(tier);
+        gm.set_stage(stage);
+        if (mode != 3 && !gm.LoadLevelDatas(mode, tier))
+            return Fail("no level file for mode " + a.words[0] + " tier " + a.words[1]);
+        UIManager::Instance().PushPanel(UIPanelType::Game);
+        Frames(1);
+        return Ok();
+    });
     Add("background", [this](const Args& a) {
         if (!a.words.empty()) return Error("background takes no arguments");
         host_.scene.WillEnterBackground();

@@ -77,6 +77,7 @@ int RunWindow(const Options& o) {
     window->onWillEnterBackground = [&] { scene.WillEnterBackground(); };
     window->onDidEnterForeground = [&] { scene.DidEnterForeground(); };
     window->onQuit = [&] { scene.Quit(); };
+    window->onKey = [&](const eng::sdl::KeyEvent& e) { scene.Key(e.key, e.down, e.repeat); };
 
     auto last = std::chrono::steady_clock::now();
     bool first = true;
