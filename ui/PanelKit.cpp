@@ -1,0 +1,49 @@
+#include "ui/PanelKit.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/base/Label.h"
+#include "engine/base/Log.h"
+#include "engine/base/Sprite.h"
+#include "ui/RootCalls.h"
+#include "ui/UIManager.h"
+
+namespace PanelKit {
+
+void ButtonSound() {
+    RootCalls::Get().PlaySound("button", true);
+}
+
+void SetText(eng::Node& owner, std::string_view path, const std::string& text) {
+    if (auto* label = owner.FindAs<eng::Label>(path))
+        label->text = text;
+    else
+        eng::LogWarning("panel " + owner.name + ": no label " + std::string(path));
+}
+
+void SetActive(eng::Node& owner, std::string_view path, bool active) {
+    if (eng::Node* n = owner.Find(path)) n->SetActive(active);
+}
+
+void SetSprite(eng::Node& owner, std::string_view path, const std::string& sprite) {
+    if (auto* s = owner.FindAs<eng::Sprite>(path)) s->SetSprite(sprite);
+}
+
+void SwitchTo(UIPanelType type) {
+    auto& ui = UIManager::Instance();
+    if (ui.GetPanel(type) == nullptr) {
+        eng::LogWarning(std::string("panel ") + std::string(UIPanelTypeName(type)) + " is not available");
+        return;
+    }
+    ui.SwitchPanel(type);
+}
+
+std::string TwoDecimals(float value) {
+    if (!std::isfinite(value)) value = 0;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(value));
+    return buf;
+}
+
+}  // namespace PanelKit
