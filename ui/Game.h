@@ -103,7 +103,7 @@ public:
     float solveTime = 0;  // seconds spent inside the last hint request
     bool solving = false;
     bool pause = false;
-    eng::Node* boardCorrector = nullptr;  // the board's area; a RoundRect of its size
+    eng::Node* boardCorrector = nullptr;  // the board's area: a Graphic of its size, drawing nothing
 
     // The screenshot of the board area: `shotScreen` asks for a capture of the
     // next rendered frame, `getImg` hands its encoded bytes over, and the file

@@ -20,10 +20,11 @@ eng::Button& Bind(eng::Button& b, std::function<void()> fn) {
 void Game::BuildLayout(eng::FadeGroup& root) {
     Widgets::AddBackdrop(root);
 
-    auto& area =
-        Widgets::AddCard(root, "BoardCorrector", {kBoardArea.w, kBoardArea.h}, eng::Rgb(0xFFFFFF, 40));
+    // The board's area draws nothing: the board's own frame is the picture,
+    // and every pixel filled twice costs the software renderer.
+    auto& area = root.Add<eng::Graphic>("BoardCorrector");
+    area.size = {kBoardArea.w, kBoardArea.h};
     area.localPosition = {kBoardArea.Center().x, kBoardArea.Center().y, 0};
-    area.shadow = eng::Color::Clear();
     boardCorrector = &area;
 
     mnUI = &root.Add<ModelNorGameUI>();

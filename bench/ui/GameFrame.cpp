@@ -1,0 +1,111 @@
+// One frame of the in-game panel on the software renderer at 720 x 1280: the
+// frame step (clock, routines, tweens, the touch dispatcher) and the drawing
+// of the whole screen — backdrop, HUD, board, buttons. The goal is 4 ms or
+// less. Cases: UNBLOCK and ESCAPE with the guide's arrow running, and ZUVEDA
+// in play on 4 x 4 and 10 x 10 with its clock.
+
+#include <benchmark/benchmark.h>
+
+#include "engine/base/CanvasFrame.h"
+#include "engine/base/Frame.h"
+#include "engine/base/SceneRenderer.h"
+#include "engine/headless/HeadlessScreen.h"
+#include "state/GameManager.h"
+#include "state/PlayerPre.h"
+#include "state/Prefs.h"
+#include "ui/Game.h"
+#include "ui/MenuPanels.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+using BO = BlockOrientation;
+
+SliderData Bar(int prefab, BO dir, Cell topLeft, int length) {
+    std::vector<Cell> cells;
+    for (int i = 0; i < length; ++i)
+        cells.push_back(dir == BO::Vertical ? topLeft + Cell(i, 0) : topLeft + Cell(0, i));
+    return SliderData(-1, prefab, length, dir, std::move(cells));
+}
+SliderData Piece(int prefab, std::vector<Cell> cells) {
+    const int n = static_cast<int>(cells.size());
+    return SliderData(-1, prefab, n, BO::Horizontal, std::move(cells));
+}
+
+// Busy boards: most cells covered, as in the later stages.
+Level Stage(int mode) {
+    if (mode == 1)
+        return Level({Bar(0, BO::Horizontal, {2, 1}, 2), Bar(1, BO::Vertical, {0, 0}, 2),
+                      Bar(7, BO::Vertical, {1, 3}, 3), Bar(2, BO::Horizontal, {0, 1}, 2),
+                      Bar(8, BO::Horizontal, {5, 0}, 3), Bar(3, BO::Vertical, {3, 0}, 2),
+                      Bar(4, BO::Vertical, {4, 4}, 2), Bar(9, BO::Vertical, {0, 5}, 3),
+                      Bar(6, BO::Horizontal, {3, 4}, 2)},
+                     {Bar(10, BO::None, {4, 2}, 1)});
+    return Level(
+        {Piece(0, {{0, 1}, {0, 2}, {1, 1}, {1, 2}}), SliderData(-1, 2, 2, BO::Vertical, {{0, 0}, {1, 0}}),
+         SliderData(-1, 2, 2, BO::Vertical, {{0, 3}, {1, 3}}), Piece(6, {{2, 0}, {3, 0}, {3, 1}}),
+         Piece(3, {{2, 2}, {2, 3}}), Piece(1, {{3, 2}}), Piece(1, {{3, 3}}), Piece(1, {{4, 0}}),
+         Piece(1, {{4, 3}})},
+        {});
+}
+
+void DrawFrame(eng::headless::HeadlessScreen& screen) {
+    eng::Frame::Step(1.f / 60);
+    screen.BeginFrame(eng::Rgb(0x20183F));
+    eng::DrawScene(screen.canvas(), *UIManager::Instance().CanvasTransform());
+    screen.EndFrame();
+}
+
+// mode 1 or 2: stage 1 of tier 1, the guided tutorial; mode 3: tier `tier`.
+void InGame(benchmark::State& state, int mode, int tier) {
+    eng::headless::HeadlessScreen screen(720, 1280);
+    if (!screen.ok()) {
+        state.SkipWithError("no offscreen screen");
+        return;
+    }
+    eng::CanvasFrame::SetMain(screen.frame());
+    MenuPanels::Register();
+    RegisterGamePanel();
+    GameManager& gm = GameManager::Instance();
+    gm.ReadSliderPrefabs();
+    PlayContext::SetCurrent(&gm);
+    Prefs::Store().SetInt(PlayerPre::tipCount, 10);
+    gm.set_model(mode);
+    gm.set_level(tier);
+    gm.set_stage(1);
+    gm.set_ed(false);
+    if (mode != 3) {
+        StageList list(1);
+        list[0] = Stage(mode);
+        gm.set_levelDatas(std::move(list));
+    }
+    Prefs::Store().SetString(PlayerPre::NPuzzleGameSaveKey(tier), "");
+    UIManager::Instance().PushPanel(UIPanelType::Game);
+    if (mode == 3)
+        dynamic_cast<Game*>(UIManager::Instance().TryGetPanel(UIPanelType::Game))->OnStartBtnClick();
+    eng::Frame::Run(1.f);
+    DrawFrame(screen);  // warms the text cache, as the first shown frame does
+    for (auto _ : state) DrawFrame(screen);
+    UIManager::ResetForTests();
+    eng::Frame::Reset();
+}
+
+void BM_UnblockWithGuide(benchmark::State& state) {
+    InGame(state, 1, 1);
+}
+void BM_EscapeWithGuide(benchmark::State& state) {
+    InGame(state, 2, 1);
+}
+void BM_Tiles4x4(benchmark::State& state) {
+    InGame(state, 3, 2);
+}
+void BM_Tiles10x10(benchmark::State& state) {
+    InGame(state, 3, 8);
+}
+
+}  // namespace
+
+BENCHMARK(BM_UnblockWithGuide)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EscapeWithGuide)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tiles4x4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tiles10x10)->Unit(benchmark::kMillisecond);
