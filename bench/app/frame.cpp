@@ -1,9 +1,11 @@
 // One frame of the game at the start menu with the software renderer at
 // 720 x 1280: the update (input, clock, routines, tweens) and the drawing of
-// the whole scene into the offscreen screen. Goal: 4 ms or less.
+// the whole scene into the offscreen screen. Goal: 4 ms or less. Counters:
+// update_ms and draw_ms, the two halves of one frame.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -34,7 +36,22 @@ void BM_StartMenuFrame(benchmark::State& state) {
         for (int i = 0; i < 120; ++i) frame();  // entry animations finish, text caches fill
         BasePanel* top = UIManager::Instance().GetTopPanel();
         state.SetLabel(top ? std::string(UIPanelTypeName(top->GetUIPanelType())) : "no panel open");
-        for (auto _ : state) frame();
+        double update = 0, draw = 0;
+        for (auto _ : state) {
+            const auto t0 = std::chrono::steady_clock::now();
+            scene.Update(1.f / 60);
+            const auto t1 = std::chrono::steady_clock::now();
+            screen.BeginFrame(eng::Rgb(0x14102A));
+            scene.Draw(screen.canvas());
+            screen.EndFrame();
+            const auto t2 = std::chrono::steady_clock::now();
+            update += std::chrono::duration<double, std::milli>(t1 - t0).count();
+            draw += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        }
+        if (state.iterations() > 0) {
+            state.counters["update_ms"] = update / double(state.iterations());
+            state.counters["draw_ms"] = draw / double(state.iterations());
+        }
     }
     std::filesystem::remove_all(dir);
 }
