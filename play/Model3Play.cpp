@@ -91,7 +91,9 @@ void Model3Play::OnDisable() {
 }
 
 std::string Model3Play::SaveKey() const {
-    return GameManager::Instance().ed() ? PlayerPre::edNPuzzleGameSave : PlayerPre::NPuzzleGameSaveKey(level);
+    // From the game state, not from `level`: the HUD asks before a game has started.
+    const GameManager& gm = GameManager::Instance();
+    return gm.ed() ? PlayerPre::edNPuzzleGameSave : PlayerPre::NPuzzleGameSaveKey(gm.level());
 }
 
 void Model3Play::DestroyBoard(M3Board*& b) {

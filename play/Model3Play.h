@@ -124,7 +124,7 @@ public:
     void OnEnable();
     void OnDisable();
 
-    // The save key of the game being played: daily or the tier's.
+    // The save key of the selected game: daily, or the tier's of the game state.
     std::string SaveKey() const;
     // The daily limit from the stored best times of the tier, whole seconds.
     static float DailyLimit(int tier);

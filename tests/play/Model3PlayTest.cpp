@@ -83,6 +83,11 @@ TEST_F(Model3PlayTest, AFingerTapThroughTheTouchDispatcherMovesTheTile) {
 }
 
 TEST_F(Model3PlayTest, EveryMoveAndUndoIsSavedAtOnce) {
+    Tier(1);
+    play->StartPlay();
+    Tier(2);  // the HUD of another tier asks for its key before anything starts
+    NewController();
+    EXPECT_EQ(play->SaveKey(), "NPuzzleGameSave2");
     play->StartPlay();
     const std::string key = PlayerPre::NPuzzleGameSaveKey(2);
     const std::string atStart = store().GetString(key);
