@@ -68,3 +68,39 @@ TEST(HintDifferentialTest, EscapeMatchesTheOracleOnRandomPositions) {
     }
     EXPECT_GT(solved, 10);
 }
+
+// Boards with many distinct characters or many letters take the solver's wide
+// encodings (128-bit keys, 128-bit nodes); they must search exactly alike.
+TEST(HintDifferentialTest, WideEncodingsMatchTheOracle) {
+    std::mt19937 rng(11);
+    int solved = 0;
+    for (int n = 0, kept = 0; kept < 15 && n < 3000; ++n) {
+        fixtures::TestStage stage =
+            fixtures::RandomEscape(rng, 6);  // with the blank, A and a kind: 9+ characters
+        std::vector<BlockData> blocks = stage.Blocks();
+        HuarongRoad probe(true);
+        // Walls make most of these boards dead ends; keep solvable ones.
+        if (!probe.Scan(SlidingHints::ToMap(blocks, 5, 4, SlidingHints::Tail::Escape)) ||
+            probe.NodeCount() > 5000)
+            continue;
+        ++kept;
+        SCOPED_TRACE("position " + std::to_string(n));
+        CheckPosition(stage, false, HuarongRoad(true), oracle::HuarongRoad(true), solved);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(solved, 15);
+
+    // Fourteen single cells around the escape block, two cells free: fifteen
+    // letters, as one kind and as fourteen kinds.
+    const std::string cells = "BCDEFGHIJAAKLAAM|NO|";
+    for (const std::string tail : {"-O-BCDEFGHIJKLMNO", "-O-B-C-D-E-F-G-H-I-J-K-L-M-N-O"}) {
+        SCOPED_TRACE(tail);
+        HuarongRoad fast(true);
+        oracle::HuarongRoad plain(true);
+        ASSERT_TRUE(fast.Scan(cells + tail));
+        ASSERT_TRUE(plain.Scan(cells + tail));
+        EXPECT_EQ(fast.GetBestStepPrecess(), plain.GetBestStepPrecess());
+        EXPECT_EQ(fast.GetBestStepPrecess().size(), 4u);  // two singles aside, then the escape block down
+        EXPECT_EQ(fast.index, plain.index);
+    }
+}

@@ -96,13 +96,17 @@ inline TestStage RandomUnblock(std::mt19937& rng) {
 
 // A random ESCAPE position: the 2 x 2 escape block, vertical and horizontal
 // dominoes, single cells (each kind its own prefabIndex), sometimes an obstacle.
-inline TestStage RandomEscape(std::mt19937& rng) {
+// `distinctWalls` further one-cell obstacles each get a kind of their own
+// (11, 12, ...), so the map holds that many more distinct characters.
+inline TestStage RandomEscape(std::mt19937& rng, int distinctWalls = 0) {
     TestStage s;
     s.rows = 5;
     s.cols = 4;
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     s.TryAdd(0, BlockOrientation::None, pick(0, 2), pick(0, 2), 2, 2);
     if (pick(0, 3) == 0) s.TryAdd(10, BlockOrientation::None, pick(0, 4), pick(0, 3), 1, 1);
+    for (int w = 0, tries = 0; w < distinctWalls && tries < 100; ++tries)
+        w += s.TryAdd(11 + w, BlockOrientation::None, pick(0, 4), pick(0, 3), 1, 1);
     const int freeTarget = pick(2, 5);
     for (int t = 0; t < 200; ++t) {
         int used = 0;
