@@ -4,11 +4,24 @@
 
 #include "engine/base/Log.h"
 
+void FrameCapture::CaptureNextFrame(const eng::Rect& layoutArea) {
+    if (drawNow_)
+        Read(layoutArea, drawNow_());
+    else
+        pending_ = layoutArea;
+}
+
 void FrameCapture::AfterDraw(const eng::CanvasFrame& frame) {
     if (!pending_) return;
     const eng::Rect area = *pending_;
     pending_.reset();
-    // Layout rects are given by their bottom-left corner, y up; device rects by the top-left, y down.
+    Read(area, frame);
+}
+
+void FrameCapture::Read(
+    const eng::Rect& area,
+    const eng::CanvasFrame& frame) {  // Layout rects are given by their bottom-left corner, y up; device
+                                      // rects by the top-left, y down.
     const eng::Vec2 topLeft = frame.LayoutToDevice().Apply({area.x, area.y + area.h});
     eng::Rect device{topLeft.x, topLeft.y, area.w * frame.scale, area.h * frame.scale};
     const eng::Rect canvas = frame.CanvasDeviceRect();

@@ -72,6 +72,7 @@ GameScene::GameScene(const Options& o, std::shared_ptr<Platform> platform,
 
     facade->SetPanels(&panelStack_);
     facade->SetCapture(capture);
+    facade->shotArea = Game::kBoardArea;  // the screenshot shows the board
     facade->SetAudioDevice(audio_.get());
     const bool chinese = o.lang ? *o.lang == "zh" : Common::isChineseLanguge();
     facade->Awake(chinese);
@@ -126,4 +127,6 @@ void GameScene::Quit() {
     eng::LogInfo("progress saved; goodbye");
 }
 
-void GameScene::Key(std::string_view key, bool down, bool repeat) { eng::Keyboard::Main().Feed(key, down, repeat); }
+void GameScene::Key(std::string_view key, bool down, bool repeat) {
+    eng::Keyboard::Main().Feed(key, down, repeat);
+}

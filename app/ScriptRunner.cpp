@@ -269,6 +269,15 @@ void ScriptRunner::AddBuiltins() {
                     (missing.empty() ? "" : "not written:" + missing));
     });
 
+    Add("expect-file", [this](const Args& a) {
+        if (a.words.size() != 1 || !SafeName(a.words[0]))
+            return Error("expect-file takes a file NAME of letters, digits, '-', '_' and '.'");
+        const auto file = host_.scene.dataDir() / a.words[0];
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(file, ec);
+        if (ec) return Fail(a.words[0] + " is not in the data folder");
+        return size > 0 ? Ok() : Fail(a.words[0] + " is empty");
+    });
     Add("expect-top", [](const Args& a) {
         if (a.words.size() != 1) return Error("expect-top takes one PANELTYPE");
         if (a.words[0] != "None" && !ParseUIPanelType(a.words[0]))

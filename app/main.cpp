@@ -37,15 +37,20 @@ void LogFirstFrame() {
 int RunHeadless(const Options& o) {
     eng::headless::HeadlessScreen screen(720, 1280);
     if (!screen.ok()) return 1;  // logged by the screen
-    FrameCapture capture([&](const eng::Rect* r) { return screen.Capture(r); });
+    GameScene* live = nullptr;
+    auto draw = [&] {
+        screen.BeginFrame(kLetterbox);
+        if (live) live->Draw(screen.canvas());
+        screen.EndFrame();
+        return screen.frame();
+    };
+    FrameCapture capture([&](const eng::Rect* r) { return screen.Capture(r); }, draw);
     GameScene scene(o, std::make_shared<NullPlatform>(), nullptr, &capture);
+    live = &scene;
 
     auto frame = [&] {
         scene.Update(1.f / 60);
-        screen.BeginFrame(kLetterbox);
-        scene.Draw(screen.canvas());
-        screen.EndFrame();
-        capture.AfterDraw(screen.frame());
+        draw();
     };
     frame();
     LogFirstFrame();
@@ -71,8 +76,15 @@ int RunWindow(const Options& o) {
         std::cerr << "blockaway: no window can be opened here; try --headless\n";
         return 1;
     }
-    FrameCapture capture([&](const eng::Rect* r) { return window->Capture(r); });
+    GameScene* live = nullptr;
+    auto draw = [&] {
+        window->BeginFrame(kLetterbox);
+        if (live) live->Draw(window->canvas());
+        return window->frame();
+    };
+    FrameCapture capture([&](const eng::Rect* r) { return window->Capture(r); }, draw);
     GameScene scene(o, std::make_shared<DesktopPlatform>(), eng::sdl::SdlAudioDevice::Open(), &capture);
+    live = &scene;
     window->onPointer = [&](const eng::PointerEvent& e) { scene.Pointer(e); };
     window->onWillEnterBackground = [&] { scene.WillEnterBackground(); };
     window->onDidEnterForeground = [&] { scene.DidEnterForeground(); };
@@ -88,9 +100,7 @@ int RunWindow(const Options& o) {
         const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
         last = now;
         scene.Update(first ? 1.f / 60 : dt);
-        window->BeginFrame(kLetterbox);
-        scene.Draw(window->canvas());
-        capture.AfterDraw(window->frame());
+        draw();
         window->Present();
         if (first) LogFirstFrame(), first = false;
     }

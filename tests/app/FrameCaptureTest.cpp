@@ -55,3 +55,27 @@ TEST(FrameCaptureTest, AreaOutsideTheCanvasCapturesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FrameCaptureTest, WithADrawHookTheImageIsThereRightAfterTheRequest) {
+    int draws = 0;
+    FrameCapture capture(
+        [](const eng::Rect*) {
+            eng::sdl::Image image;
+            image.width = image.height = 1;
+            image.rgba = {9, 9, 9, 255};
+            return std::optional(image);
+        },
+        [&] {
+            ++draws;
+            return eng::CanvasFrame::Fit({720, 1280});
+        });
+    capture.CaptureNextFrame({-330, -400, 660, 770});
+    EXPECT_EQ(draws, 1);
+    EXPECT_FALSE(capture.LastImage().empty());
+    capture.AfterDraw(eng::CanvasFrame::Fit({720, 1280}));  // nothing left to do
+    EXPECT_EQ(draws, 1);
+}
+
+}  // namespace
