@@ -45,7 +45,7 @@ int TierIndex(int tier) {
 eng::Routine Ticking(Model3Play* self) {
     while (true) {
         co_await eng::NextFrame();
-        if (self->gaming) self->TimeCount();
+        if (self->gaming && self->enabled()) self->TimeCount();
     }
 }
 
@@ -79,11 +79,13 @@ void Model3Play::KeepTicking() {
 }
 
 void Model3Play::OnEnable() {
+    enabled_ = true;
     if (guideSubscription_ == 0)
         guideSubscription_ = gameGuide.SetGuideIndex.Subscribe([this](int i) { guileIndex = i; });
 }
 
 void Model3Play::OnDisable() {
+    enabled_ = false;
     guilding = false;
     gameGuide.Disable();
     gameGuide.SetGuideIndex.Unsubscribe(guideSubscription_);

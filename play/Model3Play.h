@@ -23,9 +23,9 @@
 // The play area must outlive the controller, which removes its boards from it
 // when it goes.
 //
-// Frame by frame (a routine started by the constructor): while `gaming`, the
-// clock moves by the frame's scaled time (0 while the game is paused) and
-// countEvent reports it.
+// Frame by frame (a routine started by the constructor): while `gaming` and
+// enabled, the clock moves by the frame's scaled time (0 while the game is
+// paused) and countEvent reports it.
 
 #include <array>
 #include <memory>
@@ -120,9 +120,10 @@ public:
     void GUIdeOver() {}
 
     // The component switched on and off by the HUD: on subscribes the guide's
-    // announcements, off ends a running guide.
+    // announcements, off ends a running guide. The clock runs only while on.
     void OnEnable();
     void OnDisable();
+    bool enabled() const { return enabled_; }
 
     // The save key of the selected game: daily, or the tier's of the game state.
     std::string SaveKey() const;
@@ -144,6 +145,7 @@ private:
     eng::Node* playArea_;
     std::unique_ptr<DailyLayoutStore> dailyStore_;
     int guideSubscription_ = 0;
+    bool enabled_ = false;
     eng::Handle ticker_;
     eng::Handle vibrateLater_;
 };

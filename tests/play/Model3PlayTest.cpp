@@ -205,6 +205,12 @@ TEST_F(Model3PlayTest, ThePausedClockStandsStill) {
     eng::Clock::Main().timeScale = 0;
     eng::Frame::Run(2.0f);
     EXPECT_EQ(shown.back(), before);
+    // Switched off (the HUD hidden), the clock waits too.
+    eng::Clock::Main().timeScale = 1;
+    play->OnDisable();
+    eng::Frame::Run(1.0f);
+    EXPECT_EQ(play->timeSpend, before);
+    play->OnEnable();
     // A touch resumes the game.
     Tap(NextToGap(*play->board));
     EXPECT_EQ(eng::Clock::Main().timeScale, 1.f);
