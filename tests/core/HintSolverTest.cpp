@@ -51,7 +51,32 @@ const char* kUnblock60 = "BCC1||B||DEEFAAD||F|GHHIJJG||IKKLLLI-L-ACEHJKL-BDFGI";
 // a 1 x 2 in the middle, four single cells (116 one-cell moves).
 const char* kEscapeClassic = "BAACBAACDFFEDGHEI||J-J-BCDE-F-GHIJ";
 
+// The map of a 6 x 6 position written row by row in the common notation
+// ('o' empty, 'x' wall, 'A' the escape block, other letters blocks): letters
+// renamed B, C, ... in reading order, walls as obstacles, a block horizontal
+// when its cells share a row.
+std::string MapFromRows(const std::string& rows) {
+    std::string cells(36, '|'), order = "A";
+    for (char c : rows)
+        if (c != 'o' && c != 'x' && order.find(c) == std::string::npos) order += c;
+    std::string horizontal, vertical;
+    for (size_t k = 0; k < order.size(); ++k) {
+        const size_t first = rows.find(order[k]), last = rows.rfind(order[k]);
+        (first / 6 == last / 6 ? horizontal : vertical) += char('A' + k);
+    }
+    for (size_t i = 0; i < 36; ++i)
+        if (rows[i] == 'x')
+            cells[i] = '1';
+        else if (rows[i] != 'o')
+            cells[i] = char('A' + order.find(rows[i]));
+    return cells + "-" + char('A' + order.size() - 1) + "-" + horizontal + "-" + vertical;
+}
+
 }  // namespace
+
+TEST(HintMapTest, RowNotationOfTheLongestPositionGivesItsMap) {
+    EXPECT_EQ(MapFromRows("IBBxooIooLDDJAALooJoKEEMFFKooMGGHHHM"), kUnblock60);
+}
 
 TEST(HintMapTest, ExampleBoardsGiveTheDocumentedMaps) {
     TestStage unblock = UnblockExample();
