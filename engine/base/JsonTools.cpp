@@ -28,20 +28,11 @@ std::string Dump(const nlohmann::json& j, bool prettyPrint) {
 
 namespace Tools {
 
-namespace {
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-}  // namespace
-
 eng::Color HexToColor(std::string_view hex) {
     std::size_t channels = hex.size() >= 8 ? 4 : hex.size() == 6 ? 3 : 0;
     std::uint8_t v[4] = {255, 255, 255, 255};
     for (std::size_t i = 0; i < channels; ++i) {
-        int hi = HexDigit(hex[2 * i]), lo = HexDigit(hex[2 * i + 1]);
+        int hi = eng::HexDigit(hex[2 * i]), lo = eng::HexDigit(hex[2 * i + 1]);
         if (hi < 0 || lo < 0) {
             channels = 0;
             break;
