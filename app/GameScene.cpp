@@ -16,6 +16,7 @@
 #include "state/Prefs.h"
 #include "ui/Game.h"
 #include "ui/MenuPanels.h"
+#include "ui/SelectPanels.h"
 #include "ui/ServiceOverlay.h"
 #include "ui/UIManager.h"
 
@@ -56,6 +57,7 @@ GameScene::GameScene(const Options& o, std::shared_ptr<Platform> platform,
     UIManager::Instance().SetCanvasTransform(panels_);
     router_ = std::make_unique<eng::UiRouter>(*root_);
     MenuPanels::Register();
+    SelectPanels::Register();
     RegisterGamePanel();
     Game::dataFolder = dataDir_;  // the screenshot "Shot.png" goes there
 

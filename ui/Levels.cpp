@@ -43,8 +43,10 @@ void Levels::BuildLayout(eng::FadeGroup& root) {
     // The white card the grid scrolls on.
     auto& frame = root.Add<eng::Node>("250");
     frame.localPosition = {0, -110, 0};
-    auto& card = Widgets::AddCard(frame, "Card", {680, 940}, eng::Rgb(0xFFFFFF, 235));
-    card.localPosition = {0, 0, 0};
+    // Opaque and without a drop shadow: it is the largest shape of the panel,
+    // and the grid is drawn on it every frame.
+    auto& card = Widgets::AddCard(frame, "Card", {680, 940});
+    card.shadow = eng::Color::Clear();
     scrollRect = &frame.Add<eng::ScrollView>("ScrollRectPanel");
     scrollRect->size = {660, 910};
     grid = &scrollRect->content().Add<StageGrid>("GridLayoutPanel");
@@ -117,6 +119,10 @@ void Levels::RefreshPanel() {
         const int s = i < gm.stagesStarCounts.columns() ? gm.stagesStarCounts(level - 1, i) : 4;
         const bool reward = (i + 1) % 10 == 0;
         eng::Node& stars = *b.Find("star");
+        // Numbers on the grey face of a closed stage are ink, on a tier's colour white.
+        auto* number = b.FindAs<eng::Label>("num");
+        number->color = s == 4 ? Theme::inkSoft : Theme::paper;
+        number->shadow = s == 4 ? eng::Color::Clear() : Theme::textShadow;
         if (s == 4) {
             b.sprite = btnBg[0];
             stars.SetActive(false);

@@ -40,6 +40,12 @@ void Star(Canvas& c, Vec2 centre, float r, Color col) {
 void StarPicture(Canvas& c, Rect box, Color tint, Color face, Color rim) {
     Vec2 centre = box.Center();
     float r = std::min(box.w, box.h) / 2;
+    // Small stars (the stage grid draws 600 of them) are one flat shape; the
+    // rim only shows on the big ones.
+    if (box.w < 48) {
+        Star(c, centre, r, Tinted(eng::Mix(face, rim, 0.35f), tint));
+        return;
+    }
     Star(c, {centre.x, centre.y - r * 0.06f}, r, Tinted(rim, tint));
     Star(c, {centre.x, centre.y - r * 0.02f}, r * 0.8f, Tinted(face, tint));
 }
@@ -112,14 +118,18 @@ constexpr std::array<Theme::Gradient, 8> kTierFaces{{
     {Rgb(0x8E9BFF), Rgb(0x5A63E0)},
 }};
 
+// A stage face. The grid draws dozens a frame, so each is three cheap fills:
+// a square contact shadow that shows only below the face (a rounded one
+// costs as much as the face), the face, and a light band across its top in
+// place of an outline.
 void StageFacePicture(Canvas& c, Rect box, Color tint, Theme::Gradient face) {
     float radius = box.w * 0.22f;
-    Rect drop = box;
-    drop.y -= box.h * 0.05f;
-    c.FillRoundedRect(drop, Corners::All(radius), Tinted(Theme::shadow, tint));
+    Rect drop{box.x + radius * 0.7f, box.y - box.h * 0.05f, box.w - radius * 1.4f, radius};
+    c.FillRect(drop, Tinted(Theme::shadow, tint));
     c.FillGradient(box, Tinted(face.top, tint), Tinted(face.bottom, tint), eng::GradientDir::Vertical,
                    Corners::All(radius));
-    c.StrokeRoundedRect(box, Corners::All(radius), box.w * 0.03f, Tinted(Rgb(0xFFFFFF, 150), tint));
+    Rect gloss{box.x + radius * 0.6f, box.Top() - box.h * 0.16f, box.w - radius * 1.2f, box.h * 0.08f};
+    c.FillRoundedRect(gloss, Corners::All(gloss.h / 2), Tinted(Rgb(0xFFFFFF, 90), tint));
 }
 
 }  // namespace

@@ -7,10 +7,11 @@ StageGrid::StageGrid(std::string name) : eng::Graphic(std::move(name)) {
 
 void StageGrid::Draw(eng::Canvas&) {
     if (view == nullptr) return;
-    // Content y of the window: from -scrollY (top) down by the view's height,
-    // widened by one row so the rows sliding in are drawn whole.
-    const float top = -view->scrollY() + kRowPitch;
-    const float bottom = -view->scrollY() - view->size.y - kRowPitch;
+    // Content y of the window: from -scrollY (top) down by the view's height.
+    // A row drawing out of it is clipped anyway; a button's shadow reaches a
+    // little below its row, hence the small margin.
+    const float top = -view->scrollY() + 8;
+    const float bottom = -view->scrollY() - view->size.y - 8;
     for (size_t k = 0; k < rows_.size(); ++k) {
         const float rowTop = -static_cast<float>(k) * kRowPitch;
         const float rowBottom = rowTop - kRowPitch;

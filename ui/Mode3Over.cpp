@@ -1,0 +1,165 @@
+#include "ui/Mode3Over.h"
+
+#include <cmath>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "services/TrackEvent.h"
+#include "state/GameManager.h"
+#include "state/PlayerPre.h"
+#include "state/Prefs.h"
+#include "state/SysLanManager.h"
+#include "ui/Game.h"
+#include "ui/PanelKit.h"
+#include "ui/ResultCard.h"
+#include "ui/RootCalls.h"
+#include "ui/UIManager.h"
+#include "ui/Widgets.h"
+
+namespace {
+
+// The completion counters of level L and their analytics events.
+void CountCompletion(int L) {
+    auto& store = Prefs::Store();
+    const int c = store.GetInt(PlayerPre::NPuzzleCompleteCountKey(L), 0) + 1;
+    store.SetInt(PlayerPre::NPuzzleCompleteCountKey(L), c);
+    TrackEvent::Track("Complete_Zuveda", std::to_string(L), std::to_string(c));
+
+    const int k = store.GetInt(PlayerPre::NPuzzleLevelCountKey(L), 0) + 1;
+    store.SetInt(PlayerPre::NPuzzleLevelCountKey(L), k);
+    const std::string sub = "Complete_Zuveda_Sub_" + std::to_string(L) + "_" + std::to_string(k);
+    for (int entry : PlayerPre::npuzzleCompleteLevel)
+        if (entry == k) {
+            TrackEvent::AFTrack(sub);
+            break;
+        }
+    eng::LogInfo("AF Track :" + sub);
+
+    int total = 0;
+    for (int j = 1; j <= 8; ++j) total += store.GetInt(PlayerPre::NPuzzleCompleteCountKey(j), 0);
+    eng::LogInfo("NPuzzlePlayTotalCount : " + std::to_string(total));
+    // The total milestones of ZUVEDA go out under the name the attribution
+    // dashboards already count them by.
+    for (int entry : PlayerPre::npuzzleCompleteTotal) {
+        if (entry == total) {
+            TrackEvent::AFTrack("Complete_Total_Unblock_" + std::to_string(total));
+            break;
+        }
+        if (entry > total) break;
+    }
+}
+
+}  // namespace
+
+void Mode3Over::BuildLayout(eng::FadeGroup& root) {
+    auto& card = ResultCard::AddCover(root, {600, 680});
+    card.localPosition = {0, -30, 0};
+    panel = &card;
+    title = &Widgets::AddLabel(card, "title", "", Theme::titleSize - 6, Theme::ink, {540, 90}, true);
+    title->localPosition = {0, 260, 0};
+    levelLabel = &Widgets::AddLabel(card, "levelLabel", "", Theme::titleSize, Theme::nPuzzleFace.bottom,
+                                    {400, 90}, true);
+    levelLabel->localPosition = {0, 150, 0};
+    timeLabel = &Widgets::AddLabel(card, "timeLabel", "", Theme::bodySize + 4, Theme::ink, {520, 60});
+    timeLabel->localPosition = {0, 50, 0};
+    bestLabel = &Widgets::AddLabel(card, "bestLabel", "", Theme::bodySize - 2, Theme::inkSoft, {520, 50});
+    bestLabel->localPosition = {0, -20, 0};
+    newRecord = &Widgets::AddSprite(card, "newRecord", "Sprites/english/new", {130, 130});
+    newRecord->localPosition = {210, 200, 0};
+    newRecord->SetActive(false);
+
+    auto& retry = Widgets::AddModeButton(card, "retryBtn", Theme::nPuzzleFace, {300, 110});
+    retry.localPosition = {0, -140, 0};
+    auto& icon = Widgets::AddSprite(retry, "Icon", "Sprites/icon/restart", {76, 76});
+    (void)icon;
+    retry.onClick.Subscribe([this] { OnRetryClick(); });
+    const char* icons[] = {"Sprites/icon/home", "Sprites/icon/rank", "Sprites/icon/rate"};
+    const char* names[] = {"homeBtn", "rankBtn", "commentBtn"};
+    for (int i = 0; i < 3; ++i) {
+        auto& b = Widgets::AddIconButton(card, names[i], icons[i], 96);
+        b.localPosition = {(i - 1) * 150.f, -265, 0};
+    }
+    card.FindAs<eng::Button>("homeBtn")->onClick.Subscribe([this] { OnHomeBtnClick(); });
+    card.FindAs<eng::Button>("rankBtn")->onClick.Subscribe([this] { OnRankBtnClick(); });
+    card.FindAs<eng::Button>("commentBtn")->onClick.Subscribe([this] { OnCommentBtnClick(); });
+
+    auto& ed = ResultCard::AddDailyButton(root, {236, -500});
+    ed.onClick.Subscribe([this] { OnEDBtnClick(); });
+    edBtn = &ed;
+}
+
+void Mode3Over::OnEnter() {
+    Show();
+    if (edDesPos == 0) edDesPos = edBtn->localPosition.x;
+    ResultCard::SlideInDailyButton(*edBtn, edBtnTweener, edDesPos);
+    eng::Tweens::KillTarget(*newRecord);
+    newRecord->SetActive(false);
+    ResultCard::SlideInCard(*panel);
+    RefreshPanel();
+    eng::Clock::Main().timeScale = 1;
+    RootCalls::Get().PlaySound("pass the level", true);
+    RootCalls::Get().ShowADInter("Game Mode 3 Over");
+}
+
+void Mode3Over::OnExit() {
+    Hide();
+}
+
+void Mode3Over::RefreshPanel() {
+    auto& gm = GameManager::Instance();
+    const auto& texts = SysLanManager::Instance();
+    const bool chinese = RootCalls::Get().isChineseLanguge() == 1;
+    const int L = gm.level();
+    const float T = gm.model3CompleteTime;
+    title->text = texts.completed;
+    const float best = PlayerPre::GetBestTime(L, -1);
+    newRecord->SetSprite(chinese ? "Sprites/chinese/new" : "Sprites/english/new");
+    timeLabel->text = texts.time + "  " + PanelKit::TwoDecimals(T);
+    levelLabel->text = std::to_string(L + 2) + " × " + std::to_string(L + 2);
+    if (T < best || best <= 0) {
+        ShowNewRecord();
+        PlayerPre::SetBestTime(L, T);
+        eng::LogInfo("提交NPuzzle排行榜 ：" + std::to_string(static_cast<long long>(std::lround(T * 100))));
+    }
+    bestLabel->text = texts.bestScore + "  " + PanelKit::TwoDecimals(PlayerPre::GetBestTime(L, -1));
+    ResultCard::RefreshDailyButton(*edBtn);
+    CountCompletion(L);
+}
+
+void Mode3Over::ShowNewRecord() {
+    eng::Tweens::KillTarget(*newRecord);
+    newRecord->SetActive(false);
+    newRecord->localScale = {10, 10, 10};
+    eng::Tweens::ScaleTo(*newRecord, {1, 1, 1}, 0.3f)
+        ->SetEase(eng::Ease::InSine)
+        ->SetDelay(0.4f)
+        ->OnStart([this] { newRecord->SetActive(true); });
+}
+
+void Mode3Over::OnRetryClick() {
+    PanelKit::ButtonSound();
+    GameCommands::Retry();
+    UIManager::Instance().PopPanel();
+    GameCommands::Restart();
+}
+
+void Mode3Over::OnHomeBtnClick() {
+    PanelKit::ButtonSound();
+    auto& ui = UIManager::Instance();
+    ui.PopPanel();
+    ui.SwitchPanel(UIPanelType::GameStart);
+}
+
+void Mode3Over::OnEDBtnClick() {
+    PanelKit::ButtonSound();
+    UIManager::Instance().PushPanel(UIPanelType::EveryDay);
+}
+
+void Mode3Over::OnRankBtnClick() {
+    PanelKit::ButtonSound();
+    RootCalls::Get().SubmitLeaderboard();
+}
+
+void Mode3Over::OnCommentBtnClick() {
+    PanelKit::ButtonSound();
+}
