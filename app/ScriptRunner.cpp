@@ -195,12 +195,13 @@ void ScriptRunner::AddBuiltins() {
 
     Add("expect-key", [](const Args& a) {
         // A string VALUE is the rest of the line and may be empty.
-        if (a.words.size() < 2 || (a.words.size() < 3 && a.words[1] != "string"))
-            return Error("expect-key takes KEY int|float|string VALUE");
+        if (a.words.size() < 2 || (a.words.size() < 3 && a.words[1] != "string" && a.words[1] != "any"))
+            return Error("expect-key takes KEY int|float|string VALUE, or KEY any");
         const std::string& key = a.words[0];
         const std::string& kind = a.words[1];
         const eng::Preferences& s = Prefs::Store();
         if (!s.HasKey(key)) return Fail(key + " is not stored");
+        if (kind == "any") return a.words.size() == 2 ? Ok() : Error("expect-key KEY any takes no VALUE");
         if (kind == "int") {
             int want = 0;
             if (a.words.size() != 3 || !ParseInt(a.words[2], want))
@@ -225,7 +226,7 @@ void ScriptRunner::AddBuiltins() {
             if (v != s.GetString(key, "\x02")) return Fail(key + " is not stored as a string");
             return v == want ? Ok() : Fail(key + " is \"" + v + "\"");
         }
-        return Error("expect-key kind is int, float or string, not " + kind);
+        return Error("expect-key kind is int, float, string or any, not " + kind);
     });
     Add("expect-no-key", [](const Args& a) {
         if (a.words.size() != 1) return Error("expect-no-key takes one KEY");
