@@ -119,10 +119,12 @@ void Levels::RefreshPanel() {
         const int s = i < gm.stagesStarCounts.columns() ? gm.stagesStarCounts(level - 1, i) : 4;
         const bool reward = (i + 1) % 10 == 0;
         eng::Node& stars = *b.Find("star");
-        // Numbers on the grey face of a closed stage are ink, on a tier's colour white.
+        // Numbers on the grey face of a closed stage are ink, on a tier's colour
+        // white. No text shadow: it would draw every number twice, and the
+        // faces are deep enough for white to read on its own.
         auto* number = b.FindAs<eng::Label>("num");
         number->color = s == 4 ? Theme::inkSoft : Theme::paper;
-        number->shadow = s == 4 ? eng::Color::Clear() : Theme::textShadow;
+        number->shadow = eng::Color::Clear();
         if (s == 4) {
             b.sprite = btnBg[0];
             stars.SetActive(false);

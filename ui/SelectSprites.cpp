@@ -106,16 +106,17 @@ void Badge(Canvas& c, Rect box, Color tint, Color face, bool done) {
     }
 }
 
-// Tier colours, tier 1 to 8: a walk round the colour wheel, light to deep.
+// Tier colours, tier 1 to 8: a walk round the colour wheel, each deep enough
+// for the white stage numbers to read without a shadow.
 constexpr std::array<Theme::Gradient, 8> kTierFaces{{
-    {Rgb(0x7FD8FF), Rgb(0x3FA9F5)},
-    {Rgb(0x6FE3B0), Rgb(0x2FB884)},
-    {Rgb(0xB5E46A), Rgb(0x7DBE2E)},
-    {Rgb(0xFFD86A), Rgb(0xF2A922)},
-    {Rgb(0xFFAE6B), Rgb(0xF2762E)},
-    {Rgb(0xFF8F9E), Rgb(0xE5506A)},
-    {Rgb(0xD596FF), Rgb(0xA45CE8)},
-    {Rgb(0x8E9BFF), Rgb(0x5A63E0)},
+    {Rgb(0x4FB8F0), Rgb(0x2A86D8)},
+    {Rgb(0x3FC690), Rgb(0x21996C)},
+    {Rgb(0x8CC63A), Rgb(0x5E9A1E)},
+    {Rgb(0xF5B22E), Rgb(0xD98A10)},
+    {Rgb(0xF78E45), Rgb(0xDB5E1C)},
+    {Rgb(0xF06C80), Rgb(0xCC3B57)},
+    {Rgb(0xB877F0), Rgb(0x8A45D6)},
+    {Rgb(0x7480F5), Rgb(0x4A50CF)},
 }};
 
 // A stage face. The grid draws dozens a frame, so each is three cheap fills:
