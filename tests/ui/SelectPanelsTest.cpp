@@ -6,6 +6,7 @@
 #include "engine/base/Sprite.h"
 #include "tests/ui/SelectFixture.h"
 #include "ui/Levels.h"
+#include "ui/ModeNorSelect.h"
 #include "ui/SelectSprites.h"
 
 namespace {
@@ -103,6 +104,20 @@ TEST_F(SelectPanelsTest, ALockedTierShowsHowToOpenItAndLoadsNothing) {
               "去解锁，还需要在<color=#DE7501FF><size=32>困难</size></"
               "color>等级中\n再完成<color=#DE7501FF><size=32>100</"
               "size></color>个关卡.");
+}
+
+TEST_F(SelectPanelsTest, AnOpenTierLoadsItsLevelFileAndOpensTheGrid) {
+    GuidesSeen();
+    PlayerPre::SetLvKey(1, 3, 1, 0);
+    auto& gm = GameManager::Instance();
+    gm.set_model(1);
+    gm.SetModelRecord(1);
+    UIManager::Instance().PushPanel(UIPanelType::ModeNorSelect);
+    Button(*this, "ModeNorSelect/Btns/Level3")->Click();
+    EXPECT_EQ(StackTypes(), V{"Levels"});
+    EXPECT_EQ(gm.level(), 3);
+    auto* list = static_cast<ModeNorSelect*>(UIManager::Instance().GetPanel(UIPanelType::ModeNorSelect));
+    EXPECT_TRUE(list->fileName.ends_with("/LevelData/1-3.json")) << list->fileName;
 }
 
 TEST_F(SelectPanelsTest, StageButtonsShowStarsLocksAndGifts) {
