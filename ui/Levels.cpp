@@ -25,6 +25,7 @@ void Levels::BuildLayout(eng::FadeGroup& root) {
     auto& back = Widgets::AddIconButton(root, "backBtn", "Sprites/icon/back", 88);
     back.localPosition = {-290, 590, 0};
     back.onClick.Subscribe([this] { OnBackClick(); });
+    backKey_.Bind(this, [this] { OnBackClick(); });
 
     auto& ls = root.Add<eng::RoundRect>("Ls");
     ls.size = {560, 80};

@@ -19,6 +19,7 @@
 #include "engine/base/Label.h"
 #include "engine/base/ScrollView.h"
 #include "ui/BasePanel.h"
+#include "ui/PanelKit.h"
 #include "ui/StageGrid.h"
 
 class Levels : public BasePanel {
@@ -52,5 +53,6 @@ protected:
     void BuildLayout(eng::FadeGroup& root) override;
 
 private:
+    PanelKit::BackKey backKey_;  // Escape: the back button
     eng::Label* emptyTip_ = nullptr;
 };

@@ -16,6 +16,7 @@ void ModeMathSelect::BuildLayout(eng::FadeGroup& root) {
     auto& back = Widgets::AddIconButton(root, "backBtn", "Sprites/icon/back", 88);
     back.localPosition = {-290, 590, 0};
     back.onClick.Subscribe([this] { OnBackClick(); });
+    backKey_.Bind(this, [this] { OnBackClick(); });
 
     auto& btns = root.Add<eng::Node>("Btns");
     btns.localPosition = {0, 40, 0};

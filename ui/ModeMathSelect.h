@@ -12,6 +12,7 @@
 #include "engine/base/Button.h"
 #include "engine/base/Label.h"
 #include "ui/BasePanel.h"
+#include "ui/PanelKit.h"
 
 class ModeMathSelect : public BasePanel {
 public:
@@ -31,4 +32,7 @@ public:
 
 protected:
     void BuildLayout(eng::FadeGroup& root) override;
+
+private:
+    PanelKit::BackKey backKey_;  // Escape: the back button
 };

@@ -47,6 +47,12 @@ void ModeNorSelect::BuildLayout(eng::FadeGroup& root) {
     auto& back = Widgets::AddIconButton(root, "backBtn", "Sprites/icon/back", 88);
     back.localPosition = {-290, 590, 0};
     back.onClick.Subscribe([this] { OnBackClick(); });
+    backKey_.Bind(this, [this] {
+        if (tipPanel->activeSelf)
+            OnOKBtnClick();
+        else
+            OnBackClick();
+    });
 
     // The mode's totals on a translucent bar under the title.
     auto& ls = root.Add<eng::RoundRect>("Ls");

@@ -18,6 +18,7 @@
 #include "engine/base/Button.h"
 #include "engine/base/Label.h"
 #include "ui/BasePanel.h"
+#include "ui/PanelKit.h"
 
 class ModeNorSelect : public BasePanel {
 public:
@@ -40,6 +41,9 @@ public:
 
 protected:
     void BuildLayout(eng::FadeGroup& root) override;
+
+private:
+    PanelKit::BackKey backKey_;  // Escape: the back button (or closes the message)
 };
 
 // The entry animation shared with the board list: button i starts off-screen

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/base/Keyboard.h"
 #include "engine/base/Label.h"
 #include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
 #include "engine/base/Sprite.h"
 #include "ui/RootCalls.h"
 #include "ui/UIManager.h"
@@ -44,6 +46,21 @@ std::string TwoDecimals(float value) {
     char buf[48];
     std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(value));
     return buf;
+}
+
+BackKey::~BackKey() {
+    eng::Keyboard::Main().pressed.Unsubscribe(subscription_);
+}
+
+void BackKey::Bind(const BasePanel* panel, std::function<void()> back) {
+    eng::Keyboard::Main().pressed.Unsubscribe(subscription_);
+    subscription_ =
+        eng::Keyboard::Main().pressed.Subscribe([panel, back = std::move(back)](const eng::KeyPress& key) {
+            if (!eng::Keyboard::Is(key, "Escape") && !eng::Keyboard::Is(key, "AC Back")) return;
+            // On the next frame: a panel that comes to the front during this
+            // key press must not take the same press for its own back.
+            if (UIManager::Instance().GetTopPanel() == panel) eng::After(0, back, eng::TimeKind::Real);
+        });
 }
 
 }  // namespace PanelKit

@@ -3,11 +3,14 @@
 // text and visibility of named children, and a panel switch that keeps the
 // current panel when the next one cannot be made.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/base/Node.h"
 #include "ui/UIPanelType.h"
+
+class BasePanel;
 
 namespace PanelKit {
 
@@ -26,5 +29,20 @@ void SwitchTo(UIPanelType type);
 
 // `value` with two decimals, "0.00" style, never in exponent form.
 std::string TwoDecimals(float value);
+
+// The desktop's Escape (and the phone's back key) as a panel's back button:
+// `back` runs on the frame after the key went down while `panel` was in front.
+// A panel keeps one as a field; it lets go of the keyboard when destroyed.
+class BackKey {
+public:
+    BackKey() = default;
+    BackKey(const BackKey&) = delete;
+    BackKey& operator=(const BackKey&) = delete;
+    ~BackKey();
+    void Bind(const BasePanel* panel, std::function<void()> back);
+
+private:
+    int subscription_ = 0;
+};
 
 }  // namespace PanelKit

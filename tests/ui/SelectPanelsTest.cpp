@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Keyboard.h"
 #include "engine/base/Sprite.h"
 #include "tests/ui/SelectFixture.h"
 #include "ui/Levels.h"
@@ -254,6 +255,42 @@ TEST_F(SelectPanelsTest, BackButtonsLeadBackUp) {
     EXPECT_EQ(StackTypes(), V{"ModeNorSelect"});
     Button(*this, "ModeNorSelect/backBtn")->Click();
     EXPECT_EQ(StackTypes(), V{"GameStart"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SelectPanelsTest, EscapeClosesTheMessageThenGoesBack) {
+    GuidesSeen();
+    Select(1, 1, 200);
+    auto& ui = UIManager::Instance();
+    ui.PushPanel(UIPanelType::ModeNorSelect);
+    Button(*this, "ModeNorSelect/Btns/Level2")->Click();  // locked: the message
+    auto escape = [] {
+        eng::Keyboard::Main().Feed("Escape", true);
+        eng::Keyboard::Main().Feed("Escape", false);
+        eng::Frame::Step(1.f / 60);
+    };
+    escape();
+    EXPECT_FALSE(Node("ModeNorSelect/tipPanel")->activeSelf);
+    EXPECT_EQ(StackTypes(), V{"ModeNorSelect"});
+    escape();
+    EXPECT_EQ(StackTypes(), V{"GameStart"});
+    escape();  // the start menu has no back key of its own here
+    EXPECT_EQ(StackTypes(), V{"GameStart"});
+
+    // One press is one step back, whichever list was made first.
+    ui.SwitchPanel(UIPanelType::Levels);
+    escape();
+    EXPECT_EQ(StackTypes(), V{"ModeNorSelect"});
+    UIManager::ResetForTests();
+    auto& fresh = UIManager::Instance();
+    fresh.PushPanel(UIPanelType::Levels);  // made before the tier list this time
+    escape();
+    fresh.SwitchPanel(UIPanelType::Levels);
+    escape();
+    EXPECT_EQ(StackTypes(), V{"ModeNorSelect"});
 }
 
 }  // namespace
