@@ -1,0 +1,67 @@
+#include "tools/levels/EscapeSpace.h"
+
+#include <stdexcept>
+
+namespace levels {
+
+EscapeSpace::EscapeSpace(const EscapeShapes& shapes, const EscapeBoard& board) {
+    if (shapes.size() > kMaxKinds) throw std::invalid_argument("too many block kinds");
+    std::vector<EscapePiece> movable;
+    for (const EscapePiece& p : board.pieces) {
+        if (shapes[p.kind].fixed) {
+            fixed_.push_back(p);
+            walls_ |= EscapeMask(shapes, p.kind, p.anchor);
+        } else {
+            movable.push_back(p);
+        }
+    }
+    if (movable.size() > kEscapeMaxPieces) throw std::invalid_argument("too many blocks");
+    // The escape block stays first; the others are grouped by kind.
+    std::stable_sort(movable.begin() + 1, movable.end(),
+                     [](const EscapePiece& a, const EscapePiece& b) { return a.kind < b.kind; });
+    count_ = static_cast<int>(movable.size());
+    for (int i = 0; i < count_; ++i) {
+        slotKind_[i] = movable[i].kind;
+        int b = i;
+        while (b > 1 && movable[b - 1].kind == movable[i].kind) --b;
+        groupBegin_[i] = b;
+    }
+    for (int i = count_ - 1; i >= 0; --i)
+        groupEnd_[i] = (i + 1 < count_ && i > 0 && slotKind_[i + 1] == slotKind_[i]) ? groupEnd_[i + 1] : i + 1;
+    for (size_t k = 0; k < shapes.size(); ++k) {
+        for (int a = 0; a < kEscapeCells; ++a) {
+            masks_[k][a] = EscapeMask(shapes, static_cast<int>(k), a);
+            const int r = a / kEscapeCols, c = a % kEscapeCols;
+            const int dr[4] = {0, 0, -1, 1}, dc[4] = {-1, 1, 0, 0};
+            for (int d = 0; d < 4; ++d) {
+                int nr = r + dr[d], nc = c + dc[d];
+                int to = nr * kEscapeCols + nc;
+                bool inside = nr >= 0 && nr < kEscapeRows && nc >= 0 && nc < kEscapeCols;
+                step_[k][a][d] = inside && EscapeMask(shapes, static_cast<int>(k), to) ? to : -1;
+            }
+            if (!masks_[k][a]) step_[k][a] = {-1, -1, -1, -1};
+        }
+    }
+}
+
+uint64_t EscapeSpace::Encode(const EscapeBoard& board) const {
+    // Same grouping as the constructor: escape first, then by kind, anchors sorted in a kind.
+    std::array<int, kEscapeMaxPieces> at{};
+    std::vector<EscapePiece> movable;
+    for (const EscapePiece& p : board.pieces)
+        if (std::find(fixed_.begin(), fixed_.end(), p) == fixed_.end()) movable.push_back(p);
+    std::stable_sort(movable.begin() + 1, movable.end(), [](const EscapePiece& a, const EscapePiece& b) {
+        return a.kind != b.kind ? a.kind < b.kind : a.anchor < b.anchor;
+    });
+    for (int i = 0; i < count_; ++i) at[i] = movable[i].anchor;
+    return Pack(at);
+}
+
+EscapeBoard EscapeSpace::Decode(uint64_t state) const {
+    EscapeBoard b;
+    for (int i = 0; i < count_; ++i) b.pieces.push_back({slotKind_[i], static_cast<int>(state >> (5 * i) & 31)});
+    for (const EscapePiece& p : fixed_) b.pieces.push_back(p);
+    return b;
+}
+
+}  // namespace levels

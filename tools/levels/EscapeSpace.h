@@ -1,0 +1,63 @@
+#pragma once
+// The state graph of one ESCAPE block set: a state packs the anchors of the
+// movable blocks, 5 bits each, the escape block lowest. Blocks of one kind
+// are interchangeable (as the game's hint solver treats blocks of one
+// prefabIndex), so their anchors are kept sorted: positions that differ only
+// by swapping two such blocks are one state. A move shifts one block by one
+// cell, the game's unit of one move.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "tools/levels/EscapeBoard.h"
+
+namespace levels {
+
+class EscapeSpace {
+public:
+    EscapeSpace(const EscapeShapes& shapes, const EscapeBoard& board);
+
+    uint64_t Encode(const EscapeBoard& board) const;
+    EscapeBoard Decode(uint64_t state) const;
+    bool IsSolved(uint64_t state) const { return (state & 31) == kEscapeSolvedAnchor; }
+
+    template <class F>
+    void ForEachNeighbor(uint64_t state, F&& visit) const {
+        std::array<int, kEscapeMaxPieces> at;
+        uint32_t occ = walls_;
+        for (int i = 0; i < count_; ++i) {
+            at[i] = static_cast<int>(state >> (5 * i) & 31);
+            occ |= masks_[slotKind_[i]][at[i]];
+        }
+        for (int i = 0; i < count_; ++i) {
+            const int kind = slotKind_[i];
+            const uint32_t others = occ & ~masks_[kind][at[i]];
+            for (int d = 0; d < 4; ++d) {
+                const int to = step_[kind][at[i]][d];
+                if (to < 0 || (masks_[kind][to] & others)) continue;
+                std::array<int, kEscapeMaxPieces> moved = at;
+                moved[i] = to;
+                std::sort(moved.begin() + groupBegin_[i], moved.begin() + groupEnd_[i]);
+                visit(Pack(moved));
+            }
+        }
+    }
+
+private:
+    uint64_t Pack(const std::array<int, kEscapeMaxPieces>& at) const {
+        uint64_t s = 0;
+        for (int i = 0; i < count_; ++i) s |= static_cast<uint64_t>(at[i]) << (5 * i);
+        return s;
+    }
+
+    static constexpr int kMaxKinds = 16;
+    std::vector<EscapePiece> fixed_;  // walls, kept as they are
+    int count_ = 0;
+    uint32_t walls_ = 0;
+    std::array<int, kEscapeMaxPieces> slotKind_{}, groupBegin_{}, groupEnd_{};
+    std::array<std::array<uint32_t, kEscapeCells>, kMaxKinds> masks_{};
+    std::array<std::array<std::array<int, 4>, kEscapeCells>, kMaxKinds> step_{};
+};
+
+}  // namespace levels
