@@ -84,8 +84,9 @@ Scored<typename Mode::Board> Reduce(const Mode& mode, Scored<typename Mode::Boar
             auto smaller = s.board.Without(i);
             if (mode.Solve(smaller) != s.length) continue;
             Scored<typename Mode::Board> e = mode.Evaluate(smaller);
-            if (e.length < s.length) continue;  // enumeration cut short: keep the block
-            s = std::move(e);
+            // When the larger component cannot be enumerated, the same start
+            // without the block is still as long.
+            s = e.length >= s.length ? std::move(e) : Scored<typename Mode::Board>{s.length, std::move(smaller), {}};
             changed = true;
             break;
         }

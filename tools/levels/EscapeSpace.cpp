@@ -1,5 +1,6 @@
 #include "tools/levels/EscapeSpace.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace levels {

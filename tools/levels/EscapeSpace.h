@@ -6,7 +6,7 @@
 // by swapping two such blocks are one state. A move shifts one block by one
 // cell, the game's unit of one move.
 
-#include <algorithm>
+#include <utility>
 #include <array>
 #include <cstdint>
 
@@ -38,7 +38,9 @@ public:
                 if (to < 0 || (masks_[kind][to] & others)) continue;
                 std::array<int, kEscapeMaxPieces> moved = at;
                 moved[i] = to;
-                std::sort(moved.begin() + groupBegin_[i], moved.begin() + groupEnd_[i]);
+                // Only block i changed, so one pass of insertion keeps its kind sorted.
+                for (int k = i; k > groupBegin_[i] && moved[k - 1] > moved[k]; --k) std::swap(moved[k - 1], moved[k]);
+                for (int k = i; k + 1 < groupEnd_[i] && moved[k] > moved[k + 1]; ++k) std::swap(moved[k], moved[k + 1]);
                 visit(Pack(moved));
             }
         }

@@ -16,7 +16,7 @@ struct UnblockOptions {
     int maxWalls = 3;
     size_t stateLimit = 15000;
     int peakFloor = 30;     // hard components also give their other peaks this long
-    size_t maxPeaks = 4;  // larger components are skipped: they are open, easy boards
+    size_t maxPeaks = 8;  // larger components are skipped: they are open, easy boards
 };
 
 class UnblockMode {
