@@ -14,9 +14,18 @@ using namespace levels;
 
 namespace {
 
+// Small components keep the climbs quick; the picking logic is the same.
+UnblockOptions Small() {
+    UnblockOptions o;
+    o.stateLimit = 3000;
+    o.maxBlocks = 9;
+    return o;
+}
+
 std::string SmallPack(int threads) {
-    UnblockMode mode;
-    auto runs = ParallelMap(12, threads, [&](size_t i) { return ClimbRun(mode, MixSeed(7, i), i, 40, 20, 8); });
+    UnblockMode mode(Small());
+    auto runs =
+        ParallelMap(10, threads, [&](size_t i) { return ClimbRun(mode, MixSeed(7, i), i, 30, 15, 8); });
     std::vector<Candidate<UnblockBoard>> pool;
     for (auto& r : runs) pool.insert(pool.end(), r.begin(), r.end());
     TierPlan plan;
@@ -24,7 +33,7 @@ std::string SmallPack(int threads) {
     plan.perTier = 3;
     plan.tutorial = {2, 3};
     Verifier<UnblockMode> verify = [&](const UnblockBoard& b, int length) { return mode.Solve(b) == length; };
-    auto tiers = PickTiers(mode, pool, plan, threads, verify);
+    auto tiers = PickTiers(mode, pool, plan, threads, verify).tiers;
     BlockTemplateSet templates;
     templates.sliderPrefabs = {{1, 2, {}, "", "car"}, {7, 3, {}, "", "truck"}};
     templates.obstaclePrefabs = {{10, 1, {}, "", "wall"}};
@@ -47,8 +56,8 @@ TEST(PackDeterminism, ThreadCountDoesNotChangeTheStages) {
 }
 
 TEST(PackDeterminism, PickedTiersKeepBandsOrderAndTutorial) {
-    UnblockMode mode;
-    auto runs = ParallelMap(12, 2, [&](size_t i) { return ClimbRun(mode, MixSeed(11, i), i, 40, 20, 8); });
+    UnblockMode mode(Small());
+    auto runs = ParallelMap(10, 2, [&](size_t i) { return ClimbRun(mode, MixSeed(11, i), i, 30, 15, 8); });
     std::vector<Candidate<UnblockBoard>> pool;
     for (auto& r : runs) pool.insert(pool.end(), r.begin(), r.end());
     TierPlan plan;
@@ -57,7 +66,7 @@ TEST(PackDeterminism, PickedTiersKeepBandsOrderAndTutorial) {
     plan.tutorial = {2, 2};
     plan.reduceFromTier = 2;
     Verifier<UnblockMode> verify = [&](const UnblockBoard& b, int length) { return mode.Solve(b) == length; };
-    auto tiers = PickTiers(mode, pool, plan, 2, verify);
+    auto tiers = PickTiers(mode, pool, plan, 2, verify).tiers;
     std::set<std::string> keys;
     for (int t = 0; t < 8; ++t) {
         const auto& stages = tiers[t].stages;
@@ -70,7 +79,8 @@ TEST(PackDeterminism, PickedTiersKeepBandsOrderAndTutorial) {
             }
             EXPECT_TRUE(keys.insert(stages[s].board.Key()).second) << "repeated board";
             if (t >= 1) {
-                EXPECT_TRUE(HasNoFiller(mode, stages[s].board, stages[s].length)) << stages[s].board.Picture();
+                EXPECT_TRUE(HasNoFiller(mode, stages[s].board, stages[s].length))
+                    << stages[s].board.Picture();
             }
         }
     }

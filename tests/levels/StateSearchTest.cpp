@@ -13,10 +13,16 @@ using namespace levels;
 
 namespace {
 
-UnblockPiece H(int row, int col, int len = 2) { return {false, len, row, col}; }
-UnblockPiece V(int col, int row, int len = 2) { return {true, len, col, row}; }
+UnblockPiece H(int row, int col, int len = 2) {
+    return {false, len, row, col};
+}
+UnblockPiece V(int col, int row, int len = 2) {
+    return {true, len, col, row};
+}
 
-int UnblockLength(const UnblockBoard& b) { return UnblockMode{}.Solve(b); }
+int UnblockLength(const UnblockBoard& b) {
+    return UnblockMode{}.Solve(b);
+}
 
 // Kinds for ESCAPE fixtures: 0 escape 2x2, 1 single cell, 2 tall 2x1, 3 an ell, 4 a wall.
 EscapeShapes Shapes() {
@@ -27,7 +33,9 @@ EscapeShapes Shapes() {
             {10, {{0, 0}}, true, "wall", 1}};
 }
 
-int At(int row, int col) { return row * kEscapeCols + col; }
+int At(int row, int col) {
+    return row * kEscapeCols + col;
+}
 
 }  // namespace
 

@@ -33,8 +33,8 @@ struct Candidate {
     Board board;
     int length = 0;
     std::string key;
-    uint32_t run = 0;   // the climb that found it
-    uint32_t order = 0; // its place among that climb's records
+    uint32_t run = 0;    // the climb that found it
+    uint32_t order = 0;  // its place among that climb's records
 };
 
 template <class Mode>
@@ -86,7 +86,8 @@ Scored<typename Mode::Board> Reduce(const Mode& mode, Scored<typename Mode::Boar
             Scored<typename Mode::Board> e = mode.Evaluate(smaller);
             // When the larger component cannot be enumerated, the same start
             // without the block is still as long.
-            s = e.length >= s.length ? std::move(e) : Scored<typename Mode::Board>{s.length, std::move(smaller), {}};
+            s = e.length >= s.length ? std::move(e)
+                                     : Scored<typename Mode::Board>{s.length, std::move(smaller), {}};
             changed = true;
             break;
         }

@@ -24,7 +24,7 @@ struct EscapeShape {
     std::vector<eng::Cell> cells;  // (row, column) offsets from the anchor
     bool fixed = false;            // an obstacle: never moves
     std::string name;
-    int length = 1;                // the template's length, written to the stage records
+    int length = 1;  // the template's length, written to the stage records
 };
 
 using EscapeShapes = std::vector<EscapeShape>;

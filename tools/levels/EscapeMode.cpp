@@ -50,7 +50,9 @@ int EscapeMode::RandomMovableKind(Rng& rng) const {
     return 1;
 }
 
-int EscapeMode::Fill(const Board& board) const { return std::popcount(board.Occupancy(shapes_)); }
+int EscapeMode::Fill(const Board& board) const {
+    return std::popcount(board.Occupancy(shapes_));
+}
 
 int EscapeMode::Walls(const Board& board) const {
     int n = 0;
@@ -123,8 +125,8 @@ EscapeBoard EscapeMode::Mutate(const Board& board, Rng& rng) const {
 
 Scored<EscapeBoard> EscapeMode::Evaluate(const Board& board) const {
     EscapeSpace space(shapes_, board);
-    ComponentInfo info =
-        AnalyseComponent(space, space.Encode(board), options_.stateLimit, options_.peakFloor, options_.maxPeaks);
+    ComponentInfo info = AnalyseComponent(space, space.Encode(board), options_.stateLimit, options_.peakFloor,
+                                          options_.maxPeaks);
     if (!info.complete || !info.solvable) return {};
     Scored<Board> s{info.maxDistance, space.Decode(info.farthest), {}};
     for (auto [length, state] : info.peaks) s.peaks.push_back({length, space.Decode(state), {}});

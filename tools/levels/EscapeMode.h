@@ -20,9 +20,9 @@ struct EscapeOptions {
     int maxFill = 18;  // at least two cells stay free
     int wallPercent = 15;
     int maxWalls = 2;
-    size_t stateLimit = 25000;
+    size_t stateLimit = 60000;
     int peakFloor = 60;
-    size_t maxPeaks = 4;
+    size_t maxPeaks = 8;
 };
 
 class EscapeMode {

@@ -28,7 +28,8 @@ EscapeSpace::EscapeSpace(const EscapeShapes& shapes, const EscapeBoard& board) {
         groupBegin_[i] = b;
     }
     for (int i = count_ - 1; i >= 0; --i)
-        groupEnd_[i] = (i + 1 < count_ && i > 0 && slotKind_[i + 1] == slotKind_[i]) ? groupEnd_[i + 1] : i + 1;
+        groupEnd_[i] =
+            (i + 1 < count_ && i > 0 && slotKind_[i + 1] == slotKind_[i]) ? groupEnd_[i + 1] : i + 1;
     for (size_t k = 0; k < shapes.size(); ++k) {
         for (int a = 0; a < kEscapeCells; ++a) {
             masks_[k][a] = EscapeMask(shapes, static_cast<int>(k), a);
@@ -60,7 +61,8 @@ uint64_t EscapeSpace::Encode(const EscapeBoard& board) const {
 
 EscapeBoard EscapeSpace::Decode(uint64_t state) const {
     EscapeBoard b;
-    for (int i = 0; i < count_; ++i) b.pieces.push_back({slotKind_[i], static_cast<int>(state >> (5 * i) & 31)});
+    for (int i = 0; i < count_; ++i)
+        b.pieces.push_back({slotKind_[i], static_cast<int>(state >> (5 * i) & 31)});
     for (const EscapePiece& p : fixed_) b.pieces.push_back(p);
     return b;
 }

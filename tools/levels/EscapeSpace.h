@@ -6,9 +6,9 @@
 // by swapping two such blocks are one state. A move shifts one block by one
 // cell, the game's unit of one move.
 
-#include <utility>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "tools/levels/EscapeBoard.h"
 
@@ -39,8 +39,10 @@ public:
                 std::array<int, kEscapeMaxPieces> moved = at;
                 moved[i] = to;
                 // Only block i changed, so one pass of insertion keeps its kind sorted.
-                for (int k = i; k > groupBegin_[i] && moved[k - 1] > moved[k]; --k) std::swap(moved[k - 1], moved[k]);
-                for (int k = i; k + 1 < groupEnd_[i] && moved[k] > moved[k + 1]; ++k) std::swap(moved[k], moved[k + 1]);
+                for (int k = i; k > groupBegin_[i] && moved[k - 1] > moved[k]; --k)
+                    std::swap(moved[k - 1], moved[k]);
+                for (int k = i; k + 1 < groupEnd_[i] && moved[k] > moved[k + 1]; ++k)
+                    std::swap(moved[k], moved[k + 1]);
                 visit(Pack(moved));
             }
         }

@@ -19,16 +19,21 @@ std::vector<int> PrefabsOfLength(const std::vector<BlockTemplate>& list, int len
 
 BlockOrientation ShapeOrientation(const std::vector<eng::Cell>& cells) {
     if (cells.size() < 2) return BlockOrientation::None;
-    bool oneRow = std::all_of(cells.begin(), cells.end(), [&](const eng::Cell& c) { return c.x == cells[0].x; });
-    bool oneCol = std::all_of(cells.begin(), cells.end(), [&](const eng::Cell& c) { return c.y == cells[0].y; });
-    return oneRow ? BlockOrientation::Horizontal : oneCol ? BlockOrientation::Vertical : BlockOrientation::None;
+    bool oneRow =
+        std::all_of(cells.begin(), cells.end(), [&](const eng::Cell& c) { return c.x == cells[0].x; });
+    bool oneCol =
+        std::all_of(cells.begin(), cells.end(), [&](const eng::Cell& c) { return c.y == cells[0].y; });
+    return oneRow   ? BlockOrientation::Horizontal
+           : oneCol ? BlockOrientation::Vertical
+                    : BlockOrientation::None;
 }
 
 }  // namespace
 
 Level UnblockLevel(const UnblockBoard& board, int bestStep, const BlockTemplateSet& templates, Rng& rng) {
     std::vector<UnblockPiece> rest(board.pieces.begin() + 1, board.pieces.end());
-    std::sort(rest.begin(), rest.end(), [](const UnblockPiece& a, const UnblockPiece& b) { return a.Cell(0) < b.Cell(0); });
+    std::sort(rest.begin(), rest.end(),
+              [](const UnblockPiece& a, const UnblockPiece& b) { return a.Cell(0) < b.Cell(0); });
     std::vector<UnblockPiece> ordered{board.pieces[0]};
     ordered.insert(ordered.end(), rest.begin(), rest.end());
 
@@ -42,7 +47,8 @@ Level UnblockLevel(const UnblockBoard& board, int bestStep, const BlockTemplateS
             prefab = kinds[rng.Below(static_cast<int>(kinds.size()))];
         }
         std::vector<Cell> cells;
-        for (int k = 0; k < p.length; ++k) cells.emplace_back(p.Cell(k) / kUnblockSize, p.Cell(k) % kUnblockSize);
+        for (int k = 0; k < p.length; ++k)
+            cells.emplace_back(p.Cell(k) / kUnblockSize, p.Cell(k) % kUnblockSize);
         level.sliders.emplace_back(static_cast<int32_t>(i), prefab, p.length,
                                    p.vertical ? BlockOrientation::Vertical : BlockOrientation::Horizontal,
                                    std::move(cells));
@@ -52,8 +58,9 @@ Level UnblockLevel(const UnblockBoard& board, int bestStep, const BlockTemplateS
     const int wallPrefab = PrefabsOfLength(templates.obstaclePrefabs, 1).front();
     for (size_t i = 0; i < walls.size(); ++i)
         // A wall stops other blocks only with an orientation of Horizontal or Vertical.
-        level.obstacles.emplace_back(static_cast<int32_t>(i), wallPrefab, 1, BlockOrientation::Horizontal,
-                                     std::vector<Cell>{Cell(walls[i] / kUnblockSize, walls[i] % kUnblockSize)});
+        level.obstacles.emplace_back(
+            static_cast<int32_t>(i), wallPrefab, 1, BlockOrientation::Horizontal,
+            std::vector<Cell>{Cell(walls[i] / kUnblockSize, walls[i] % kUnblockSize)});
     return level;
 }
 
@@ -74,8 +81,8 @@ Level EscapeLevel(const EscapeBoard& board, int bestStep, const EscapeShapes& sh
         for (const eng::Cell& d : shape.cells)
             if (d.x != 0 || d.y != 0) cells.emplace_back(r + d.x, c + d.y);
         int32_t length = static_cast<int32_t>(shape.length);
-        return SliderData(static_cast<int32_t>(index), shape.prefabIndex, length, ShapeOrientation(shape.cells),
-                          std::move(cells));
+        return SliderData(static_cast<int32_t>(index), shape.prefabIndex, length,
+                          ShapeOrientation(shape.cells), std::move(cells));
     };
     Level level;
     level.bestStep = bestStep;

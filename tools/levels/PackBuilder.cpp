@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "core/BlockTemplates.h"
+#include "core/StageValidator.h"
 #include "tools/levels/EscapeMode.h"
 #include "tools/levels/LevelWriter.h"
 #include "tools/levels/Parallel.h"
@@ -35,6 +36,8 @@ std::vector<Candidate<typename Mode::Board>> Climb(const Mode& mode, const Climb
     std::vector<Candidate<typename Mode::Board>> pool;
     for (auto& r : runs)
         for (auto& c : r) pool.push_back(std::move(c));
+    std::printf("climbed %zu runs: %zu candidates\n", plan.runs, pool.size());
+    std::fflush(stdout);
     return pool;
 }
 
@@ -50,16 +53,19 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text) {
 }
 
 template <class Board>
-void Report(int mode, const std::array<Tier<Board>, 8>& tiers, const TierPlan& plan) {
+void Report(int mode, const PickedTiers<Board>& picked, const TierPlan& plan) {
+    const auto& tiers = picked.tiers;
+    std::printf("mode %d: %zu candidates refused by the stage checks\n", mode, picked.refused);
     for (int t = 0; t < 8; ++t) {
         const auto& st = tiers[t].stages;
         if (st.empty()) {
             std::printf("mode %d tier %d: no stages\n", mode, t + 1);
             continue;
         }
-        std::printf("mode %d tier %d: %zu stages, band %d-%d (floor used %d), length min %d median %d max %d\n", mode,
-                    t + 1, st.size(), plan.bands[t].lo, plan.bands[t].hi, tiers[t].floor, st.front().length,
-                    st[st.size() / 2].length, st.back().length);
+        std::printf(
+            "mode %d tier %d: %zu stages, band %d-%d (floor used %d), length min %d median %d max %d\n", mode,
+            t + 1, st.size(), plan.bands[t].lo, plan.bands[t].hi, tiers[t].floor, st.front().length,
+            st[st.size() / 2].length, st.back().length);
     }
 }
 
@@ -86,33 +92,42 @@ bool BuildPacks(const PackOptions& options) {
             auto pool = Climb(mode, {400, 2000, 400, 30}, seed, options.threads);
             auto verify = [&](const UnblockBoard& b, int length) {
                 Rng rng(0);
-                return ReferenceLength(UnblockLevel(b, length, *templates, rng), 1, {}) == length;
+                Level level = UnblockLevel(b, length, *templates, rng);
+                return ValidateStage(level, 1, *templates).ok() && ReferenceLength(level, 1, {}) == length &&
+                       GameSolverLength(level, 1) == length;
             };
-            auto tiers = PickTiers<UnblockMode>(mode, std::move(pool), plan, options.threads, verify);
-            Report(model, tiers, plan);
+            auto picked = PickTiers<UnblockMode>(mode, std::move(pool), plan, options.threads, verify);
+            Report(model, picked, plan);
+            const auto& tiers = picked.tiers;
             for (int t = 0; t < 8; ++t) {
                 for (size_t s = 0; s < tiers[t].stages.size(); ++s) {
                     Rng rng(MixSeed(seed, 1000 * static_cast<uint64_t>(t) + s));
-                    files[t].push_back(UnblockLevel(tiers[t].stages[s].board, tiers[t].stages[s].length, *templates, rng));
+                    files[t].push_back(
+                        UnblockLevel(tiers[t].stages[s].board, tiers[t].stages[s].length, *templates, rng));
                 }
             }
         } else {
             EscapeMode mode(EscapeShapesFrom(*templates));
             TierPlan plan = EscapePlan();
-            auto pool = Climb(mode, {120, 1000, 300, 60}, seed, options.threads);
+            auto pool = Climb(mode, {140, 1000, 300, 60}, seed, options.threads);
             auto verify = [&](const EscapeBoard& b, int length) {
-                return ReferenceLength(EscapeLevel(b, length, mode.shapes()), 2, mode.shapes()) == length;
+                Level level = EscapeLevel(b, length, mode.shapes());
+                return ValidateStage(level, 2, *templates).ok() &&
+                       ReferenceLength(level, 2, mode.shapes()) == length &&
+                       GameSolverLength(level, 2) == length;
             };
-            auto tiers = PickTiers<EscapeMode>(mode, std::move(pool), plan, options.threads, verify);
-            Report(model, tiers, plan);
+            auto picked = PickTiers<EscapeMode>(mode, std::move(pool), plan, options.threads, verify);
+            Report(model, picked, plan);
             for (int t = 0; t < 8; ++t)
-                for (const auto& s : tiers[t].stages) files[t].push_back(EscapeLevel(s.board, s.length, mode.shapes()));
+                for (const auto& s : picked.tiers[t].stages)
+                    files[t].push_back(EscapeLevel(s.board, s.length, mode.shapes()));
         }
         std::printf("mode %d generated in %.1f s\n", model,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
         for (int t = 0; t < 8; ++t)
             ok = WriteFile(out / (std::to_string(model) + "-" + std::to_string(t + 1) + ".json"),
-                           LevelFileText(files[t])) && ok;
+                           LevelFileText(files[t])) &&
+                 ok;
     }
     return ok;
 }

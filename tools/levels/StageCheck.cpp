@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/SlidingHints.h"
+
 #include "tools/levels/EscapeSpace.h"
 #include "tools/levels/StateGraph.h"
 #include "tools/levels/UnblockSpace.h"
@@ -63,7 +65,8 @@ std::optional<EscapeBoard> EscapeBoardFrom(const Level& level, const EscapeShape
         });
         if (kind == shapes.end() || s->occupa.empty()) return std::nullopt;
         EscapePiece p{static_cast<int>(kind - shapes.begin()), s->occupa[0].x * kEscapeCols + s->occupa[0].y};
-        if (s->occupa[0].x < 0 || s->occupa[0].x >= kEscapeRows || s->occupa[0].y < 0 || s->occupa[0].y >= kEscapeCols)
+        if (s->occupa[0].x < 0 || s->occupa[0].x >= kEscapeRows || s->occupa[0].y < 0 ||
+            s->occupa[0].y >= kEscapeCols)
             return std::nullopt;
         uint32_t m = EscapeMask(shapes, p.kind, p.anchor), listed = 0;
         for (const Cell& c : s->occupa) {
@@ -89,6 +92,35 @@ int ReferenceLength(const Level& level, int model, const EscapeShapes& escapeSha
     if (!b) return -1;
     EscapeSpace space(escapeShapes, *b);
     return SolveLength(space, space.Encode(*b));
+}
+
+int GameSolverLength(const Level& level, int model) {
+    // Which list a record joins is decided by its prefabIndex alone.
+    std::vector<const SliderData*> movable, obstacles;
+    for (const auto* list : {&level.sliders, &level.obstacles})
+        for (const SliderData& s : *list) (s.prefabIndex >= 10 ? obstacles : movable).push_back(&s);
+    std::vector<std::vector<Cell>> cells;
+    cells.reserve(movable.size() + obstacles.size());
+    std::vector<BlockData> blocks;
+    for (const auto* list : {&movable, &obstacles}) {
+        for (size_t i = 0; i < list->size(); ++i) {
+            const SliderData& s = *(*list)[i];
+            cells.push_back(s.occupa);
+            BlockData b;
+            b.index = static_cast<int32_t>(i);
+            b.prefabIndex = s.prefabIndex;
+            b.length = s.length;
+            b.dir = s.dir;
+            b.occupa = &cells.back();
+            blocks.push_back(b);
+        }
+    }
+    if (blocks.empty()) return -1;
+    const bool unblock = model == 1;
+    std::vector<HintStep> steps = SlidingHints::Solve(
+        blocks, unblock ? kUnblockSize : kEscapeRows, unblock ? kUnblockSize : kEscapeCols,
+        unblock ? SlidingHints::Tail::Unblock : SlidingHints::Tail::Escape);
+    return steps.empty() ? -1 : static_cast<int>(steps.size());
 }
 
 }  // namespace levels

@@ -22,4 +22,9 @@ std::optional<EscapeBoard> EscapeBoardFrom(const Level& level, const EscapeShape
 // -1 when the record cannot be read or the stage has no solution.
 int ReferenceLength(const Level& level, int model, const EscapeShapes& escapeShapes);
 
+// Length of the solution the game's own hint solver finds from the stage's
+// start, the blocks handed over as the boards hold them (movable blocks, then
+// obstacles, each list in file order); -1 when it finds none.
+int GameSolverLength(const Level& level, int model);
+
 }  // namespace levels

@@ -31,4 +31,11 @@ inline TierPlan EscapePlan() {
     return p;
 }
 
+// The lowest optimal length the shipped files may hold in a tier: the band's
+// floor, or the lower floor the generator had to accept (see the pack notes).
+inline int MinimumLength(int model, int tier) {
+    const TierPlan plan = model == 1 ? UnblockPlan() : EscapePlan();
+    return plan.bands[tier - 1].lo;
+}
+
 }  // namespace levels

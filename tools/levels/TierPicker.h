@@ -34,8 +34,8 @@ struct Band {
 struct TierPlan {
     std::array<Band, 8> bands;
     size_t perTier = 0;
-    Band tutorial;          // length range of stage 1 of tier 1
-    int reduceFromTier = 3; // 1-based
+    Band tutorial;           // length range of stage 1 of tier 1
+    int reduceFromTier = 3;  // 1-based
     size_t perRunCap = 3;
 };
 
@@ -45,15 +45,23 @@ struct Tier {
     int floor = 0;  // the lowest length the band had to accept
 };
 
+template <class Board>
+struct PickedTiers {
+    std::array<Tier<Board>, 8> tiers;
+    size_t refused = 0;  // candidates the verifier turned down
+};
+
 template <class Mode>
 using Verifier = std::function<bool(const typename Mode::Board&, int length)>;
 
 template <class Mode>
-std::array<Tier<typename Mode::Board>, 8> PickTiers(const Mode& mode, std::vector<Candidate<typename Mode::Board>> pool,
-                                                    const TierPlan& plan, int threads, const Verifier<Mode>& verify) {
+PickedTiers<typename Mode::Board> PickTiers(const Mode& mode,
+                                            std::vector<Candidate<typename Mode::Board>> pool,
+                                            const TierPlan& plan, int threads, const Verifier<Mode>& verify) {
     using Board = typename Mode::Board;
     constexpr size_t kBatch = 48;
-    std::array<Tier<Board>, 8> tiers;
+    PickedTiers<Board> picked;
+    auto& tiers = picked.tiers;
 
     std::set<std::string> seen, used;
     std::vector<Candidate<Board>> unique;
@@ -73,7 +81,10 @@ std::array<Tier<typename Mode::Board>, 8> PickTiers(const Mode& mode, std::vecto
             if (!verify(s.board, s.length)) s.length = -1;
             return s;
         });
-        for (size_t k = 0; k < ids.size(); ++k) ready[ids[k]] = std::move(done[k]);
+        for (size_t k = 0; k < ids.size(); ++k) {
+            picked.refused += done[k].length < 0;
+            ready[ids[k]] = std::move(done[k]);
+        }
     };
 
     // The free candidates of [lo, hi]: round robin over the lengths, within a
@@ -133,15 +144,18 @@ std::array<Tier<typename Mode::Board>, 8> PickTiers(const Mode& mode, std::vecto
         if (t == 0) {
             // The tutorial: the shortest of the fewest-block stages in its range.
             Tier<Board> tut;
-            std::vector<size_t> picked;
-            fill(tut, true, plan.tutorial, 64, &picked);
-            auto best = std::min_element(tut.stages.begin(), tut.stages.end(), [](const auto& a, const auto& b) {
-                size_t na = std::max<size_t>(a.board.BlockCount(), 3), nb = std::max<size_t>(b.board.BlockCount(), 3);
-                return na != nb ? na < nb : a.length < b.length;
-            });
-            for (size_t k = 0; k < picked.size(); ++k) {  // the others go back to the pool
+            std::vector<size_t> chosen;
+            fill(tut, true, plan.tutorial, 64, &chosen);
+            auto best =
+                std::min_element(tut.stages.begin(), tut.stages.end(), [](const auto& a, const auto& b) {
+                    size_t na = std::max<size_t>(a.board.BlockCount(), 3),
+                           nb = std::max<size_t>(b.board.BlockCount(), 3);
+                    return na != nb ? na < nb : a.length < b.length;
+                });
+            for (size_t k = 0; k < chosen.size(); ++k) {  // the others go back to the pool
                 if (tut.stages.begin() + static_cast<long>(k) == best) continue;
-                taken[picked[k]] = false;
+                taken[chosen[k]] = false;
+                ready[chosen[k]].reset();  // tier 1 keeps its blocks as found
                 used.erase(mode.Key(tut.stages[k].board));
             }
             if (best != tut.stages.end()) {
@@ -150,13 +164,15 @@ std::array<Tier<typename Mode::Board>, 8> PickTiers(const Mode& mode, std::vecto
             }
         }
         for (tier.floor = band.lo; tier.stages.size() < plan.perTier && tier.floor >= 1; --tier.floor) {
-            fill(tier, t + 1 >= plan.reduceFromTier, {std::max(tier.floor, minLength), band.hi}, plan.perTier, nullptr);
+            fill(tier, t + 1 >= plan.reduceFromTier, {std::max(tier.floor, minLength), band.hi}, plan.perTier,
+                 nullptr);
             if (tier.stages.size() >= plan.perTier) break;
         }
         auto begin = tier.stages.begin() + (t == 0 && !tier.stages.empty() ? 1 : 0);
-        std::stable_sort(begin, tier.stages.end(), [](const auto& a, const auto& b) { return a.length < b.length; });
+        std::stable_sort(begin, tier.stages.end(),
+                         [](const auto& a, const auto& b) { return a.length < b.length; });
     }
-    return tiers;
+    return picked;
 }
 
 }  // namespace levels

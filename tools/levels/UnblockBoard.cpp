@@ -46,7 +46,8 @@ bool UnblockBoard::Fits() const {
         return true;
     };
     for (const UnblockPiece& p : pieces) {
-        if (p.line < 0 || p.line >= kUnblockSize || p.pos < 0 || p.pos + p.length > kUnblockSize) return false;
+        if (p.line < 0 || p.line >= kUnblockSize || p.pos < 0 || p.pos + p.length > kUnblockSize)
+            return false;
         for (int k = 0; k < p.length; ++k)
             if (!claim(p.Cell(k))) return false;
     }

@@ -20,7 +20,9 @@ struct UnblockPiece {
     int line = 0;  // the row of a horizontal block, the column of a vertical one
     int pos = 0;   // the first column of a horizontal block, the first row of a vertical one
 
-    int Cell(int k) const { return vertical ? (pos + k) * kUnblockSize + line : line * kUnblockSize + pos + k; }
+    int Cell(int k) const {
+        return vertical ? (pos + k) * kUnblockSize + line : line * kUnblockSize + pos + k;
+    }
     uint64_t Mask() const;
     bool operator==(const UnblockPiece&) const = default;
 };

@@ -86,8 +86,8 @@ UnblockBoard UnblockMode::Mutate(const Board& board, Rng& rng) const {
 
 Scored<UnblockBoard> UnblockMode::Evaluate(const Board& board) const {
     UnblockSpace space(board);
-    ComponentInfo info =
-        AnalyseComponent(space, space.Encode(board), options_.stateLimit, options_.peakFloor, options_.maxPeaks);
+    ComponentInfo info = AnalyseComponent(space, space.Encode(board), options_.stateLimit, options_.peakFloor,
+                                          options_.maxPeaks);
     if (!info.complete || !info.solvable) return {};
     Scored<Board> s{info.maxDistance, space.Decode(info.farthest), {}};
     for (auto [length, state] : info.peaks) s.peaks.push_back({length, space.Decode(state), {}});

@@ -10,12 +10,12 @@
 namespace levels {
 
 struct UnblockOptions {
-    int minBlocks = 4;         // movable blocks besides the escape block, at the start of a climb
+    int minBlocks = 4;  // movable blocks besides the escape block, at the start of a climb
     int maxBlocks = 13;
-    int wallPercent = 25;      // climbs that may place walls
+    int wallPercent = 25;  // climbs that may place walls
     int maxWalls = 3;
     size_t stateLimit = 15000;
-    int peakFloor = 30;     // hard components also give their other peaks this long
+    int peakFloor = 30;   // hard components also give their other peaks this long
     size_t maxPeaks = 8;  // larger components are skipped: they are open, easy boards
 };
 

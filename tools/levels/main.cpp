@@ -26,16 +26,22 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (arg == "--seed") options.seed = std::stoull(value());
-        else if (arg == "--threads") options.threads = std::stoi(value());
-        else if (arg == "--assets") options.assets = value();
-        else if (arg == "--mode") options.modes = {std::stoi(value())};
+        if (arg == "--seed")
+            options.seed = std::stoull(value());
+        else if (arg == "--threads")
+            options.threads = std::stoi(value());
+        else if (arg == "--assets")
+            options.assets = value();
+        else if (arg == "--mode")
+            options.modes = {std::stoi(value())};
         else {
-            std::fprintf(stderr, "usage: blockaway-levels [--seed N] [--threads N] [--assets DIR] [--mode 1|2]\n");
+            std::fprintf(stderr,
+                         "usage: blockaway-levels [--seed N] [--threads N] [--assets DIR] [--mode 1|2]\n");
             return 2;
         }
     }
-    if (options.threads <= 0) options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (options.threads <= 0)
+        options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     auto start = std::chrono::steady_clock::now();
     bool ok = levels::BuildPacks(options);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
