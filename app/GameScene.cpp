@@ -14,6 +14,7 @@
 #include "state/DealRandom.h"
 #include "state/GameClock.h"
 #include "state/Prefs.h"
+#include "ui/EveryDay.h"
 #include "ui/Game.h"
 #include "ui/MenuPanels.h"
 #include "ui/SelectPanels.h"
@@ -58,6 +59,7 @@ GameScene::GameScene(const Options& o, std::shared_ptr<Platform> platform,
     router_ = std::make_unique<eng::UiRouter>(*root_);
     MenuPanels::Register();
     SelectPanels::Register();
+    EveryDayPanel::Register();
     RegisterGamePanel();
     Game::dataFolder = dataDir_;  // the screenshot "Shot.png" goes there
 
