@@ -50,24 +50,23 @@ void StarPicture(Canvas& c, Rect box, Color tint, Color face, Color rim) {
     Star(c, {centre.x, centre.y - r * 0.02f}, r * 0.8f, Tinted(face, tint));
 }
 
-// A padlock filling the box: shackle above, body below with a keyhole.
+// A padlock filling the box: shackle above, body below with a keyhole. Kept
+// to a few cheap shapes (straight pieces, one flat body): the stage grid shows
+// dozens of locks a frame.
 void Padlock(Canvas& c, Rect box, Color tint) {
     Vec2 centre = box.Center();
     float r = std::min(box.w, box.h) / 2;
-    Color metal = Tinted(Rgb(0xFFC23D), tint), dark = Tinted(Rgb(0xC98512), tint);
-    std::vector<Vec2> shackle;
-    for (int i = 0; i <= 12; ++i) {
-        float a = kPi * i / 12;
-        shackle.push_back(
-            {centre.x + r * 0.42f * std::cos(a), centre.y + r * 0.1f + r * 0.46f * std::sin(a)});
-    }
-    shackle.insert(shackle.begin(), {centre.x + r * 0.42f, centre.y - r * 0.1f});
-    shackle.push_back({centre.x - r * 0.42f, centre.y - r * 0.1f});
-    c.Polyline(shackle, r * 0.16f, dark);
+    Color metal = Tinted(Rgb(0xF2B12E), tint), dark = Tinted(Rgb(0xC98512), tint);
+    // The shackle from three straight pieces: two legs and a rounded top.
+    const float w = r * 0.17f, half = r * 0.42f, top = centre.y + r * 0.5f;
+    c.FillRect({centre.x - half - w / 2, centre.y - r * 0.1f, w, top - centre.y + r * 0.1f}, dark);
+    c.FillRect({centre.x + half - w / 2, centre.y - r * 0.1f, w, top - centre.y + r * 0.1f}, dark);
+    c.FillRoundedRect({centre.x - half - w / 2, top - w * 0.2f, 2 * half + w, w * 1.4f},
+                      Corners::Top(w * 0.9f), dark);
     Rect body{centre.x - r * 0.7f, centre.y - r * 0.9f, r * 1.4f, r * 1.0f};
-    c.FillGradient(body, metal, dark, eng::GradientDir::Vertical, Corners::All(r * 0.18f));
-    c.FillCircle({centre.x, centre.y - r * 0.34f}, r * 0.14f, Tinted(Rgb(0x6B3F00), tint));
-    c.FillRect({centre.x - r * 0.05f, centre.y - r * 0.64f, r * 0.1f, r * 0.3f}, Tinted(Rgb(0x6B3F00), tint));
+    c.FillRoundedRect(body, Corners::All(r * 0.18f), metal);
+    c.FillRect({centre.x - r * 0.08f, centre.y - r * 0.64f, r * 0.16f, r * 0.38f},
+               Tinted(Rgb(0x6B3F00), tint));
 }
 
 // A gift box: body and lid drawn apart, so the lid can lift off.
