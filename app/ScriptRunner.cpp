@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/GameScene.h"
+#include "app/RecallCommands.h"
 #include "engine/base/CanvasFrame.h"
 #include "engine/base/Label.h"
 #include "engine/base/Log.h"
@@ -71,6 +72,7 @@ std::string ScriptRunner::Args::Rest(size_t n) const {
 
 ScriptRunner::ScriptRunner(ScriptHost host) : host_(std::move(host)) {
     AddBuiltins();
+    AddRecallCommands(*this);
 }
 
 void ScriptRunner::Add(std::string name, Command command) {
