@@ -7,7 +7,8 @@
 const char* Usage() {
     return "usage: blockaway [--data-dir DIR] [--headless] [--script FILE] [--screenshot-dir DIR]\n"
            "                 [--assets DIR] [--lang zh|en] [--date YYYY-MM-DD] [--seed N]\n"
-           "                 [--ads none|scripted|scripted-skip] [--software]\n";
+           "                 [--ads none|scripted|scripted-skip] [--software]\n"
+           "                 [--autoplay MODE TIER FIRST LAST]\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -29,6 +30,20 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.software = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--autoplay") {
+            // MODE 1-2, TIER 1-8, stages FIRST..LAST from 1; the level file bounds LAST.
+            int v[4] = {};
+            for (int& x : v) {
+                const std::string* w = value();
+                if (w == nullptr) return fail("--autoplay takes MODE TIER FIRST LAST");
+                auto [end, ec] = std::from_chars(w->data(), w->data() + w->size(), x);
+                if (ec != std::errc() || end != w->data() + w->size())
+                    return fail("--autoplay takes whole numbers MODE TIER FIRST LAST, not " + *w);
+            }
+            if (v[0] < 1 || v[0] > 2) return fail("--autoplay plays mode 1 or 2");
+            if (v[1] < 1 || v[1] > 8) return fail("--autoplay takes a TIER from 1 to 8");
+            if (v[2] < 1 || v[3] < v[2]) return fail("--autoplay takes stages 1 <= FIRST <= LAST");
+            o.autoplay = AutoplayRange{v[0], v[1], v[2], v[3]};
         } else if (a == "--data-dir" || a == "--script" || a == "--screenshot-dir" || a == "--assets" ||
                    a == "--lang" || a == "--date" || a == "--seed" || a == "--ads") {
             const std::string* v = value();
@@ -62,5 +77,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         }
     }
     if (o.script && !o.headless) return fail("--script runs only with --headless");
+    if (o.autoplay && !o.headless) return fail("--autoplay runs only with --headless");
+    if (o.autoplay && o.script) return fail("--autoplay and --script do not go together");
     return out;
 }

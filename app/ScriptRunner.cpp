@@ -339,7 +339,9 @@ void ScriptRunner::AddBuiltins() {
         gm.set_stage(stage);
         if (mode != 3 && !gm.LoadLevelDatas(mode, tier))
             return Fail("no level file for mode " + a.words[0] + " tier " + a.words[1]);
-        UIManager::Instance().PushPanel(UIPanelType::Game);
+        // The grid switches to the stage: no panel stays under the board to
+        // take a press that misses every block.
+        UIManager::Instance().SwitchPanel(UIPanelType::Game);
         Frames(1);
         return Ok();
     });

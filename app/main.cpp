@@ -7,10 +7,13 @@
 #include <csignal>
 #include <iostream>
 
+#include "app/Autoplay.h"
 #include "app/DesktopPlatform.h"
 #include "app/FrameCapture.h"
 #include "app/GameScene.h"
 #include "app/Options.h"
+#include "app/PlayCommands.h"
+#include "app/PlayDriver.h"
 #include "app/ScriptRunner.h"
 #include "engine/base/Color.h"
 #include "engine/base/Log.h"
@@ -55,10 +58,18 @@ int RunHeadless(const Options& o) {
     frame();
     LogFirstFrame();
 
+    if (o.autoplay) {
+        const int code = RunAutoplay(
+            scene, *o.autoplay, [&] { scene.Update(1.f / 60); }, draw);
+        scene.Quit();
+        return code;
+    }
     if (o.script) {
+        PlayDriver driver(scene, frame);
         ScriptRunner runner({scene, frame,
                              [&](const std::filesystem::path& p) { return screen.Screenshot(p); },
                              o.screenshotDir});
+        AddPlayCommands(runner, driver);
         const int code = runner.RunFile(*o.script);
         scene.Quit();
         return code;

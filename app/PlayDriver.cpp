@@ -1,0 +1,202 @@
+#include "app/PlayDriver.h"
+
+#include <cstdlib>
+
+#include "app/GameScene.h"
+#include "core/M1Board.h"
+#include "core/M2Board.h"
+#include "core/M3Board.h"
+#include "core/NPuzzle.h"
+#include "engine/base/CanvasFrame.h"
+#include "play/Model3Play.h"
+#include "play/ModelNorPlay.h"
+#include "ui/Game.h"
+#include "ui/ModelNorGameUI.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr int kDragSteps = 6;         // pointer moves of one drag
+constexpr int kSettleLimit = 180;     // frames a move may take to come to rest
+constexpr int kStepLimit = 400;       // guide steps a walk follows at most
+constexpr int kCellDragsPerCell = 3;  // ESCAPE: drags tried per cell of a step
+
+std::string CellText(eng::Cell c) {
+    return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+}
+
+}  // namespace
+
+PlayDriver::PlayDriver(GameScene& scene, std::function<void()> frame)
+    : scene_(scene), frame_(std::move(frame)) {}
+
+Game* PlayDriver::game() const {
+    return dynamic_cast<Game*>(UIManager::Instance().GetExistPanel(UIPanelType::Game));
+}
+
+ModelNorPlay* PlayDriver::sliding() const {
+    Game* g = game();
+    return g && g->mnPlay && g->mnPlay->boardGO ? g->mnPlay : nullptr;
+}
+
+Model3Play* PlayDriver::tiles() const {
+    Game* g = game();
+    return g && g->m3play && g->m3play->board ? g->m3play : nullptr;
+}
+
+int PlayDriver::Moves() const {
+    Game* g = game();
+    return g && g->mnUI ? g->mnUI->moveCount : 0;
+}
+
+void PlayDriver::Down(eng::Vec2 s) {
+    scene_.Pointer({eng::PointerPhase::Down, s, 0, eng::PointerSource::Mouse});
+    frame_();
+}
+void PlayDriver::MoveTo(eng::Vec2 s) {
+    scene_.Pointer({eng::PointerPhase::Move, s, 0, eng::PointerSource::Mouse});
+    frame_();
+}
+void PlayDriver::Up(eng::Vec2 s) {
+    scene_.Pointer({eng::PointerPhase::Up, s, 0, eng::PointerSource::Mouse});
+    frame_();
+}
+
+void PlayDriver::Drag(eng::Vec2 from, eng::Vec2 to, int steps) {
+    Down(from);
+    for (int i = 1; i <= steps; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / steps));
+    Up(to);
+}
+
+bool PlayDriver::Won() const {
+    BasePanel* top = UIManager::Instance().GetTopPanel();
+    if (!top) return false;
+    const UIPanelType t = top->GetUIPanelType();
+    return t == UIPanelType::GameOver || t == UIPanelType::EveryDayOver || t == UIPanelType::Mode3Over;
+}
+
+bool PlayDriver::WaitForResult(int frames) {
+    for (int i = 0; i < frames && !Won(); ++i) frame_();
+    return Won();
+}
+
+void PlayDriver::Settle() {
+    for (int i = 0; i < kSettleLimit; ++i) {
+        ModelNorPlay* p = sliding();
+        if (!p) return;  // the board went: the stage is over
+        const auto* m1 = dynamic_cast<const M1Board*>(p->boardGO);
+        const auto* m2 = dynamic_cast<const M2Board*>(p->boardGO);
+        const bool busy = p->sliderInMove || (m1 && m1->sliderMoving) || (m2 && m2->sliderInMove);
+        if (!busy) return;
+        frame_();
+    }
+}
+
+std::string PlayDriver::DragBlock(int index, eng::Cell target) {
+    ModelNorPlay* p = sliding();
+    if (!p) return "no sliding-block stage is in play";
+    DirSlider* block = p->boardGO->SliderAt(index);
+    if (!block) return "the board has no block " + std::to_string(index);
+    const BoardCamera& camera = p->camera();
+    auto centre = [&](eng::Cell c) {
+        const float g = p->boardGO->gridSize;
+        return camera.BoardToScreen(p->boardGO->CellCorner(c) + eng::Vec2(g / 2, -g / 2));
+    };
+
+    if (p->model == 1) {
+        // One drag from the top-left cell to the target cell; the release settles it.
+        Drag(centre(block->LeftUp()), centre(target), kDragSteps);
+        Settle();
+        return {};
+    }
+    // ESCAPE: one drag per cell, along the longer way first, the other if blocked.
+    const eng::Cell start = block->LeftUp();
+    const int cells = std::abs(target.x - start.x) + std::abs(target.y - start.y);
+    for (int tries = 0; tries < cells * kCellDragsPerCell + 1; ++tries) {
+        p = sliding();
+        if (!p) return {};  // the escape block left: the stage is won
+        block = p->boardGO->SliderAt(index);
+        if (!block) return "block " + std::to_string(index) + " is gone";
+        const eng::Cell at = block->LeftUp();
+        if (at == target) return {};
+        const int dr = target.x - at.x, dc = target.y - at.y;
+        const eng::Cell rowStep(dr > 0 ? 1 : -1, 0), colStep(0, dc > 0 ? 1 : -1);
+        const bool rowsFirst = std::abs(dr) >= std::abs(dc);
+        const eng::Cell first = rowsFirst ? (dr ? rowStep : colStep) : (dc ? colStep : rowStep);
+        const eng::Cell second = rowsFirst ? (dc ? colStep : rowStep) : (dr ? rowStep : colStep);
+        for (eng::Cell step : {first, second}) {
+            Drag(centre(at), centre(at + step), kDragSteps);
+            Settle();
+            if (!sliding() || sliding()->boardGO->SliderAt(index)->LeftUp() != at) break;
+        }
+    }
+    p = sliding();
+    if (!p) return {};
+    const eng::Cell now = p->boardGO->SliderAt(index)->LeftUp();
+    return now == target ? std::string{}
+                         : "block " + std::to_string(index) + " stopped at " + CellText(now) + " short of " +
+                               CellText(target);
+}
+
+std::string PlayDriver::HintWalk() {
+    if (!sliding()) return "no sliding-block stage is in play";
+    // A guide asked for by the panel (the tutorial, the hint button) solves on
+    // the frame after it was asked: let it come up.
+    frame_();
+    frame_();
+    ModelNorPlay* p = sliding();
+    if (!p) return Won() ? std::string{} : "the stage ended without a result panel";
+    if (p->guileIndex.x != -1) {
+        for (int n = 0; n < kStepLimit; ++n) {
+            p = sliding();
+            if (!p || p->guileIndex.x == -1) break;
+            const HintStep s = p->guileIndex;
+            if (std::string why = DragBlock(s.x, eng::Cell(s.y, s.z)); !why.empty()) return why;
+            // The guide moves on when the block has arrived.
+            for (int i = 0; i < 30 && sliding() && sliding()->guileIndex == s; ++i) frame_();
+            if (sliding() && sliding()->guileIndex == s) return "the guide did not move past its step";
+        }
+    } else {
+        const std::vector<HintStep> steps = p->solver ? p->solver(*p->boardGO) : std::vector<HintStep>{};
+        if (steps.empty()) return "the hint solver has no steps for this board";
+        for (const HintStep& s : steps) {
+            if (!sliding()) break;
+            if (std::string why = DragBlock(s.x, eng::Cell(s.y, s.z)); !why.empty()) return why;
+        }
+    }
+    return WaitForResult() ? std::string{} : "no result panel after the last hint step";
+}
+
+std::string PlayDriver::SolveTiles() {
+    Model3Play* p = tiles();
+    if (!p) return "no number-tile game is in play";
+    M3Board& b = *p->board;
+    const int n = b.size;
+    if (n > 4)
+        return "the tile solver takes boards up to 4 x 4, this one is " + std::to_string(n) + " x " +
+               std::to_string(n);
+    // The solver numbers tiles from 0 with -1 for the empty cell; the board from 1 with 0.
+    std::vector<int> state;
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) {
+            const int v = b.GetNumByCoord(eng::Cell(c, r));
+            state.push_back(v == 0 ? npuzzle::NPuzzle::BLANKVAL : v - 1);
+        }
+    if (b.CheckVictory()) return {};
+    npuzzle::NPuzzle solver(npuzzle::Node(state, n, n));
+    const auto path = solver.SolveWithAStar(1);
+    if (!path || path->empty()) return "the tile solver finds no way to the goal";
+    // Each step of the path puts the empty cell where a tile was: tap that tile.
+    for (size_t i = 1; i < path->size(); ++i) {
+        const int blank = npuzzle::NPuzzle::FindBlankIndex((*path)[i]);
+        p = tiles();
+        if (!p) return "the game ended before the last move";
+        NumberTile* tile = p->board->GetSliderByCoord(eng::Cell(blank % n, blank / n));
+        if (!tile) return "no tile at the cell the solver moves";
+        const eng::Vec2 at = eng::CanvasFrame::Main().LayoutToScreen(tile->position().xy());
+        Down(at);
+        Up(at);
+        for (int f = 0; f < 15; ++f) frame_();  // the slide takes 0.2 s
+    }
+    return WaitForResult() ? std::string{} : "no result panel after the last tile move";
+}

@@ -1,0 +1,53 @@
+#pragma once
+// PlayDriver: plays the stage on the in-game panel the way a player does, with
+// the mouse: every move is a press on a block or tile, pointer moves and a
+// release, fed to GameScene::Pointer and so through the UI router, eng::Input
+// and the touch dispatcher, one frame at a time. The scripts and autoplay use
+// it; nothing here moves a block by calling the board.
+//
+// Every call returns an empty text when it did what it says, or why not.
+
+#include <functional>
+#include <string>
+
+#include "engine/base/Math.h"
+
+class Game;
+class GameScene;
+class ModelNorPlay;
+class Model3Play;
+
+class PlayDriver {
+public:
+    PlayDriver(GameScene& scene, std::function<void()> frame);
+
+    Game* game() const;             // the in-game panel when it is on the stack
+    ModelNorPlay* sliding() const;  // its sliding-block controller with a board, or null
+    Model3Play* tiles() const;      // its number-tile controller with a board, or null
+    // The moves counted on the sliding HUD (+1 per move, -1 per undo).
+    int Moves() const;
+
+    // Drags block `index` so that its top-left cell ends on `target` (row, column).
+    // ESCAPE moves one cell per drag, so it takes as many drags as cells.
+    std::string DragBlock(int index, eng::Cell target);
+    // Follows the hint from the board as it stands: the running guide's steps
+    // when a guide is on, else the hint solver's steps, one drag each; then
+    // waits for the result panel.
+    std::string HintWalk();
+    // Solves the dealt number-tile board by tapping tiles (the A* solver's moves).
+    std::string SolveTiles();
+
+    // Runs frames until a panel of the result kind is in front, at most `frames`.
+    bool WaitForResult(int frames = 600);
+
+private:
+    void Down(eng::Vec2 screen);
+    void MoveTo(eng::Vec2 screen);
+    void Up(eng::Vec2 screen);
+    void Drag(eng::Vec2 from, eng::Vec2 to, int steps);
+    void Settle();  // frames until no block is moving or settling
+    bool Won() const;
+
+    GameScene& scene_;
+    std::function<void()> frame_;
+};
