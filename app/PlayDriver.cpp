@@ -71,8 +71,9 @@ void PlayDriver::Drag(eng::Vec2 from, eng::Vec2 to, int steps) {
 bool PlayDriver::Won() const {
     BasePanel* top = UIManager::Instance().GetTopPanel();
     if (!top) return false;
+    // A stage gift comes first on a tenth stage and gives way to the result by itself.
     const UIPanelType t = top->GetUIPanelType();
-    return t == UIPanelType::GameOver || t == UIPanelType::EveryDayOver || t == UIPanelType::Mode3Over;
+    return t == UIPanelType::GameOver || t == UIPanelType::Mode3Over;
 }
 
 bool PlayDriver::WaitForResult(int frames) {

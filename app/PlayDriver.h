@@ -37,7 +37,8 @@ public:
     // Solves the dealt number-tile board by tapping tiles (the A* solver's moves).
     std::string SolveTiles();
 
-    // Runs frames until a panel of the result kind is in front, at most `frames`.
+    // Runs frames until the stage result panel (or the number-tile one) is in
+    // front, at most `frames`; a stage gift before it passes on its own.
     bool WaitForResult(int frames = 600);
 
 private:

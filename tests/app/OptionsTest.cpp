@@ -25,6 +25,15 @@ TEST(OptionsTest, EveryFlagIsRead) {
     EXPECT_FALSE(d.headless);
     EXPECT_FALSE(d.dataDir || d.lang || d.date || d.seed);
     EXPECT_EQ(d.ads, "none");
+    EXPECT_FALSE(d.autoplay);
+}
+
+TEST(OptionsTest, AutoplayTakesModeTierAndAStageRange) {
+    const ParsedOptions p = ParseOptions({"--headless", "--autoplay", "2", "8", "3", "50"});
+    ASSERT_EQ(p.error, "");
+    ASSERT_TRUE(p.options.autoplay);
+    const AutoplayRange r = *p.options.autoplay;
+    EXPECT_EQ(std::vector<int>({r.mode, r.tier, r.first, r.last}), std::vector<int>({2, 8, 3, 50}));
 }
 
 TEST(OptionsTest, BadCommandLinesAreRefusedWithAReason) {
@@ -42,6 +51,16 @@ TEST(OptionsTest, BadCommandLinesAreRefusedWithAReason) {
         {{"--seed", "12x"}, "--seed takes a whole number from 0 to 4294967295, not 12x"},
         {{"--fullscreen"}, "unknown option --fullscreen"},
         {{"--script", "s.script"}, "--script runs only with --headless"},
+        {{"--headless", "--autoplay", "1", "1", "1"}, "--autoplay takes MODE TIER FIRST LAST"},
+        {{"--headless", "--autoplay", "3", "1", "1", "2"}, "--autoplay plays mode 1 or 2"},
+        {{"--headless", "--autoplay", "1", "9", "1", "2"}, "--autoplay takes a TIER from 1 to 8"},
+        {{"--headless", "--autoplay", "1", "1", "5", "4"}, "--autoplay takes stages 1 <= FIRST <= LAST"},
+        {{"--headless", "--autoplay", "1", "1", "0", "4"}, "--autoplay takes stages 1 <= FIRST <= LAST"},
+        {{"--headless", "--autoplay", "1", "x", "1", "4"},
+         "--autoplay takes whole numbers MODE TIER FIRST LAST, not x"},
+        {{"--autoplay", "1", "1", "1", "4"}, "--autoplay runs only with --headless"},
+        {{"--headless", "--script", "s", "--autoplay", "1", "1", "1", "4"},
+         "--autoplay and --script do not go together"},
     };
     for (const Row& row : rows) EXPECT_EQ(ParseOptions(row.args).error, row.why) << row.args[0];
 }
