@@ -10,6 +10,7 @@
 #include "state/PlayerPre.h"
 #include "tests/engine/sqlite/TempDir.h"
 #include "tests/ui/MenuFixture.h"
+#include "ui/SelectPanels.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ protected:
     void SetUp() override {
         MenuTest::SetUp();
         EveryDayPanel::Register();
+        SelectPanels::Register();  // the reward panel
         eng::Assets::SetRoot(dir_.path());
         std::filesystem::copy_file(BLOCKAWAY_SOURCE_DIR "/assets/UIPanelType.json",
                                    dir_.path() / "UIPanelType.json");
@@ -168,6 +170,36 @@ TEST_F(EveryDayTest, AllDoneCloseReturnsToTheStartMenuWithAnAdBreak) {
     Node<eng::Button>("EveryDay/panel/playBtn")->Click();
     EXPECT_EQ(StackTypes(), (V{"GameStart"}));
     EXPECT_EQ(TakeJournal(), (V{"sound button forced", "ad Click Daily Challenge UI Exist Button"}));
+}
+
+// The reward of a won challenge: the hints once, then the start menu with
+// this panel on top, on the next challenge.
+TEST_F(EveryDayTest, RewardOfChallengeTwoThenThePanelOnChallengeThree) {
+    Done(1, 0, 0);
+    Prefs::Store().SetInt(PlayerPre::tipCount, 4);
+    auto& gm = GameManager::Instance();
+    gm.set_ed(true);
+    gm.set_model(2);
+    gm.rewardCount = 2;
+    auto& ui = UIManager::Instance();
+    ui.PushPanel(UIPanelType::GameStart);
+    ui.SwitchPanel(UIPanelType::Game);
+    ui.PushPanel(UIPanelType::EveryDayOver);
+    EXPECT_EQ(Text("EveryDayOver/Box/Num/numText"), "2");
+    EXPECT_EQ(Text("EveryDayOver/Box/Held/hitCountText"), "4");
+    EXPECT_EQ(Prefs::Store().GetInt(PlayerPre::EveryDayKey(2), 1), 0);
+    eng::Frame::Run(1.85f);
+    EXPECT_EQ(Text("EveryDayOver/Box/Held/hitCountText"), "6");
+    EXPECT_EQ(gm.tipCount(), 6);
+    TakeJournal();
+    eng::Frame::Run(0.7f);
+    EXPECT_EQ(StackTypes(), (V{"GameStart", "EveryDay"}));
+    EXPECT_EQ(gm.tipCount(), 6);
+    EXPECT_EQ(Text("EveryDay/panel/tip"), "Completed 2/3!");
+    auto* panel = dynamic_cast<EveryDay*>(ui.GetTopPanel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->curRing->localPosition.x, panel->challenges[2]->localPosition.x);
+    EXPECT_EQ(TakeJournal(), (V{"ad Daily Challenge Gift Disappears", "sound pass the level forced"}));
 }
 
 }  // namespace
