@@ -16,10 +16,11 @@
 
 namespace {
 
-constexpr int kDragSteps = 6;         // pointer moves of one drag
-constexpr int kSettleLimit = 180;     // frames a move may take to come to rest
-constexpr int kStepLimit = 400;       // guide steps a walk follows at most
-constexpr int kCellDragsPerCell = 3;  // ESCAPE: drags tried per cell of a step
+constexpr int kDragSteps = 6;      // pointer moves of one drag
+constexpr int kSettleLimit = 180;  // frames a move may take to come to rest
+constexpr int kStepLimit = 400;    // guide steps a walk follows at most
+constexpr int kCellDragsPerCell = 3;
+constexpr int kTileSlideFrames = 15;  // a tile slides in 0.2 s  // ESCAPE: drags tried per cell of a step
 
 std::string CellText(eng::Cell c) {
     return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
@@ -194,10 +195,58 @@ std::string PlayDriver::SolveTiles() {
         if (!p) return "the game ended before the last move";
         NumberTile* tile = p->board->GetSliderByCoord(eng::Cell(blank % n, blank / n));
         if (!tile) return "no tile at the cell the solver moves";
-        const eng::Vec2 at = eng::CanvasFrame::Main().LayoutToScreen(tile->position().xy());
-        Down(at);
-        Up(at);
-        for (int f = 0; f < 15; ++f) frame_();  // the slide takes 0.2 s
+        TapTileAt(tile->position());
     }
     return WaitForResult() ? std::string{} : "no result panel after the last tile move";
+}
+
+void PlayDriver::TapTileAt(const eng::Vec3& layout) {
+    const eng::Vec2 at = eng::CanvasFrame::Main().LayoutToScreen(layout.xy());
+    Down(at);
+    Up(at);
+    for (int f = 0; f < kTileSlideFrames; ++f) frame_();
+}
+
+std::string PlayDriver::TapTile(int number) {
+    Model3Play* p = tiles();
+    if (!p) return "no number-tile game is in play";
+    NumberTile* tile = nullptr;
+    for (NumberTile* t : p->board->sliders)
+        if (t->index() == number) tile = t;
+    if (!tile) return "the board has no tile " + std::to_string(number);
+    TapTileAt(tile->position());
+    return {};
+}
+
+std::string PlayDriver::TapTilesBesideGap(int count) {
+    int last = -1;
+    for (int i = 0; i < count; ++i) {
+        Model3Play* p = tiles();
+        if (!p) return "no number-tile game is in play";
+        const eng::Cell gap = p->board->nullGrid;
+        int pick = -1;
+        for (eng::Cell d : {eng::Cell(1, 0), eng::Cell(0, 1), eng::Cell(-1, 0), eng::Cell(0, -1)}) {
+            const eng::Cell c = gap + d;  // x is the column, y the row
+            if (!p->board->InBoard(c)) continue;
+            const int n = p->board->GetNumByCoord(c);
+            if (n != last) {
+                pick = n;
+                break;
+            }
+        }
+        if (pick < 1) return "no tile beside the empty cell";
+        if (std::string why = TapTile(pick); !why.empty()) return why;
+        last = pick;
+    }
+    return {};
+}
+
+std::string PlayDriver::TilesText() const {
+    Model3Play* p = tiles();
+    if (!p) return {};
+    std::string text;
+    for (int r = 0; r < p->board->size; ++r)
+        for (int c = 0; c < p->board->size; ++c)
+            text += (text.empty() ? "" : " ") + std::to_string(p->board->GetNumByCoord(eng::Cell(c, r)));
+    return text;
 }

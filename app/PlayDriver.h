@@ -21,6 +21,7 @@ class PlayDriver {
 public:
     PlayDriver(GameScene& scene, std::function<void()> frame);
 
+    GameScene& scene() const { return scene_; }
     Game* game() const;             // the in-game panel when it is on the stack
     ModelNorPlay* sliding() const;  // its sliding-block controller with a board, or null
     Model3Play* tiles() const;      // its number-tile controller with a board, or null
@@ -37,6 +38,15 @@ public:
     // Solves the dealt number-tile board by tapping tiles (the A* solver's moves).
     std::string SolveTiles();
 
+    // Taps the tile showing `number` and lets its slide finish.
+    std::string TapTile(int number);
+    // Taps `count` tiles in turn, each one beside the empty cell (looking
+    // right, down, left, up) and never the tile the tap before moved.
+    std::string TapTilesBesideGap(int count);
+    // The number-tile board row by row, the empty cell as 0 ("1 2 3 4 0 5 ..."),
+    // or an empty text when no game is in play.
+    std::string TilesText() const;
+
     // Runs frames until the stage result panel (or the number-tile one) is in
     // front, at most `frames`; a stage gift before it passes on its own.
     bool WaitForResult(int frames = 600);
@@ -48,6 +58,7 @@ private:
     void Drag(eng::Vec2 from, eng::Vec2 to, int steps);
     void Settle();  // frames until no block is moving or settling
     bool Won() const;
+    void TapTileAt(const eng::Vec3& layout);
 
     GameScene& scene_;
     std::function<void()> frame_;
