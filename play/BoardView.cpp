@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/LayerCache.h"
 #include "engine/base/Sprites.h"
 #include "play/GradientBands.h"
 
@@ -56,6 +57,32 @@ void DrawFrame(eng::Canvas& c, eng::Rect box, eng::Color tint, eng::Color rimTop
 
 BoardView::BoardView() : eng::Graphic("BoardView") {
     drawOrder = -1;  // under the tiles, which are added later as siblings
+    CacheAsLayer(true);
+}
+
+std::vector<bool> BoardView::Covered(const M3Board& board) {
+    std::vector<bool> covered(static_cast<size_t>(board.size) * board.size, false);
+    for (const NumberTile* tile : board.sliders)
+        if (tile->tweenCount() == 0 && !tile->occupa.empty() && board.InBoard(tile->occupa[0]))
+            covered[static_cast<size_t>(tile->occupa[0].y) * board.size + tile->occupa[0].x] = true;
+    return covered;
+}
+
+uint64_t BoardView::ContentKey() const {
+    const auto* board = dynamic_cast<const M3Board*>(parent());
+    if (!board || board->size < 1 || board->gridPos.rows() != board->size) return 0;
+    uint64_t h = eng::MixKey(eng::MixKey(0, static_cast<uint64_t>(board->size)), board->background);
+    const eng::Rect frame = FrameRect(*board);
+    for (float v : {frame.x, frame.y, frame.w, frame.h, board->sliderSize * board->sliderScal})
+        h = eng::MixKey(h, v);
+    for (int row = 0; row < board->size; ++row)
+        for (int column = 0; column < board->size; ++column) {
+            const eng::Vec2 p = board->gridPos(row, column);
+            h = eng::MixKey(eng::MixKey(h, p.x), p.y);
+        }
+    const std::vector<bool> covered = Covered(*board);
+    for (size_t i = 0; i < covered.size(); ++i) h = eng::MixKey(h, static_cast<uint64_t>(covered[i]) + 2 * i);
+    return h;
 }
 
 void BoardView::RegisterSprites() {
@@ -95,10 +122,7 @@ void BoardView::Draw(eng::Canvas& canvas) {
     // the cells the moving tiles are leaving and heading for. Slots under
     // resting tiles are hidden, so they are not drawn.
     const float s = board->sliderSize * board->sliderScal;
-    std::vector<bool> covered(static_cast<size_t>(board->size) * board->size, false);
-    for (const NumberTile* tile : board->sliders)
-        if (tile->tweenCount() == 0 && !tile->occupa.empty() && board->InBoard(tile->occupa[0]))
-            covered[static_cast<size_t>(tile->occupa[0].y) * board->size + tile->occupa[0].x] = true;
+    const std::vector<bool> covered = Covered(*board);
     const eng::Corners slotRadius = eng::Corners::All(0.17f * s);
     for (int row = 0; row < board->size; ++row) {
         for (int column = 0; column < board->size; ++column) {

@@ -2,8 +2,24 @@
 
 #include <array>
 
+#include "engine/base/LayerCache.h"
+
 SliderBoardView::SliderBoardView(SliderBoard& board) : eng::Graphic("BoardView"), board_(board) {
     drawOrder = -1;
+    CacheAsLayer(true);  // frame, well and cells stay put while the blocks move over them
+}
+
+uint64_t SliderBoardView::ContentKey() const {
+    const int rows = board_.size.x, cols = board_.size.y;
+    uint64_t h = eng::MixKey(eng::MixKey(0, static_cast<uint64_t>(rows)), static_cast<uint64_t>(cols));
+    h = eng::MixKey(h, static_cast<uint64_t>(board_.Model()));
+    if (rows <= 0 || cols <= 0) return h;
+    // The corners of the grid and of the rows and columns the exit is placed by.
+    for (Cell k : {Cell(0, 0), Cell(rows, cols), Cell(2, 0), Cell(3, 0), Cell(0, 1), Cell(0, 3)}) {
+        const eng::Vec2 p = board_.CellCorner(k);
+        h = eng::MixKey(eng::MixKey(h, p.x), p.y);
+    }
+    return h;
 }
 
 void SliderBoardView::Draw(eng::Canvas& c) {

@@ -10,6 +10,8 @@ eng::Node& AddBackdrop(eng::Node& parent) {
     sky.gradient = true;
     sky.color = Theme::skyTop;
     sky.gradientTo = Theme::skyBottom;
+    // The sky never moves: one full-screen copy a frame instead of its shapes.
+    sky.CacheAsLayer(true);
     // Faint blocks scattered on the sky echo the sliding pieces of the puzzles.
     struct Deco {
         float x, y, w, h, turn;

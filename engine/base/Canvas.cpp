@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/LayerCache.h"
+
 namespace eng {
 
 namespace {
@@ -415,6 +417,51 @@ void Canvas::DrawText(std::string_view utf8, Rect box, const TextStyle& style, T
               : valign == TextVAlign::Bottom ? box.y + m.descent
                                              : box.Center().y + (m.descent - m.ascent) / 2;
     DrawText(utf8, Vec2{x, y}, style);
+}
+
+void Canvas::DrawCached(LayerCache& cache, uint64_t contentKey, const std::function<void()>& draw) {
+    const LayerCache::Key key{Full(), alpha_, DeviceSize(), contentKey};
+    if (cache.key == key) {
+        if (cache.valid && BlitLayerDevice(cache)) return;
+        if (cache.failed) {
+            draw();
+            return;
+        }
+    }
+    const bool stable = cache.seenValid && cache.seen == key;
+    cache.seen = key;
+    cache.seenValid = true;
+    if (!stable) {
+        draw();
+        return;
+    }
+    // The picture holds the whole subject; the clips in force apply when it is shown.
+    const Affine2 local = local_;
+    const float alpha = alpha_;
+    std::vector<Rect> outer;
+    outer.swap(clips_);
+    ApplyClip();
+    const bool began = BeginLayerDevice(cache);
+    if (began) {
+        draw();
+        const bool complete = EndLayerDevice();
+        cache.key = key;
+        ++cache.recordings;
+        if (complete) {
+            cache.IndexRuns();
+            cache.valid = true;
+        } else {
+            cache.Reset(0, 0);  // frees the pixels; `failed` keeps it from trying again
+            cache.key = key;
+            cache.failed = true;
+        }
+    }
+    clips_.swap(outer);
+    ApplyClip();
+    SetTransform(local);
+    SetAlpha(alpha);
+    if (began && cache.valid && BlitLayerDevice(cache)) return;
+    draw();
 }
 
 }  // namespace eng

@@ -15,6 +15,7 @@
 // renderer), text is measured and placed, clips are intersected. The backend
 // half is the protected virtual block at the end.
 
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@
 #include "engine/base/Affine2.h"
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
+
+namespace eng {
+struct LayerCache;
+}
 
 namespace eng {
 
@@ -124,6 +129,19 @@ public:
     float TextWidth(std::string_view utf8, float size, bool bold = false);
     FontMetrics Metrics(float size, bool bold = false);
 
+    // --- cached pictures ---------------------------------------------------
+    // Shows what `draw` draws through an offscreen picture: drawn once into
+    // `cache`, then copied onto the screen while the key stays the same. The
+    // key is the current transform and alpha, the device size and
+    // `contentKey`, which the caller changes whenever the picture would look
+    // different. `draw` sets up its own transforms and alpha and must leave
+    // the clip stack as it found it. A picture is recorded only once its key
+    // has held for a frame, so something that changes every frame is simply
+    // drawn and costs nothing extra; and it is drawn directly when the
+    // backend keeps no pictures or the picture holds text (which the backend
+    // draws on the screen only).
+    void DrawCached(LayerCache& cache, uint64_t contentKey, const std::function<void()>& draw);
+
 protected:
     // --- backend ----------------------------------------------------------
     // Triangles in device pixels, colours already faded by the global alpha.
@@ -146,6 +164,14 @@ protected:
     virtual float MeasureTextPx(std::string_view utf8, int px, bool bold) = 0;
     virtual FontMetrics MetricsPx(int px, bool bold) = 0;
     virtual void DrawTextDevice(std::string_view utf8, int px, bool bold, const Vec2 quad[4], Color c) = 0;
+    // Offscreen pictures. BeginLayerDevice sends all drawing into `cache`
+    // (sized to the device, cleared) until EndLayerDevice, which answers
+    // whether everything drawn landed in it. BlitLayerDevice composites a
+    // recorded picture inside the current clip. A backend that keeps no
+    // pictures returns false and everything is drawn directly.
+    virtual bool BeginLayerDevice(LayerCache& cache) { return false; }
+    virtual bool EndLayerDevice() { return false; }
+    virtual bool BlitLayerDevice(const LayerCache& cache) { return false; }
 
 private:
     Affine2 Full() const { return view_ * local_; }

@@ -35,6 +35,9 @@ public:
     // An extra scale about the centre for the graphic and its children, for
     // feedback that must not disturb localScale (a pressed button).
     virtual float ContentScale() const { return 1; }
+    // Sums up whatever else the picture is drawn from (beyond size, colour and
+    // transform), so a cached layer holding this graphic notices a change.
+    virtual uint64_t ContentKey() const { return 0; }
     // Children are clipped to the box (scroll views).
     virtual bool ClipsChildren() const { return false; }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/base/FrameHooks.h"
+#include "engine/base/LayerCache.h"
 #include "engine/base/Log.h"
 #include "engine/base/Tween.h"
 
@@ -27,6 +28,13 @@ float Divide(float v, float by) {
 }  // namespace
 
 Node::Node(std::string name_) : name(std::move(name_)) {}
+
+void Node::CacheAsLayer(bool on) {
+    if (!on)
+        layerCache_.reset();
+    else if (!layerCache_)
+        layerCache_ = std::make_unique<LayerCache>();
+}
 
 Node::~Node() {
     // Children go first, newest first, each already cut from this node so

@@ -13,6 +13,7 @@
 // callback may destroy the very node whose method or tween is running.
 // Deleting a node any other way also kills its tweens.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@
 namespace eng {
 
 class Tween;
+struct LayerCache;
 
 class Node {
 public:
@@ -93,6 +95,16 @@ public:
 
     int tweenCount() const { return tweenCount_; }  // active tweens animating this node
 
+    // Draws this subtree through an offscreen picture (LayerCache.h): the
+    // renderer records it once and then copies it while nothing in it
+    // changes. The renderer notices changes to the transforms, activity,
+    // alpha, draw order, size, colour and Graphic::ContentKey of every node
+    // in the subtree; anything else a node draws from needs MarkDirty().
+    void CacheAsLayer(bool on);
+    LayerCache* layerCache() const { return layerCache_.get(); }
+    void MarkDirty() { ++contentVersion_; }
+    uint64_t contentVersion() const { return contentVersion_; }
+
 private:
     friend class Tween;
     Vec3 ToParent(Vec3 p) const;
@@ -102,6 +114,8 @@ private:
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     int tweenCount_ = 0;  // active tweens whose target is this node
+    std::unique_ptr<LayerCache> layerCache_;
+    uint64_t contentVersion_ = 0;
     bool destroyed_ = false;
 };
 

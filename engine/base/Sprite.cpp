@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/LayerCache.h"
 #include "engine/base/Sprites.h"
 
 namespace eng {
@@ -22,6 +23,24 @@ void Sprite::Draw(Canvas& canvas) {
         }
     }
     Sprites::Draw(sprite, canvas, box, color);
+}
+
+uint64_t Sprite::ContentKey() const {
+    return MixKey(MixKey(0, sprite), static_cast<uint64_t>(preserveAspect));
+}
+
+namespace {
+uint64_t MixColor(uint64_t h, Color c) {
+    return MixKey(h, (uint64_t(c.r) << 24) | (uint64_t(c.g) << 16) | (uint64_t(c.b) << 8) | c.a);
+}
+}  // namespace
+
+uint64_t RoundRect::ContentKey() const {
+    uint64_t h = MixKey(MixKey(0, radius.topLeft), radius.topRight);
+    h = MixKey(MixKey(h, radius.bottomRight), radius.bottomLeft);
+    h = MixKey(h, (uint64_t(gradient) << 1) | uint64_t(direction == GradientDir::Horizontal));
+    h = MixColor(MixColor(MixColor(h, gradientTo), outline), shadow);
+    return MixKey(MixKey(MixKey(h, outlineWidth), shadowOffset.x), shadowOffset.y);
 }
 
 RoundRect::RoundRect(std::string name) : Graphic(std::move(name)) {}

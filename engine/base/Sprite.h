@@ -21,6 +21,7 @@ public:
     // Sizes the box to the picture's natural size (no-op for an unknown path).
     void SetNativeSize();
     void Draw(Canvas& canvas) override;
+    uint64_t ContentKey() const override;
 };
 
 class RoundRect : public Graphic {
@@ -38,6 +39,7 @@ public:
     Vec2 shadowOffset{0, -8};
 
     void Draw(Canvas& canvas) override;
+    uint64_t ContentKey() const override;
 };
 
 }  // namespace eng

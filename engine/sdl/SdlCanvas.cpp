@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/base/LayerCache.h"
 #include "engine/base/Rasterizer.h"
 
 #include <cmath>
@@ -73,12 +74,45 @@ PixelBuffer Pixels(SDL_Surface* s) {
 }
 }  // namespace
 
+PixelBuffer SdlCanvas::DirectPixels(SDL_Surface* target) {
+    return layer_ ? layerPixels_ : Pixels(target);
+}
+
+PixelClip SdlCanvas::CurrentClip(SDL_Surface* s) const {
+    return clipped_ ? PixelClip{clip_[0], clip_[1], clip_[2], clip_[3]} : PixelClip{0, 0, s->w, s->h};
+}
+
+bool SdlCanvas::BeginLayerDevice(LayerCache& cache) {
+    SDL_Surface* s = layer_ ? nullptr : DirectTarget();
+    if (!s) return false;  // no pixels to draw into, or a picture inside a picture
+    layerPixels_ = cache.Reset(s->w, s->h);
+    layer_ = &cache;
+    layerSpoiled_ = false;
+    return true;
+}
+
+bool SdlCanvas::EndLayerDevice() {
+    if (!layer_) return false;
+    layer_ = nullptr;
+    layerPixels_ = {};
+    return !layerSpoiled_;
+}
+
+bool SdlCanvas::BlitLayerDevice(const LayerCache& cache) {
+    SDL_Surface* s = layer_ ? nullptr : DirectTarget();
+    if (!s || !cache.valid || cache.width != s->w || cache.height != s->h) return false;
+    SDL_RenderFlush(renderer_);
+    PixelBuffer px = Pixels(s);
+    cache.Blit(px, CurrentClip(s));
+    ++callsThisFrame_;
+    return true;
+}
+
 void SdlCanvas::DrawTrianglesDevice(std::span<const Vertex> vertices, std::span<const int> indices) {
     if (SDL_Surface* s = DirectTarget()) {
         SDL_RenderFlush(renderer_);  // what SDL has queued lies underneath
-        PixelBuffer px = Pixels(s);
-        PixelClip clip =
-            clipped_ ? PixelClip{clip_[0], clip_[1], clip_[2], clip_[3]} : PixelClip{0, 0, s->w, s->h};
+        PixelBuffer px = DirectPixels(s);
+        PixelClip clip = CurrentClip(s);
         RasterTriangles(px, clip, vertices, indices);
         return;
     }
@@ -92,9 +126,8 @@ void SdlCanvas::FillRectDevice(float x, float y, float w, float h, Color c) {
     // renderer is a span fill instead of triangle rasterising.
     if (SDL_Surface* s = DirectTarget()) {
         SDL_RenderFlush(renderer_);
-        PixelBuffer px = Pixels(s);
-        PixelClip clip =
-            clipped_ ? PixelClip{clip_[0], clip_[1], clip_[2], clip_[3]} : PixelClip{0, 0, s->w, s->h};
+        PixelBuffer px = DirectPixels(s);
+        PixelClip clip = CurrentClip(s);
         RasterRect(px, clip, x, y, w, h, c);
         return;
     }
@@ -110,9 +143,8 @@ bool SdlCanvas::FillConvexDevice(std::span<const Vec2> outline, std::span<const 
     SDL_Surface* s = DirectTarget();
     if (!s) return false;
     SDL_RenderFlush(renderer_);
-    PixelBuffer px = Pixels(s);
-    PixelClip clip =
-        clipped_ ? PixelClip{clip_[0], clip_[1], clip_[2], clip_[3]} : PixelClip{0, 0, s->w, s->h};
+    PixelBuffer px = DirectPixels(s);
+    PixelClip clip = CurrentClip(s);
     RasterConvex(px, clip, outline, colors);
     return true;
 }
@@ -143,6 +175,10 @@ FontMetrics SdlCanvas::MetricsPx(int px, bool bold) {
 }
 
 void SdlCanvas::DrawTextDevice(std::string_view utf8, int px, bool bold, const Vec2 q[4], Color c) {
+    if (layer_) {
+        layerSpoiled_ = true;
+        return;
+    }
     int w = 0, h = 0;
     SDL_Texture* tex = text_->Texture(utf8, px, bold, w, h);
     if (!tex) return;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/base/Canvas.h"
+#include "engine/base/Rasterizer.h"
 #include "engine/sdl/TextRenderer.h"
 
 struct SDL_Renderer;
@@ -48,11 +49,17 @@ protected:
     float MeasureTextPx(std::string_view utf8, int px, bool bold) override;
     FontMetrics MetricsPx(int px, bool bold) override;
     void DrawTextDevice(std::string_view utf8, int px, bool bold, const Vec2 quad[4], Color c) override;
+    bool BeginLayerDevice(LayerCache& cache) override;
+    bool EndLayerDevice() override;
+    bool BlitLayerDevice(const LayerCache& cache) override;
 
 private:
     void Flush();
     // The target's pixels when shapes can be drawn into them directly.
     SDL_Surface* DirectTarget();
+    // Where direct drawing goes: the picture being recorded, else the target.
+    PixelBuffer DirectPixels(SDL_Surface* target);
+    PixelClip CurrentClip(SDL_Surface* target) const;
 
     SDL_Renderer* renderer_;
     std::unique_ptr<TextRenderer> text_;
@@ -62,6 +69,11 @@ private:
     std::vector<Vertex> batchV_;
     std::vector<int> batchI_;
     int drawCalls_ = 0, callsThisFrame_ = 0;
+    // Recording an offscreen picture: shapes go into its pixels; text cannot
+    // (SDL draws it on the target), so a text run spoils the recording.
+    LayerCache* layer_ = nullptr;
+    PixelBuffer layerPixels_;
+    bool layerSpoiled_ = false;
 };
 
 }  // namespace eng::sdl

@@ -1,0 +1,83 @@
+#include "engine/base/LayerCache.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace eng {
+
+bool LayerCache::Key::operator==(const Key& o) const {
+    return device.a == o.device.a && device.b == o.device.b && device.c == o.device.c &&
+           device.d == o.device.d && device.tx == o.device.tx && device.ty == o.device.ty &&
+           alpha == o.alpha && deviceSize.x == o.deviceSize.x && deviceSize.y == o.deviceSize.y &&
+           content == o.content;
+}
+
+PixelBuffer LayerCache::Reset(int w, int h) {
+    w = std::max(w, 0), h = std::max(h, 0);
+    width = w, height = h;
+    pixels.assign(static_cast<size_t>(w) * h, 0u);
+    runs.clear();
+    valid = failed = false;
+    return {pixels.data(), w, h, w};
+}
+
+void LayerCache::IndexRuns() {
+    runs.clear();
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* row = pixels.data() + static_cast<size_t>(y) * width;
+        int x = 0;
+        while (x < width) {
+            const uint32_t a = row[x] >> 24;
+            if (a == 0) {
+                ++x;
+                continue;
+            }
+            const bool opaque = a == 255;
+            int end = x + 1;
+            while (end < width && (row[end] >> 24 == 255) == opaque && row[end] >> 24 != 0) ++end;
+            runs.push_back({y, x, end, opaque});
+            x = end;
+        }
+    }
+}
+
+namespace {
+// Premultiplied source-over, two channels per multiply as in the rasterizer.
+inline uint32_t OverPremultiplied(uint32_t d, uint32_t s) {
+    const uint32_t ia = 255u - (s >> 24);
+    uint32_t rb = (d & 0x00FF00FF) * ia;
+    uint32_t ag = ((d >> 8) & 0x00FF00FF) * ia;
+    rb = ((rb + 0x00800080 + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+    ag = ((ag + 0x00800080 + ((ag >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+    // Each channel of s is at most its alpha, so the sums cannot carry.
+    return (rb | (ag << 8)) + s;
+}
+}  // namespace
+
+void LayerCache::Blit(PixelBuffer& dst, PixelClip clip) const {
+    if (!dst.pixels || !valid) return;
+    clip.x0 = std::max({clip.x0, 0}), clip.y0 = std::max({clip.y0, 0});
+    clip.x1 = std::min({clip.x1, dst.width, width}), clip.y1 = std::min({clip.y1, dst.height, height});
+    if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
+    for (const Run& r : runs) {
+        if (r.y < clip.y0 || r.y >= clip.y1) continue;
+        const int x0 = std::max(r.x0, clip.x0), x1 = std::min(r.x1, clip.x1);
+        if (x0 >= x1) continue;
+        const uint32_t* src = pixels.data() + static_cast<size_t>(r.y) * width;
+        uint32_t* out = dst.pixels + static_cast<size_t>(r.y) * dst.pitch;
+        if (r.opaque) {
+            std::memcpy(out + x0, src + x0, static_cast<size_t>(x1 - x0) * sizeof(uint32_t));
+        } else {
+            for (int x = x0; x < x1; ++x) out[x] = OverPremultiplied(out[x], src[x]);
+        }
+    }
+}
+
+void LayerCache::Clear() {
+    pixels = {};
+    runs = {};
+    width = height = 0;
+    valid = seenValid = failed = false;
+}
+
+}  // namespace eng

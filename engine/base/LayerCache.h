@@ -1,0 +1,74 @@
+#pragma once
+// eng::LayerCache: an offscreen picture of something that rarely changes (the
+// sky behind a panel, the frame and well of a board), kept in device pixels so
+// a frame can copy it onto the screen instead of drawing its shapes again.
+//
+// The pixels are premultiplied ARGB: drawing source-over into a transparent
+// buffer leaves exactly what source-over onto the screen needs, so showing the
+// picture matches drawing its shapes directly up to rounding. Each row is cut
+// into runs of opaque and translucent pixels (transparent ones are skipped),
+// so an opaque picture is shown by plain row copies.
+//
+// Canvas::DrawCached owns the policy (when to record, when to show); this
+// struct only holds the picture and what it was recorded for.
+
+#include <bit>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Affine2.h"
+#include "engine/base/Math.h"
+#include "engine/base/Rasterizer.h"
+
+namespace eng {
+
+struct LayerCache {
+    struct Run {
+        int y, x0, x1;  // pixels [x0, x1) of row y
+        bool opaque;
+    };
+    // What a picture depends on: where it lands on the device, the alpha it
+    // was drawn at, the device size and the caller's content key.
+    struct Key {
+        Affine2 device;
+        float alpha = 1;
+        Vec2 deviceSize;
+        uint64_t content = 0;
+        bool operator==(const Key& o) const;
+    };
+
+    std::vector<uint32_t> pixels;
+    int width = 0, height = 0;
+    std::vector<Run> runs;
+    Key key;  // what the pixels show, when valid
+    bool valid = false;
+    bool failed = false;  // recording at `key` could not capture everything (text)
+    Key seen;             // the key of the last frame that asked for this picture
+    bool seenValid = false;
+    int recordings = 0;  // how often the picture was (re)drawn offscreen
+
+    // Sizes the buffer to w x h and clears it to transparent.
+    PixelBuffer Reset(int w, int h);
+    // Cuts the rows into runs after recording.
+    void IndexRuns();
+    // Composites the picture over dst inside clip.
+    void Blit(PixelBuffer& dst, PixelClip clip) const;
+    // Forgets the picture (and frees its memory).
+    void Clear();
+};
+
+// Folds a value into a content key (for Graphic::ContentKey and the renderer).
+constexpr uint64_t MixKey(uint64_t h, uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    return h * 0xFF51AFD7ED558CCDull;
+}
+inline uint64_t MixKey(uint64_t h, float v) {
+    return MixKey(h, static_cast<uint64_t>(std::bit_cast<uint32_t>(v)));
+}
+inline uint64_t MixKey(uint64_t h, std::string_view s) {
+    for (char ch : s) h = MixKey(h, static_cast<uint64_t>(static_cast<unsigned char>(ch)));
+    return MixKey(h, static_cast<uint64_t>(s.size()));
+}
+
+}  // namespace eng

@@ -1,0 +1,200 @@
+// Subtrees kept as offscreen pictures: when they are redrawn, and that a
+// frame shown from the picture matches the same frame drawn shape by shape.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/base/Frame.h"
+#include "engine/base/Label.h"
+#include "engine/base/LayerCache.h"
+#include "engine/base/SceneRenderer.h"
+#include "engine/base/Sprite.h"
+#include "engine/headless/HeadlessScreen.h"
+
+using namespace eng;
+
+namespace {
+
+// A rounded box that counts how often it is drawn.
+class CountingBox : public RoundRect {
+public:
+    using RoundRect::RoundRect;
+    int draws = 0;
+    void Draw(Canvas& c) override {
+        ++draws;
+        RoundRect::Draw(c);
+    }
+};
+
+// A sky like the panels' backdrop (an opaque gradient with turned, faint
+// blocks on it), and a translucent card with a shadow and outline over it.
+struct Scene {
+    Node root{"Canvas"};
+    CountingBox* sky;
+    CountingBox* card;
+    RoundRect* block;
+
+    Scene() {
+        sky = &root.Add<CountingBox>("Sky");
+        sky->size = {720, 1280};
+        sky->gradient = true;
+        sky->color = Rgb(0x5B7BE0);
+        sky->gradientTo = Rgb(0x1E2A6B);
+        for (int i = 0; i < 3; ++i) {
+            auto& b = sky->Add<RoundRect>("Block");
+            b.size = {150.f + 40 * i, 110};
+            b.localPosition = {-200.f + 200 * i, 300.f - 250 * i, 0};
+            b.localRotation = 11.f + 9 * i;
+            b.radius = Corners::All(22);
+            b.color = Rgb(0xFFFFFF, 30);
+            block = &b;
+        }
+        card = &root.Add<CountingBox>("Card");
+        card->size = {400, 260};
+        card->localPosition = {30.5f, -120.25f, 0};
+        card->radius = Corners::All(40);
+        card->color = Rgb(0xFFE0B0, 160);
+        card->shadow = Rgb(0x000000, 90);
+        card->outline = Rgb(0xFFFFFF, 120);
+        card->outlineWidth = 6;
+        auto& dot = card->Add<RoundRect>("Dot");
+        dot.size = {90, 90};
+        dot.radius = Corners::All(45);
+        dot.color = Rgb(0xE04060, 200);
+    }
+};
+
+class CachedLayer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Frame::Reset();
+        ASSERT_TRUE(screen.ok());
+    }
+    sdl::Image Draw(Node& root) {
+        screen.BeginFrame(Rgb(0x1B1530));
+        DrawScene(screen.canvas(), root);
+        screen.EndFrame();
+        auto img = screen.Capture();
+        EXPECT_TRUE(img);
+        return img ? *img : sdl::Image{};
+    }
+    // The largest difference of any channel of any pixel.
+    static int MaxDifference(const sdl::Image& a, const sdl::Image& b) {
+        EXPECT_EQ(a.rgba.size(), b.rgba.size());
+        int worst = 0;
+        for (size_t i = 0; i < std::min(a.rgba.size(), b.rgba.size()); ++i)
+            worst = std::max(worst, std::abs(int(a.rgba[i]) - int(b.rgba[i])));
+        return worst;
+    }
+    headless::HeadlessScreen screen{180, 320};
+};
+
+TEST_F(CachedLayer, RecordsOnceTheSubtreeHoldsStillAndThenOnlyCopiesIt) {
+    Scene s;
+    s.sky->CacheAsLayer(true);
+    for (int i = 0; i < 6; ++i) Draw(s.root);
+    // Drawn directly on the first frame, into the picture on the second, then never again.
+    EXPECT_EQ(s.sky->draws, 2);
+    EXPECT_EQ(s.sky->layerCache()->recordings, 1);
+    EXPECT_EQ(s.card->draws, 6);  // outside the layer
+}
+
+TEST_F(CachedLayer, AChangeInsideTheSubtreeRedrawsIt) {
+    struct Case {
+        const char* what;
+        void (*change)(Scene&);
+    };
+    const Case cases[] = {
+        {"marked dirty", [](Scene& s) { s.sky->MarkDirty(); }},
+        {"a child moved", [](Scene& s) { s.block->localPosition.x += 3; }},
+        {"a child hidden", [](Scene& s) { s.block->SetActive(false); }},
+        {"a child recoloured", [](Scene& s) { s.block->color = Rgb(0xFF0000, 60); }},
+        {"a corner radius changed", [](Scene& s) { s.block->radius = Corners::All(5); }},
+        {"the root resized", [](Scene& s) { s.sky->size.y = 1000; }},
+        {"the root moved", [](Scene& s) { s.sky->localPosition.y = 40; }},
+        {"the root faded", [](Scene& s) { s.sky->alpha = 0.5f; }},
+        {"a child added",
+         [](Scene& s) {
+             s.sky->Add<RoundRect>("New").size = {40, 40};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        s.sky->CacheAsLayer(true);
+        for (int i = 0; i < 3; ++i) Draw(s.root);
+        c.change(s);
+        const sdl::Image changed = Draw(s.root);
+        Draw(s.root);
+        Draw(s.root);
+        EXPECT_EQ(s.sky->draws, 4);  // the changed frame directly, the next into the picture
+        EXPECT_EQ(s.sky->layerCache()->recordings, 2);
+        // The copied picture shows the change.
+        s.sky->CacheAsLayer(false);
+        EXPECT_LE(MaxDifference(Draw(s.root), changed), 2);
+    }
+}
+
+TEST_F(CachedLayer, SomethingChangingEveryFrameIsDrawnDirectlyAndNeverRecorded) {
+    Scene s;
+    s.sky->CacheAsLayer(true);
+    for (int i = 0; i < 5; ++i) {
+        s.block->localRotation += 2;
+        Draw(s.root);
+    }
+    EXPECT_EQ(s.sky->draws, 5);
+    EXPECT_EQ(s.sky->layerCache()->recordings, 0);
+}
+
+TEST_F(CachedLayer, CopiedFramesMatchDrawnFrames) {
+    // Opaque and translucent pictures, at a fractional position, under a clip.
+    struct Case {
+        const char* what;
+        bool sky, card, clipped;
+    };
+    const Case cases[] = {{"opaque sky", true, false, false},
+                          {"translucent card over the sky", false, true, false},
+                          {"both", true, true, false},
+                          {"both inside a clip", true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene plain, cached;
+        if (c.sky) cached.sky->CacheAsLayer(true);
+        if (c.card) cached.card->CacheAsLayer(true);
+        // The clip is in force around the whole scene, as a scroll view's is.
+        auto draw = [&](Node& root) {
+            screen.BeginFrame(Rgb(0x1B1530));
+            if (c.clipped) screen.canvas().PushClip({-200, -300, 330, 420});
+            DrawScene(screen.canvas(), root);
+            if (c.clipped) screen.canvas().PopClip();
+            screen.EndFrame();
+            auto img = screen.Capture();
+            return img ? *img : sdl::Image{};
+        };
+        const sdl::Image want = draw(plain.root);
+        for (int i = 0; i < 3; ++i) draw(cached.root);
+        EXPECT_LE(MaxDifference(draw(cached.root), want), 2);
+        if (c.sky) EXPECT_EQ(cached.sky->layerCache()->recordings, 1);
+        if (c.card) EXPECT_EQ(cached.card->layerCache()->recordings, 1);
+    }
+}
+
+TEST_F(CachedLayer, ASubtreeWithTextIsDrawnDirectlyAndStopsTryingToRecord) {
+    Scene plain, cached;
+    for (Scene* s : {&plain, &cached}) {
+        auto& caption = s->card->Add<Label>("Caption", "Stage 12");
+        caption.fontSize = 40;
+        caption.size = {300, 60};
+    }
+    cached.card->CacheAsLayer(true);
+    const sdl::Image want = Draw(plain.root);
+    sdl::Image got;
+    for (int i = 0; i < 5; ++i) got = Draw(cached.root);
+    // Every frame directly, plus the one attempt at recording on the second.
+    EXPECT_EQ(cached.card->draws, 6);
+    EXPECT_EQ(cached.card->layerCache()->recordings, 1);
+    EXPECT_LE(MaxDifference(got, want), 2);
+}
+
+}  // namespace
