@@ -85,6 +85,11 @@ int RunAutoplay(GameScene& scene, const AutoplayRange& r, std::function<void()> 
     }
     const StageList stages = gm.levelDatas();  // a copy: the stages stay as loaded for the bestStep check
 
+    long frames = 0;
+    update = [inner = std::move(update), &frames] {
+        ++frames;
+        inner();
+    };
     PlayDriver driver(scene, update);
     const auto start = std::chrono::steady_clock::now();
     int passed = 0;
@@ -106,7 +111,9 @@ int RunAutoplay(GameScene& scene, const AutoplayRange& r, std::function<void()> 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const int total = r.last - r.first + 1;
     std::printf(
-        "autoplay mode %d tier %d stages %d-%d: %d of %d won in bestStep moves with 3 stars, %.1f s\n",
-        r.mode, r.tier, r.first, r.last, passed, total, seconds);
+        "autoplay mode %d tier %d stages %d-%d: %d of %d won in bestStep moves with 3 stars, %.1f s "
+        "(%ld frames, %.1f min of play at 60 frames a second)\n",
+        r.mode, r.tier, r.first, r.last, passed, total, seconds, frames,
+        static_cast<double>(frames) / 3600.0);
     return passed == total ? 0 : 1;
 }
