@@ -51,10 +51,13 @@ int RunHeadless(const Options& o) {
     GameScene scene(o, std::make_shared<NullPlatform>(), nullptr, &capture);
     live = &scene;
 
+    // Headless frames are only looked at through screenshots and captures, so
+    // a script's frames update the game and leave drawing to those requests.
     auto frame = [&] {
         scene.Update(1.f / 60);
         draw();
     };
+    auto update = [&] { scene.Update(1.f / 60); };
     frame();
     LogFirstFrame();
 
@@ -65,9 +68,12 @@ int RunHeadless(const Options& o) {
         return code;
     }
     if (o.script) {
-        PlayDriver driver(scene, frame);
-        ScriptRunner runner({scene, frame,
-                             [&](const std::filesystem::path& p) { return screen.Screenshot(p); },
+        PlayDriver driver(scene, update);
+        ScriptRunner runner({scene, update,
+                             [&](const std::filesystem::path& p) {
+                                 draw();
+                                 return screen.Screenshot(p);
+                             },
                              o.screenshotDir});
         AddPlayCommands(runner, driver);
         const int code = runner.RunFile(*o.script);
