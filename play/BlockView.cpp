@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/base/JsonTools.h"
+#include "engine/base/LayerCache.h"
 
 namespace {
 
@@ -111,10 +112,22 @@ BlockView::BlockView(DirSlider& block, int model) : eng::Graphic("BlockView"), b
                        -(static_cast<float>(c.x - top.x) + 0.5f) * kCell};
         colliders_.push_back(std::move(col));
     }
+    CacheAsLayer(true);
     const std::vector<Piece> shape = Shape(block.occupa, 0);
     const eng::Rect b = Bounds(shape);
     size = {b.w, b.h};
     localPosition = eng::Vec3(b.Center());
+}
+
+uint64_t BlockView::ContentKey() const {
+    uint64_t h =
+        eng::MixKey(eng::MixKey(0, static_cast<uint64_t>(block_.prefabIndex)), static_cast<uint64_t>(model_));
+    h = eng::MixKey(
+        h, (uint64_t(base_.r) << 24) | (uint64_t(base_.g) << 16) | (uint64_t(base_.b) << 8) | base_.a);
+    for (const Cell& k : block_.occupa)
+        h = eng::MixKey(
+            h, (static_cast<uint64_t>(static_cast<uint32_t>(k.x)) << 32) | static_cast<uint32_t>(k.y));
+    return eng::MixKey(h, static_cast<uint64_t>(block_.occupa.size()));
 }
 
 void BlockView::Draw(eng::Canvas& c) {

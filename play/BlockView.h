@@ -7,7 +7,8 @@
 //    piece). The escape block also carries chevrons pointing to the exit, so
 //    it stands out without its colour; obstacles are dark, hatched and bolted.
 //    It registers one box collider per cell on the block layer (9): tag
-//    "Slider" on movable blocks, "Obstacle" on obstacles.
+//    "Slider" on movable blocks, "Obstacle" on obstacles. A resting block is
+//    kept as a cached layer; a block being dragged or sliding is drawn as it goes.
 //  - SliderBoardView (SliderBoardView.h), the first child of the board.
 //
 // A block's local frame: origin at its top-left corner, a cell is
@@ -29,6 +30,7 @@ public:
     BlockView(DirSlider& block, int model);
 
     void Draw(eng::Canvas& canvas) override;
+    uint64_t ContentKey() const override;
 
     const std::vector<std::unique_ptr<eng::Collider2D>>& colliders() const { return colliders_; }
 

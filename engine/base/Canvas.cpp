@@ -441,17 +441,15 @@ void Canvas::DrawCached(LayerCache& cache, uint64_t contentKey, const std::funct
     std::vector<Rect> outer;
     outer.swap(clips_);
     ApplyClip();
+    cache.valid = false;
     const bool began = BeginLayerDevice(cache);
     if (began) {
         draw();
         const bool complete = EndLayerDevice();
         cache.key = key;
         ++cache.recordings;
-        if (complete) {
-            cache.IndexRuns();
-            cache.valid = true;
-        } else {
-            cache.Reset(0, 0);  // frees the pixels; `failed` keeps it from trying again
+        if (!complete) {
+            cache.Clear();  // frees the pixels; `failed` keeps it from trying again
             cache.key = key;
             cache.failed = true;
         }

@@ -164,10 +164,10 @@ protected:
     virtual float MeasureTextPx(std::string_view utf8, int px, bool bold) = 0;
     virtual FontMetrics MetricsPx(int px, bool bold) = 0;
     virtual void DrawTextDevice(std::string_view utf8, int px, bool bold, const Vec2 quad[4], Color c) = 0;
-    // Offscreen pictures. BeginLayerDevice sends all drawing into `cache`
-    // (sized to the device, cleared) until EndLayerDevice, which answers
-    // whether everything drawn landed in it. BlitLayerDevice composites a
-    // recorded picture inside the current clip. A backend that keeps no
+    // Offscreen pictures. BeginLayerDevice sends all drawing offscreen until
+    // EndLayerDevice, which stores what was drawn in `cache`
+    // (LayerCache::Capture) and answers whether everything drawn landed in
+    // it. BlitLayerDevice composites a recorded picture inside the current clip. A backend that keeps no
     // pictures returns false and everything is drawn directly.
     virtual bool BeginLayerDevice(LayerCache& cache) { return false; }
     virtual bool EndLayerDevice() { return false; }

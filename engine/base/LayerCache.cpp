@@ -12,19 +12,17 @@ bool LayerCache::Key::operator==(const Key& o) const {
            content == o.content;
 }
 
-PixelBuffer LayerCache::Reset(int w, int h) {
-    w = std::max(w, 0), h = std::max(h, 0);
-    width = w, height = h;
-    pixels.assign(static_cast<size_t>(w) * h, 0u);
-    runs.clear();
-    valid = failed = false;
-    return {pixels.data(), w, h, w};
-}
-
-void LayerCache::IndexRuns() {
+void LayerCache::Capture(const PixelBuffer& rec, PixelClip box) {
+    box.x0 = std::max(box.x0, 0), box.y0 = std::max(box.y0, 0);
+    box.x1 = std::min(box.x1, rec.width), box.y1 = std::min(box.y1, rec.height);
+    x0 = box.x0, y0 = box.y0;
+    width = std::max(0, box.x1 - box.x0), height = std::max(0, box.y1 - box.y0);
+    pixels.resize(static_cast<size_t>(width) * height);
     runs.clear();
     for (int y = 0; y < height; ++y) {
-        const uint32_t* row = pixels.data() + static_cast<size_t>(y) * width;
+        const uint32_t* from = rec.pixels + static_cast<size_t>(y0 + y) * rec.pitch + x0;
+        uint32_t* row = pixels.data() + static_cast<size_t>(y) * width;
+        std::copy(from, from + width, row);
         int x = 0;
         while (x < width) {
             const uint32_t a = row[x] >> 24;
@@ -34,11 +32,13 @@ void LayerCache::IndexRuns() {
             }
             const bool opaque = a == 255;
             int end = x + 1;
-            while (end < width && (row[end] >> 24 == 255) == opaque && row[end] >> 24 != 0) ++end;
-            runs.push_back({y, x, end, opaque});
+            while (end < width && row[end] >> 24 != 0 && (row[end] >> 24 == 255) == opaque) ++end;
+            runs.push_back({y0 + y, x0 + x, x0 + end, opaque});
             x = end;
         }
     }
+    valid = true;
+    failed = false;
 }
 
 namespace {
@@ -57,18 +57,18 @@ inline uint32_t OverPremultiplied(uint32_t d, uint32_t s) {
 void LayerCache::Blit(PixelBuffer& dst, PixelClip clip) const {
     if (!dst.pixels || !valid) return;
     clip.x0 = std::max({clip.x0, 0}), clip.y0 = std::max({clip.y0, 0});
-    clip.x1 = std::min({clip.x1, dst.width, width}), clip.y1 = std::min({clip.y1, dst.height, height});
+    clip.x1 = std::min(clip.x1, dst.width), clip.y1 = std::min(clip.y1, dst.height);
     if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
     for (const Run& r : runs) {
         if (r.y < clip.y0 || r.y >= clip.y1) continue;
         const int x0 = std::max(r.x0, clip.x0), x1 = std::min(r.x1, clip.x1);
         if (x0 >= x1) continue;
-        const uint32_t* src = pixels.data() + static_cast<size_t>(r.y) * width;
+        const uint32_t* src = pixels.data() + static_cast<size_t>(r.y - y0) * width + (x0 - this->x0);
         uint32_t* out = dst.pixels + static_cast<size_t>(r.y) * dst.pitch;
         if (r.opaque) {
-            std::memcpy(out + x0, src + x0, static_cast<size_t>(x1 - x0) * sizeof(uint32_t));
+            std::memcpy(out + x0, src, static_cast<size_t>(x1 - x0) * sizeof(uint32_t));
         } else {
-            for (int x = x0; x < x1; ++x) out[x] = OverPremultiplied(out[x], src[x]);
+            for (int x = x0; x < x1; ++x) out[x] = OverPremultiplied(out[x], src[x - x0]);
         }
     }
 }
@@ -76,7 +76,7 @@ void LayerCache::Blit(PixelBuffer& dst, PixelClip clip) const {
 void LayerCache::Clear() {
     pixels = {};
     runs = {};
-    width = height = 0;
+    x0 = y0 = width = height = 0;
     valid = seenValid = failed = false;
 }
 

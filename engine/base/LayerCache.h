@@ -38,20 +38,21 @@ struct LayerCache {
         bool operator==(const Key& o) const;
     };
 
+    // The picture covers device pixels [x0, x0 + width) x [y0, y0 + height):
+    // the box of what was drawn, so a small picture costs little memory.
     std::vector<uint32_t> pixels;
-    int width = 0, height = 0;
-    std::vector<Run> runs;
-    Key key;  // what the pixels show, when valid
+    int x0 = 0, y0 = 0, width = 0, height = 0;
+    std::vector<Run> runs;  // in device pixels
+    Key key;                // what the pixels show, when valid
     bool valid = false;
     bool failed = false;  // recording at `key` could not capture everything (text)
     Key seen;             // the key of the last frame that asked for this picture
     bool seenValid = false;
     int recordings = 0;  // how often the picture was (re)drawn offscreen
 
-    // Sizes the buffer to w x h and clears it to transparent.
-    PixelBuffer Reset(int w, int h);
-    // Cuts the rows into runs after recording.
-    void IndexRuns();
+    // Takes the box `box` of a recording buffer (premultiplied, transparent
+    // outside what was drawn) as the picture, and cuts its rows into runs.
+    void Capture(const PixelBuffer& recording, PixelClip box);
     // Composites the picture over dst inside clip.
     void Blit(PixelBuffer& dst, PixelClip clip) const;
     // Forgets the picture (and frees its memory).

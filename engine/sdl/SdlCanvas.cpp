@@ -5,6 +5,7 @@
 #include "engine/base/LayerCache.h"
 #include "engine/base/Rasterizer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -85,14 +86,38 @@ PixelClip SdlCanvas::CurrentClip(SDL_Surface* s) const {
 bool SdlCanvas::BeginLayerDevice(LayerCache& cache) {
     SDL_Surface* s = layer_ ? nullptr : DirectTarget();
     if (!s) return false;  // no pixels to draw into, or a picture inside a picture
-    layerPixels_ = cache.Reset(s->w, s->h);
+    const size_t n = static_cast<size_t>(s->w) * s->h;
+    if (scratch_.size() != n) scratch_.assign(n, 0u);
+    layerPixels_ = {scratch_.data(), s->w, s->h, s->w};
+    touched_ = {s->w, s->h, 0, 0};
     layer_ = &cache;
     layerSpoiled_ = false;
     return true;
 }
 
+void SdlCanvas::Touch(float x0, float y0, float x1, float y1) {
+    if (!layer_) return;
+    // Far-off (or not-a-number) coordinates are held to a range ints keep;
+    // a pixel of slack on each side covers the antialiased rims.
+    auto pixel = [](float v) {
+        return v > 1e6f ? 1000000 : v > -1e6f ? static_cast<int>(std::floor(v)) : -1000000;
+    };
+    PixelClip box{pixel(x0) - 1, pixel(y0) - 1, pixel(x1) + 3, pixel(y1) + 3};
+    touched_.x0 = std::min(touched_.x0, box.x0), touched_.y0 = std::min(touched_.y0, box.y0);
+    touched_.x1 = std::max(touched_.x1, box.x1), touched_.y1 = std::max(touched_.y1, box.y1);
+}
+
 bool SdlCanvas::EndLayerDevice() {
     if (!layer_) return false;
+    PixelClip box = touched_;
+    box.x0 = std::max(box.x0, 0), box.y0 = std::max(box.y0, 0);
+    box.x1 = std::min(box.x1, layerPixels_.width), box.y1 = std::min(box.y1, layerPixels_.height);
+    if (box.x0 >= box.x1 || box.y0 >= box.y1) box = {0, 0, 0, 0};
+    if (!layerSpoiled_) layer_->Capture(layerPixels_, box);
+    for (int y = box.y0; y < box.y1; ++y) {
+        uint32_t* row = layerPixels_.pixels + static_cast<size_t>(y) * layerPixels_.pitch;
+        std::fill(row + box.x0, row + box.x1, 0u);
+    }
     layer_ = nullptr;
     layerPixels_ = {};
     return !layerSpoiled_;
@@ -100,7 +125,7 @@ bool SdlCanvas::EndLayerDevice() {
 
 bool SdlCanvas::BlitLayerDevice(const LayerCache& cache) {
     SDL_Surface* s = layer_ ? nullptr : DirectTarget();
-    if (!s || !cache.valid || cache.width != s->w || cache.height != s->h) return false;
+    if (!s || !cache.valid) return false;
     SDL_RenderFlush(renderer_);
     PixelBuffer px = Pixels(s);
     cache.Blit(px, CurrentClip(s));
@@ -111,6 +136,14 @@ bool SdlCanvas::BlitLayerDevice(const LayerCache& cache) {
 void SdlCanvas::DrawTrianglesDevice(std::span<const Vertex> vertices, std::span<const int> indices) {
     if (SDL_Surface* s = DirectTarget()) {
         SDL_RenderFlush(renderer_);  // what SDL has queued lies underneath
+        if (layer_ && !vertices.empty()) {
+            Vec2 lo = vertices[0].pos, hi = lo;
+            for (const Vertex& v : vertices) {
+                lo.x = std::min(lo.x, v.pos.x), lo.y = std::min(lo.y, v.pos.y);
+                hi.x = std::max(hi.x, v.pos.x), hi.y = std::max(hi.y, v.pos.y);
+            }
+            Touch(lo.x, lo.y, hi.x, hi.y);
+        }
         PixelBuffer px = DirectPixels(s);
         PixelClip clip = CurrentClip(s);
         RasterTriangles(px, clip, vertices, indices);
@@ -126,6 +159,7 @@ void SdlCanvas::FillRectDevice(float x, float y, float w, float h, Color c) {
     // renderer is a span fill instead of triangle rasterising.
     if (SDL_Surface* s = DirectTarget()) {
         SDL_RenderFlush(renderer_);
+        Touch(std::min(x, x + w), std::min(y, y + h), std::max(x, x + w), std::max(y, y + h));
         PixelBuffer px = DirectPixels(s);
         PixelClip clip = CurrentClip(s);
         RasterRect(px, clip, x, y, w, h, c);
@@ -143,6 +177,14 @@ bool SdlCanvas::FillConvexDevice(std::span<const Vec2> outline, std::span<const 
     SDL_Surface* s = DirectTarget();
     if (!s) return false;
     SDL_RenderFlush(renderer_);
+    if (layer_ && !outline.empty()) {
+        Vec2 lo = outline[0], hi = lo;
+        for (Vec2 p : outline) {
+            lo.x = std::min(lo.x, p.x), lo.y = std::min(lo.y, p.y);
+            hi.x = std::max(hi.x, p.x), hi.y = std::max(hi.y, p.y);
+        }
+        Touch(lo.x, lo.y, hi.x, hi.y);
+    }
     PixelBuffer px = DirectPixels(s);
     PixelClip clip = CurrentClip(s);
     RasterConvex(px, clip, outline, colors);

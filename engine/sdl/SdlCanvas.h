@@ -71,8 +71,13 @@ private:
     int drawCalls_ = 0, callsThisFrame_ = 0;
     // Recording an offscreen picture: shapes go into its pixels; text cannot
     // (SDL draws it on the target), so a text run spoils the recording.
+    // Recording goes into one device-sized buffer kept transparent between
+    // recordings; only the box drawn into is copied out and cleared again.
+    void Touch(float x0, float y0, float x1, float y1);
     LayerCache* layer_ = nullptr;
+    std::vector<uint32_t> scratch_;
     PixelBuffer layerPixels_;
+    PixelClip touched_;
     bool layerSpoiled_ = false;
 };
 

@@ -176,7 +176,12 @@ TEST_F(CachedLayer, CopiedFramesMatchDrawnFrames) {
         for (int i = 0; i < 3; ++i) draw(cached.root);
         EXPECT_LE(MaxDifference(draw(cached.root), want), 2);
         if (c.sky) EXPECT_EQ(cached.sky->layerCache()->recordings, 1);
-        if (c.card) EXPECT_EQ(cached.card->layerCache()->recordings, 1);
+        if (c.card) {
+            EXPECT_EQ(cached.card->layerCache()->recordings, 1);
+            // The picture keeps only the card's box (400 x 260 units, a quarter of that in pixels).
+            EXPECT_LT(cached.card->layerCache()->width, 130);
+            EXPECT_LT(cached.card->layerCache()->height, 100);
+        }
     }
 }
 
