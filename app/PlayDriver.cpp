@@ -10,6 +10,7 @@
 #include "engine/base/CanvasFrame.h"
 #include "play/Model3Play.h"
 #include "play/ModelNorPlay.h"
+#include "state/GameManager.h"
 #include "ui/Game.h"
 #include "ui/ModelNorGameUI.h"
 #include "ui/UIManager.h"
@@ -72,8 +73,10 @@ void PlayDriver::Drag(eng::Vec2 from, eng::Vec2 to, int steps) {
 bool PlayDriver::Won() const {
     BasePanel* top = UIManager::Instance().GetTopPanel();
     if (!top) return false;
-    // A stage gift comes first on a tenth stage and gives way to the result by itself.
+    // A stage gift comes first on a tenth stage and gives way to the result by
+    // itself; a daily challenge ends on its reward panel.
     const UIPanelType t = top->GetUIPanelType();
+    if (t == UIPanelType::EveryDayOver) return GameManager::Instance().ed();
     return t == UIPanelType::GameOver || t == UIPanelType::Mode3Over;
 }
 
