@@ -37,6 +37,10 @@ public:
     std::string background;                  // sprite path of the board picture, chosen by SetBoardSize
     DailyLayoutStore* dailyStore = nullptr;  // where the daily layout is kept; set by the controller
     TileRandom random{std::random_device{}()};
+    // The random source of the deals when set (not owned; it outlives the
+    // board): the controller passes the run's dealing engine, so a seeded run
+    // deals the same boards. Unset, the board's own `random` deals.
+    TileRandom* dealRandom = nullptr;
 
     // Geometry, then (if genSlider) a deal: the daily layout in the daily
     // challenge, a fresh random one otherwise.
@@ -48,7 +52,9 @@ public:
     void GenRandomSlider(int sliderCount);      // a random solvable layout; the count is not used
     bool GenRandomSlider(const TileLayout& a);  // `a` becomes the starting layout
     void GenEDRandomSlider(int sliderCount);    // today's layout, drawn and stored on first use
-    TileLayout RandomArr(int length) { return TileGrid::RandomArr(length, random); }
+    TileLayout RandomArr(int length) {
+        return TileGrid::RandomArr(length, dealRandom ? *dealRandom : random);
+    }
 
     // Replaces all tiles by those of `board`. Refused with a log line unless it
     // is a layout of this board's size.

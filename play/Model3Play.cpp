@@ -10,6 +10,7 @@
 #include "engine/base/Routine.h"
 #include "play/BoardView.h"
 #include "play/TileView.h"
+#include "state/DealRandom.h"
 #include "state/GameManager.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
@@ -111,6 +112,7 @@ void Model3Play::SetBoard(M3Board*& target, const char* name) {
     }
     target->name = name;
     target->dailyStore = dailyStore_.get();
+    target->dealRandom = &DealRandom::Engine();  // --seed makes the deals repeatable
     boardScale = std::min(boardCorrector.w, boardCorrector.h) / std::min(standardRatio.x, standardRatio.y);
     eng::LogInfo("Board Scale : " + std::to_string(boardScale));
 }

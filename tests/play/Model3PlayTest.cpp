@@ -7,6 +7,7 @@
 #include "core/TileSolvability.h"
 #include "engine/base/Log.h"
 #include "play/InputController.h"
+#include "state/DealRandom.h"
 #include "tests/play/FrameDriver.h"
 
 namespace {
@@ -160,6 +161,22 @@ TEST_F(Model3PlayTest, ASaveThatCannotBeReadIsDiscardedAndAFreshBoardDealt) {
         // The fresh game has replaced the unreadable text.
         EXPECT_TRUE(ParseModel3Save(store().GetString(PlayerPre::NPuzzleGameSaveKey(2)), 4)) << r.label;
     }
+}
+
+TEST_F(Model3PlayTest, TheRunsSeedDealsTheBoard) {
+    // Each deal on an empty store, so no saved game stands in for the deal.
+    auto deal = [this](uint32_t seed) {
+        Prefs::SetStore(nullptr);
+        DealRandom::Seed(seed);
+        NewController();
+        play->StartPlay();
+        return play->board->layout;
+    };
+    const TileLayout first = deal(20261222);
+    EXPECT_EQ(first.size, 4);
+    EXPECT_TRUE(Solvable(first));
+    EXPECT_EQ(deal(20261222), first) << "the same seed must deal the same board";
+    EXPECT_NE(deal(7), first);
 }
 
 TEST_F(Model3PlayTest, SolvingWithTheSolverMovesWinsAndStopsTheClock) {
