@@ -27,6 +27,18 @@ void UIManager::ResetForTests() {
     Slot().reset();
 }
 
+void UIManager::Shutdown() {
+    panelStack.clear();
+    for (auto& [type, panel] : panelDict) {
+        eng::Node* root = panel->canvasGroup;
+        panel.reset();
+        if (root != nullptr) root->Destroy();
+    }
+    panelDict.clear();
+    canvasTransform = nullptr;
+    ownCanvas_.reset();
+}
+
 UIManager::UIManager() {
     if (auto text = eng::Assets::ReadText("UIPanelType.json")) {
         panelPathDict = ParsePanelTable(*text);

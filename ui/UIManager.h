@@ -27,6 +27,11 @@ public:
     static UIManager& Instance();
     // Drops every panel and the stack and reads the panel table again (tests).
     static void ResetForTests();
+    // The end of the run, before the scene's nodes go: the stack is emptied,
+    // every panel is destroyed and then its root node, so no button of a gone
+    // panel is left to call into it, and the canvas is let go. The panel table
+    // stays: after SetCanvasTransform panels are made afresh.
+    void Shutdown();
 
     void PushPanel(UIPanelType panelType);
     void PopPanel();

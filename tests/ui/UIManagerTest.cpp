@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@ std::vector<std::string> g_journal;
 class RecordingPanel : public BasePanel {
 public:
     explicit RecordingPanel(UIPanelType t) : BasePanel(t) {}
+    // Reads its root on the way out: a root deleted first is a use after free.
+    ~RecordingPanel() override { Note(canvasGroup != nullptr && canvasGroup->parent() ? "gone" : "orphan"); }
     void OnEnter() override {
         Show();
         Note("enter");
@@ -124,6 +128,34 @@ TEST_F(UIManagerTest, UnavailablePanelIsLoggedAndIgnored) {
     EXPECT_TRUE(Journal().empty());
     EXPECT_EQ(Types(), (V{"GameStart"}));
     EXPECT_TRUE(log.Contains("EveryDay is not available"));
+}
+
+TEST_F(UIManagerTest, ShutdownDestroysPanelsBeforeTheirNodesAndKeepsTheTable) {
+    auto& ui = UIManager::Instance();
+    auto canvas = std::make_unique<eng::Node>("UIPanels");
+    canvas->Add<eng::Node>("ServiceOverlay");  // not a panel's: stays
+    ui.SetCanvasTransform(canvas.get());
+    ui.PushPanel(UIPanelType::Game);
+    ui.PushPanel(UIPanelType::Pause);
+    Journal();
+
+    ui.Shutdown();
+    V journal = Journal();
+    std::sort(journal.begin(), journal.end());
+    EXPECT_EQ(journal, (V{"Game.gone", "Pause.gone"}));
+    EXPECT_EQ(ui.GetTopPanel(), nullptr);
+    EXPECT_EQ(ui.TryGetPanel(UIPanelType::Game), nullptr);
+    ASSERT_EQ(canvas->childCount(), 1);
+    EXPECT_EQ(canvas->child(0)->name, "ServiceOverlay");
+
+    // The scene goes; a new canvas gets fresh panels from the same table.
+    canvas.reset();
+    auto next = std::make_unique<eng::Node>("UIPanels");
+    ui.SetCanvasTransform(next.get());
+    ui.PushPanel(UIPanelType::Game);
+    EXPECT_EQ(Types(), (V{"Game"}));
+    EXPECT_NE(next->Find("Game"), nullptr);
+    ui.Shutdown();
 }
 
 TEST(UIPanelTable, RowsAreCheckedAndTheFirstOfATypeWins) {
