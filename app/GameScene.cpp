@@ -7,6 +7,7 @@
 #include "engine/base/Keyboard.h"
 #include "engine/base/Log.h"
 #include "engine/base/SceneRenderer.h"
+#include "engine/base/StartupTimeline.h"
 #include "engine/sdl/DataFolder.h"
 #include "engine/sqlite/SqlitePreferences.h"
 #include "services/Common.h"
@@ -45,6 +46,7 @@ GameScene::GameScene(const Options& o, std::shared_ptr<Platform> platform,
         Prefs::SetStore(std::move(journal));
     }
 
+    eng::StartupTimeline::Mark("store open");
     if (!audio_) {
         auto silent = std::make_unique<eng::MemoryAudioDevice>();
         silent_ = silent.get();
@@ -73,6 +75,7 @@ GameScene::GameScene(const Options& o, std::shared_ptr<Platform> platform,
     config.store = []() -> eng::Preferences& { return Prefs::Store(); };
     config.chineseTexts = [facade] { return facade->isChineseLanguge == 1; };
     Services::Start(std::move(config));
+    eng::StartupTimeline::Mark("panels registered, services");
 
     facade->SetPanels(&panelStack_);
     facade->SetCapture(capture);
@@ -80,6 +83,7 @@ GameScene::GameScene(const Options& o, std::shared_ptr<Platform> platform,
     facade->SetAudioDevice(audio_.get());
     const bool chinese = o.lang ? *o.lang == "zh" : Common::isChineseLanguge();
     facade->Awake(chinese);
+    eng::StartupTimeline::Mark("first-launch set-up");
     facade->Start();
 }
 
@@ -87,7 +91,7 @@ GameScene::~GameScene() {
     Quit();
     // Panels go before the nodes they were built into, the nodes before the
     // services and the sound device that their callbacks reach.
-    UIManager::ResetForTests();
+    UIManager::Instance().Shutdown();
     Services::Stop();
     eng::Frame::Reset();
     router_.reset();

@@ -17,13 +17,13 @@
 #include "app/ScriptRunner.h"
 #include "engine/base/Color.h"
 #include "engine/base/Log.h"
+#include "engine/base/StartupTimeline.h"
 #include "engine/headless/HeadlessScreen.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/Window.h"
 
 namespace {
 
-const auto kProcessStart = std::chrono::steady_clock::now();
 const eng::Color kLetterbox = eng::Rgb(0x14102A);
 std::atomic<bool> stopRequested{false};
 
@@ -32,9 +32,10 @@ void OnSignal(int) {
 }
 
 void LogFirstFrame() {
-    const auto ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart);
-    eng::LogInfo("first frame presented " + std::to_string(static_cast<int>(ms.count())) + " ms after start");
+    const double ms = eng::StartupTimeline::SinceStart();
+    eng::StartupTimeline::Mark("present");
+    eng::StartupTimeline::Report();
+    eng::LogInfo("first frame presented " + std::to_string(static_cast<int>(ms)) + " ms after start");
 }
 
 int RunHeadless(const Options& o) {
@@ -58,7 +59,9 @@ int RunHeadless(const Options& o) {
         draw();
     };
     auto update = [&] { scene.Update(1.f / 60); };
-    frame();
+    update();
+    eng::StartupTimeline::Mark("first update");
+    draw();
     LogFirstFrame();
 
     if (o.autoplay) {
@@ -100,7 +103,9 @@ int RunWindow(const Options& o) {
         return window->frame();
     };
     FrameCapture capture([&](const eng::Rect* r) { return window->Capture(r); }, draw);
-    GameScene scene(o, std::make_shared<DesktopPlatform>(), eng::sdl::SdlAudioDevice::Open(), &capture);
+    auto audio = eng::sdl::SdlAudioDevice::Open();
+    eng::StartupTimeline::Mark("audio device");
+    GameScene scene(o, std::make_shared<DesktopPlatform>(), std::move(audio), &capture);
     live = &scene;
     window->onPointer = [&](const eng::PointerEvent& e) { scene.Pointer(e); };
     window->onWillEnterBackground = [&] { scene.WillEnterBackground(); };
@@ -117,7 +122,9 @@ int RunWindow(const Options& o) {
         const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
         last = now;
         scene.Update(first ? 1.f / 60 : dt);
+        if (first) eng::StartupTimeline::Mark("first update");
         draw();
+        if (first) eng::StartupTimeline::Mark("first frame drawn");
         window->Present();
         if (first) LogFirstFrame(), first = false;
     }
@@ -128,6 +135,7 @@ int RunWindow(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    eng::StartupTimeline::Mark("main");
     const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::cerr << "blockaway: " << parsed.error << "\n" << Usage();

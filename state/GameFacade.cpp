@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/StartupTimeline.h"
 #include "services/AdBridge.h"
 #include "services/Background.h"
 #include "services/BreakGate.h"
@@ -50,6 +51,7 @@ void GameFacade::Awake(bool deviceIsChinese) {
 void GameFacade::Start() {
     InitManager();
     UIStart();
+    eng::StartupTimeline::Mark("start menu built");
     AppPauseHandler& pause = AppPauseHandler::Instance();
     pause.SetOnUnPlaying([this] { return OnUnplaying(); });
     pause.SetOnPopUpPanel([this] { return PopUpPanel(); });
@@ -60,15 +62,18 @@ void GameFacade::InitManager() {
     sysLanMng = &SysLanManager::Instance();
     sysLanMng->languageFlag = [this] { return isChineseLanguge; };
     sysLanMng->OnInit();
+    eng::StartupTimeline::Mark("texts");
     if (VoiceManager::Instance() == nullptr && audio_ != nullptr) {
         ownVoice_ = std::make_unique<VoiceManager>(*audio_);
         ownVoice_->Start();
     }
+    eng::StartupTimeline::Mark("sound");
     vcMng = VoiceManager::Instance();
     if (vcMng == nullptr) eng::LogWarning("GameFacade: no sound device; the game runs silent");
     gameMng = &GameManager::Instance();
     gameMng->OnInit();
     gameMng->SetFeedback(this);
+    eng::StartupTimeline::Mark("game state");
 }
 
 void GameFacade::UpdateManager() {

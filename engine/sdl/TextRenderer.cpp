@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/base/StartupTimeline.h"
 #include "engine/base/TextLayout.h"
 
 namespace eng::sdl {
@@ -24,9 +25,11 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
         }
         ttfStarted_ = true;
     }
+    StartupTimeline::Mark("ttf init");
     regular_ = FindGameFont(false);
     bold_ = FindGameFont(true);
     if (bold_ && regular_ && bold_->path == regular_->path && bold_->index == regular_->index) bold_.reset();
+    StartupTimeline::Mark("font lookup");
 }
 
 TextRenderer::~TextRenderer() {
@@ -55,6 +58,7 @@ _TTF_Font* TextRenderer::Face(int px, bool bold) {
     else if (bold && !bold_)
         TTF_SetFontStyle(f, TTF_STYLE_BOLD);
     faces_[key] = f;
+    StartupTimeline::Mark("font open " + std::to_string(px) + (bold ? "px bold" : "px"));
     return f;
 }
 

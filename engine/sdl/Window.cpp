@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/base/Log.h"
+#include "engine/base/StartupTimeline.h"
 
 namespace eng::sdl {
 
@@ -12,6 +13,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o) {
         LogError(std::string("window: SDL video failed to start: ") + SDL_GetError());
         return nullptr;
     }
+    StartupTimeline::Mark("sdl init");
     std::unique_ptr<Window> w(new Window());
     w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
                                   o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -19,6 +21,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o) {
         LogError(std::string("window: cannot create the window: ") + SDL_GetError());
         return nullptr;
     }
+    StartupTimeline::Mark("window");
     Uint32 flags = o.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (o.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, flags);
@@ -30,6 +33,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o) {
         LogError(std::string("window: cannot create a renderer: ") + SDL_GetError());
         return nullptr;
     }
+    StartupTimeline::Mark("renderer");
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(w->renderer_, &info) == 0) {
         w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
