@@ -25,6 +25,8 @@ public:
     }
     bool HasKey(const std::string& key) const override { return store_->HasKey(key); }
     void Flush() override { store_->Flush(); }
+    void BeginBatch() override { store_->BeginBatch(); }
+    void EndBatch(bool commit) override { store_->EndBatch(commit); }
 
     // The keys written since the program started.
     const std::set<std::string>& Written() const { return written_; }

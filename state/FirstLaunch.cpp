@@ -7,6 +7,9 @@
 bool RunFirstLaunchSetUp(bool deviceIsChinese) {
     eng::Preferences& store = Prefs::Store();
     if (store.HasKey(PlayerPre::Launched)) return false;
+    // One batch: the defaults reach the disk together, with one sync instead
+    // of one per key, and a set-up cut short leaves none of them.
+    eng::Preferences::Batch batch(store);
 
     PlayerPre::SetLvKey(1, 1, 1, 0);  // stage 1 of tier 1 open in both sliding modes
     PlayerPre::SetLvKey(2, 1, 1, 0);

@@ -1,8 +1,10 @@
 #pragma once
 // The persistent key-value store that holds all of the player's progress.
 // Integers, floats and strings are kept apart: a key written as one kind is
-// not visible to reads of another kind. Every write is durable when it returns.
+// not visible to reads of another kind. Every write is durable when it returns,
+// except inside a Batch, whose writes become durable together when it ends.
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -26,6 +28,29 @@ public:
 
     // Makes pending writes durable (a no-op for stores that commit every write).
     virtual void Flush() {}
+
+    // Writes that belong together (a first launch's defaults): while a Batch
+    // lives, the writes are seen by reads at once but stored all or nothing,
+    // and are durable when the outermost Batch ends. A Batch left by an
+    // exception drops its writes where the store can. Batches nest; the
+    // outermost one decides. Stores without transactions ignore them.
+    class Batch {
+    public:
+        explicit Batch(Preferences& store) : store_(store), exceptions_(std::uncaught_exceptions()) {
+            store_.BeginBatch();
+        }
+        ~Batch() { store_.EndBatch(std::uncaught_exceptions() == exceptions_); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Preferences& store_;
+        int exceptions_;
+    };
+
+    // Called by Batch; `commit` false drops the writes of the batch.
+    virtual void BeginBatch() {}
+    virtual void EndBatch(bool /*commit*/) {}
 };
 
 // A store that lives in memory only: for tests and for runs without a data folder.

@@ -115,6 +115,8 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path file) : file_(std::mo
 }
 
 SqlitePreferences::~SqlitePreferences() {
+    // A batch still open here was cut short: nothing of it is committed.
+    if (batchOpen_) Exec(db_, "ROLLBACK");
     Close();
 }
 
@@ -308,6 +310,31 @@ bool SqlitePreferences::HasKey(const std::string& key) const {
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
     return found;
+}
+
+void SqlitePreferences::BeginBatch() {
+    if (batchDepth_++ > 0 || !db_) return;
+    // IMMEDIATE takes the write lock now, so no write of the batch can fail
+    // half way for want of it.
+    if (Exec(db_, "BEGIN IMMEDIATE") == SQLITE_OK)
+        batchOpen_ = true;
+    else
+        LogError("preferences: cannot begin a batch (" + Message(db_) +
+                 "); its writes are stored one by one");
+}
+
+void SqlitePreferences::EndBatch(bool commit) {
+    if (batchDepth_ == 0 || --batchDepth_ > 0 || !batchOpen_) return;
+    batchOpen_ = false;
+    if (!commit) {
+        Exec(db_, "ROLLBACK");
+        LogWarning("preferences: a batch of writes was abandoned; none of it is stored");
+        return;
+    }
+    if (Exec(db_, "COMMIT") != SQLITE_OK) {
+        LogError("preferences: could not store a batch of writes (" + Message(db_) + "); none of it is kept");
+        if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+    }
 }
 
 std::string SqlitePreferences::IntegrityCheck() const {

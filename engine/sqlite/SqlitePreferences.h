@@ -5,7 +5,9 @@
 // floats and strings apart, so a read of another kind sees the default. Every
 // write is its own transaction and is committed (WAL journal, synchronous=FULL)
 // before the call returns: a write that returned survives a killed process and
-// a power cut. Keys and values only ever reach SQLite as bound parameters.
+// a power cut. A Batch is one transaction: its writes reach the disk with one
+// sync when it ends, and a process killed before that leaves none of them.
+// Keys and values only ever reach SQLite as bound parameters.
 //
 // A file that is not a database, is damaged, or holds some other schema is
 // never fatal: it is logged, renamed aside with a ".damaged-<time>" suffix (kept
@@ -40,6 +42,8 @@ public:
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
     bool HasKey(const std::string& key) const override;
+    void BeginBatch() override;
+    void EndBatch(bool commit) override;
 
     // False when the file could not be used and the store lives in memory.
     bool IsPersistent() const { return persistent_; }
@@ -73,6 +77,8 @@ private:
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> stmts_;
     bool persistent_ = false;
+    int batchDepth_ = 0;
+    bool batchOpen_ = false;  // the outermost batch's transaction began
 };
 
 }  // namespace eng

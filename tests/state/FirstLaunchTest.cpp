@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "engine/sqlite/SqlitePreferences.h"
 #include "state/PlayerPre.h"
@@ -71,6 +74,47 @@ TEST_F(FirstLaunchTest, DefaultsSurviveARestartOnDisk) {
     Prefs::SetStore(std::make_unique<eng::SqlitePreferences>(file));
     EXPECT_FALSE(RunFirstLaunchSetUp(true));
     ExpectFreshInstall(store());
+}
+
+// Notes each write with whether a batch was open around it.
+class BatchNotingStore : public eng::MemoryPreferences {
+public:
+    void SetInt(const std::string& key, int value) override {
+        Note(key);
+        MemoryPreferences::SetInt(key, value);
+    }
+    void SetFloat(const std::string& key, float value) override {
+        Note(key);
+        MemoryPreferences::SetFloat(key, value);
+    }
+    void SetString(const std::string& key, const std::string& value) override {
+        Note(key);
+        MemoryPreferences::SetString(key, value);
+    }
+    void BeginBatch() override { ++depth, ++batches; }
+    void EndBatch(bool commit) override { --depth, committed = commit; }
+    std::vector<std::string> outside;  // keys written with no batch open
+    int writes = 0, depth = 0, batches = 0;
+    bool committed = false;
+
+private:
+    void Note(const std::string& key) {
+        ++writes;
+        if (depth == 0) outside.push_back(key);
+    }
+};
+
+TEST_F(FirstLaunchTest, TheDefaultsAreWrittenAsOneBatch) {
+    auto owned = std::make_unique<BatchNotingStore>();
+    BatchNotingStore& s = *owned;
+    Prefs::SetStore(std::move(owned));
+    ASSERT_TRUE(RunFirstLaunchSetUp(false));
+    EXPECT_EQ(s.batches, 1);
+    EXPECT_EQ(s.depth, 0);
+    EXPECT_TRUE(s.committed);
+    EXPECT_GT(s.writes, 10);
+    EXPECT_TRUE(s.outside.empty()) << s.outside.front();
+    ExpectFreshInstall(s);
 }
 
 }  // namespace

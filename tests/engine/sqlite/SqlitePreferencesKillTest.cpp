@@ -1,5 +1,6 @@
 // A writer process is killed at a random moment, over and over; every write it
 // had seen return must be in the file afterwards, and the file must be sound.
+// A writer of batches, killed the same way, leaves each batch whole or absent.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -107,6 +108,69 @@ TEST(SqlitePreferencesKill, EveryReturnedWriteSurvivesSigkill) {
         if (round > 0) {
             EXPECT_TRUE(prefs.HasKey(Key(round - 1, 0)));
         }
+    }
+}
+
+// Child side: batch b writes kBatchKeys keys "b<b>-<k>" and then "Launched" = b,
+// the way a first launch ends with its marker; reported once the batch ended.
+constexpr int kBatchKeys = 40;
+
+[[noreturn]] void WriteBatchesUntilKilled(const std::filesystem::path& file, int reportFd) {
+    eng::SqlitePreferences prefs(file);
+    for (int32_t b = 0; b < 1000000; ++b) {
+        {
+            eng::Preferences::Batch batch(prefs);
+            for (int k = 0; k < kBatchKeys; ++k)
+                prefs.SetInt("b" + std::to_string(b) + "-" + std::to_string(k), b);
+            prefs.SetInt("Launched", b);
+        }
+        if (write(reportFd, &b, sizeof b) != sizeof b) _exit(2);
+    }
+    _exit(0);
+}
+
+TEST(SqlitePreferencesKill, ABatchCutShortLeavesNothingOfItAndTheMarkerOnlyWithTheRest) {
+    std::mt19937 rng(20261223);
+    for (int round = 0; round < 6; ++round) {
+        TempDir dir;
+        const auto file = dir.path() / "prefs.db";
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            WriteBatchesUntilKilled(file, fds[1]);
+        }
+        close(fds[1]);
+        int32_t last = -1, b = 0;
+        // Round 0 kills as early as it can, inside the very first batch or before it.
+        if (round > 0) {
+            ASSERT_TRUE(ReadReport(fds[0], b)) << "the writer reported nothing";
+            last = b;
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(std::uniform_int_distribution<>(1, 120)(rng)));
+        }
+        kill(child, SIGKILL);
+        while (ReadReport(fds[0], b)) last = b;
+        close(fds[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
+
+        eng::SqlitePreferences prefs(file);
+        ASSERT_TRUE(prefs.IsPersistent());
+        EXPECT_EQ(prefs.IntegrityCheck(), "ok") << "round " << round;
+        const int marker = prefs.GetInt("Launched", -1);
+        EXPECT_GE(marker, last) << "a batch that had ended is lost, round " << round;
+        // Every batch up to the marker is whole; the one after it left nothing.
+        for (int32_t n = 0; n <= marker + 1; ++n) {
+            int present = 0;
+            for (int k = 0; k < kBatchKeys; ++k)
+                present += prefs.HasKey("b" + std::to_string(n) + "-" + std::to_string(k)) ? 1 : 0;
+            EXPECT_EQ(present, n <= marker ? kBatchKeys : 0) << "batch " << n << ", round " << round;
+        }
+        std::fprintf(stderr, "round %d: %d batches stored before the kill\n", round, marker + 1);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -71,6 +72,39 @@ TEST_F(SqlitePreferencesTest, KindsAreKeptApartAndAWriteOfAnotherKindReplaces) {
     EXPECT_EQ(prefs.GetInt("Launched"), 0);
     EXPECT_EQ(prefs.GetFloat("Launched"), 0.f);
     EXPECT_EQ(prefs.GetString("Launched"), "");
+}
+
+TEST_F(SqlitePreferencesTest, ABatchLandsWholeAtItsEndOrNotAtAll) {
+    {
+        eng::SqlitePreferences prefs(file_);
+        {
+            eng::Preferences::Batch outer(prefs);
+            prefs.SetInt("Tip", 10);
+            {
+                eng::Preferences::Batch inner(prefs);  // nested: the outer one decides
+                prefs.SetString("EDLevel1", "4-117");
+            }
+            EXPECT_EQ(prefs.GetInt("Tip"), 10);   // seen at once by the writer
+            eng::SqlitePreferences other(file_);  // another connection: nothing committed yet
+            EXPECT_FALSE(other.HasKey("Tip"));
+            EXPECT_FALSE(other.HasKey("EDLevel1"));
+        }
+        eng::LogCapture log;
+        try {
+            eng::Preferences::Batch abandoned(prefs);
+            prefs.SetInt("Launched", 1);
+            throw std::runtime_error("set-up failed");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_TRUE(log.Contains("abandoned"));
+        EXPECT_FALSE(prefs.HasKey("Launched"));
+        prefs.SetInt("Voice", 1);  // single writes work again after the batch
+    }
+    eng::SqlitePreferences prefs(file_);
+    EXPECT_EQ(prefs.GetInt("Tip"), 10);
+    EXPECT_EQ(prefs.GetString("EDLevel1"), "4-117");
+    EXPECT_FALSE(prefs.HasKey("Launched"));
+    EXPECT_EQ(prefs.GetInt("Voice"), 1);
 }
 
 TEST_F(SqlitePreferencesTest, KeysAndValuesAreDataNotSql) {
