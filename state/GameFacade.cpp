@@ -78,6 +78,7 @@ void GameFacade::InitManager() {
 
 void GameFacade::UpdateManager() {
     if (sysLanMng != nullptr) sysLanMng->Update();
+    if (vcMng != nullptr) vcMng->Update();
 }
 
 void GameFacade::DestroyManager() {

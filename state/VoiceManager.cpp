@@ -1,5 +1,7 @@
 #include "state/VoiceManager.h"
 
+#include <chrono>
+
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "services/AdsManager.h"
@@ -15,12 +17,14 @@ VoiceManager* VoiceManager::Instance() {
     return live;
 }
 
-VoiceManager::VoiceManager(eng::AudioDevice& device) : device_(device) {
+VoiceManager::VoiceManager(eng::AudioDevice& device, SoundMaker maker)
+    : maker_(maker ? std::move(maker) : SoundMaker(&GameSounds::Synthesize)), device_(device) {
     live = this;
 }
 
 VoiceManager::~VoiceManager() {
     if (live == this) live = nullptr;
+    // The future of std::async waits for the worker: it never outlives the manager.
 }
 
 void VoiceManager::Start() {
@@ -33,8 +37,14 @@ void VoiceManager::Start() {
     normalAudioSource = device_.CreatePlayer();
 
     audioClips.clear();
-    for (const char* name : {BGM, Sound_PassLevel, Sound_Sliding, Sound_Button, Sound_Gift, Sound_Over})
-        audioClips[name] = LoadSound(name);
+    // The worker gets its own copy of the maker and the names: it shares nothing with
+    // the main thread but the future it fills.
+    loading_ = std::async(std::launch::async, [maker = maker_] {
+        std::map<std::string, eng::AudioBufferPtr> sounds;
+        for (const char* name : {BGM, Sound_PassLevel, Sound_Sliding, Sound_Button, Sound_Gift, Sound_Over})
+            sounds[name] = maker(name);
+        return sounds;
+    });
 
     // The services may outlive this manager: each handler checks that it still lives.
     auto guarded = [this, alive = std::weak_ptr<int>(alive_)](void (VoiceManager::*call)()) {
@@ -49,6 +59,24 @@ void VoiceManager::Start() {
 
     setIsVoice(stored == 1);
     PlayBgSound(BGM);
+}
+
+void VoiceManager::Update() {
+    if (loading_.valid() && loading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        TakeSounds();
+}
+
+void VoiceManager::WaitForSounds() {
+    if (loading_.valid()) TakeSounds();
+}
+
+void VoiceManager::TakeSounds() {
+    audioClips = loading_.get();
+    for (const auto& [name, clip] : audioClips)
+        if (!clip) eng::LogError("sound \"" + name + "\" could not be made");
+    eng::LogDebug("sounds ready");
+    if (musicWanted_) PlayBgSound(musicName_);
+    musicWanted_ = false;
 }
 
 void VoiceManager::setIsVoice(bool on) {
@@ -74,6 +102,10 @@ eng::AudioBufferPtr VoiceManager::Clip(const std::string& soundName) const {
 
 void VoiceManager::PlayBgSound(const std::string& soundName) {
     if (!bgAudioSource) return;
+    if (!SoundsReady()) {
+        musicName_ = soundName, musicWanted_ = true;
+        return;
+    }
     auto clip = Clip(soundName);
     if (!clip) return;
     music_ = clip;
@@ -84,6 +116,7 @@ void VoiceManager::PlayNormalSound(const std::string& soundName, bool force) {
     // A disabled player would keep the effect and sound it when the switch comes on.
     if (!normalAudioSource || !_isVoice) return;
     if (!force && normalAudioSource->IsPlaying()) return;
+    if (!SoundsReady()) return;  // an effect asked for in the first frames stays silent
     auto clip = Clip(soundName);
     if (clip) PlaySound(*normalAudioSource, clip, false);
 }
@@ -111,12 +144,14 @@ void VoiceManager::Resume() {
 }
 
 void VoiceManager::Stop() {
+    musicWanted_ = false;
     if (bgAudioSource) bgAudioSource->Stop();
     if (normalAudioSource) normalAudioSource->Stop();
 }
 
 void VoiceManager::BGMPlay() {
     if (!_isVoice) return;
+    if (!SoundsReady()) musicWanted_ = !musicName_.empty();
     if (bgAudioSource && music_) PlaySound(*bgAudioSource, music_, true);
     if (normalAudioSource) normalAudioSource->Resume();
 }

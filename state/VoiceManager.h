@@ -10,10 +10,19 @@
 //
 // The application root owns the one VoiceManager and calls Start() once the services
 // have started (Start registers its advert and background handlers with them).
+//
+// The sounds are synthesised on a worker thread that Start() sets going, so the first
+// frame does not wait for them. Until they are ready effects are skipped (silent) and
+// the music is only noted: Update(), once a frame, takes the finished sounds on the
+// main thread and starts the music if it is still wanted then (not stopped by a trip
+// to the background meanwhile). The worker touches nothing but its own results.
 
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Audio.h"
 
@@ -30,14 +39,23 @@ public:
     // The live VoiceManager; null when there is none.
     static VoiceManager* Instance();
 
-    explicit VoiceManager(eng::AudioDevice& device);
+    // Builds one sound by its name ("BGM", "button", ...); runs on the worker thread.
+    using SoundMaker = std::function<eng::AudioBufferPtr(std::string_view name)>;
+
+    // `maker` defaults to the game's own synthesiser.
+    explicit VoiceManager(eng::AudioDevice& device, SoundMaker maker = {});
     ~VoiceManager();
     VoiceManager(const VoiceManager&) = delete;
     VoiceManager& operator=(const VoiceManager&) = delete;
 
-    // The start of the sound component: reads "Voice", creates the players, loads the six
-    // sounds, registers with the services and starts the music.
+    // The start of the sound component: reads "Voice", creates the players, sets the six
+    // sounds going on the worker, registers with the services and asks for the music.
     void Start();
+    // Once a frame: takes the sounds when the worker has finished them.
+    void Update();
+    // Blocks until the sounds are taken (tests and tools that need them at once).
+    void WaitForSounds();
+    bool SoundsReady() const { return !loading_.valid(); }
 
     bool isVoice() const { return _isVoice; }
     // Sets the switch and enables or disables both players.
@@ -68,6 +86,12 @@ public:
 
 private:
     eng::AudioBufferPtr Clip(const std::string& soundName) const;
+    void TakeSounds();
+
+    SoundMaker maker_;
+    std::future<std::map<std::string, eng::AudioBufferPtr>> loading_;  // valid while the worker runs
+    std::string musicName_;     // the track asked for before the sounds were ready
+    bool musicWanted_ = false;  // ... and whether it should start when they are
 
     eng::AudioDevice& device_;
     bool _isVoice = false;

@@ -243,6 +243,8 @@ TEST_F(GameFacadeTest, SoundAndLanguageSwitchesAreStored) {
     SysLanManager::Instance().languageChanged.Unsubscribe(sub);
 
     // The boards' feedback reaches the sound player through the root.
+    ASSERT_NE(VoiceManager::Instance(), nullptr);
+    VoiceManager::Instance()->WaitForSounds();
     audio.ClearCalls();
     GameManager::Instance().PlaySound("slide", true);
     EXPECT_FALSE(audio.Calls().empty());

@@ -1,5 +1,9 @@
 #include "state/VoiceManager.h"
 
+#include <future>
+
+#include "state/GameSounds.h"
+
 #include "engine/base/Clock.h"
 #include "engine/base/Frame.h"
 #include "engine/base/Log.h"
@@ -26,6 +30,7 @@ protected:
         store().SetInt("Voice", stored);
         voice = std::make_unique<VoiceManager>(device);
         voice->Start();
+        voice->WaitForSounds();
     }
     eng::MemoryAudioDevice::Player& Music() {
         return static_cast<eng::MemoryAudioDevice::Player&>(*voice->bgAudioSource);
@@ -151,4 +156,48 @@ TEST_F(VoiceManagerTest, PendingCallsAreDroppedWithTheManager) {
     Services::OnApplicationPause(true);  // nor may its background handlers
     Services::OnApplicationPause(false);
     eng::Frame::Run(0.2f);
+}
+
+// Sounds made behind a gate the test opens, so the frames before they are ready can be
+// looked at; each row is one story of those frames.
+TEST_F(VoiceManagerTest, UntilTheSoundsAreReadyEffectsAreSilentAndTheMusicWaits) {
+    struct Row {
+        const char* label;
+        bool stopBeforeReady;    // a trip to the background while the worker runs
+        bool replayBeforeReady;  // ... and the return from it
+        bool musicAtTheEnd;
+    };
+    const Row rows[] = {
+        {"music asked for at start plays once ready", false, false, true},
+        {"stopped meanwhile: stays stopped", true, false, false},
+        {"stopped and asked for again: plays", true, true, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.label);
+        std::promise<void> gate;
+        std::shared_future<void> open = gate.get_future().share();
+        store().SetInt("Voice", 1);
+        voice = std::make_unique<VoiceManager>(device, [open](std::string_view name) {
+            open.wait();
+            return GameSounds::Synthesize(name);
+        });
+        voice->Start();
+        EXPECT_FALSE(voice->SoundsReady());
+        voice->PlayNormalSound("button", true);
+        EXPECT_FALSE(Effects().IsPlaying());
+        EXPECT_FALSE(Music().IsPlaying());
+        voice->Update();  // the worker is still held: nothing changes
+        if (r.stopBeforeReady) voice->Stop();
+        if (r.replayBeforeReady) voice->BGMPlay();
+
+        gate.set_value();
+        while (!voice->SoundsReady()) voice->Update();  // the frames go on until the sounds arrive
+        EXPECT_EQ(voice->audioClips.size(), 6u);
+        EXPECT_EQ(Music().IsPlaying(), r.musicAtTheEnd);
+        if (r.musicAtTheEnd) EXPECT_EQ(Music().Buffer(), voice->audioClips.at("BGM"));
+        EXPECT_FALSE(Effects().IsPlaying());  // the early effect does not turn up late
+        voice->PlayNormalSound("button", true);
+        EXPECT_TRUE(Effects().IsPlaying());
+        voice.reset();
+    }
 }
