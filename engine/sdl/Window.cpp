@@ -2,13 +2,45 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/base/Log.h"
 #include "engine/base/StartupTimeline.h"
 
 namespace eng::sdl {
 
+namespace {
+
+// Whether the machine has a graphics device an accelerated renderer could use.
+// Without one, OpenGL is Mesa's software rasteriser, which takes a few hundred
+// milliseconds to start and draws no faster than SDL's own software renderer.
+bool HasGpuDevice() {
+#ifdef __linux__
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/nvidia0", ec)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("renderD") || name.starts_with("card")) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
+}  // namespace
+
 std::unique_ptr<Window> Window::Open(const WindowOptions& o) {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    const bool software = o.software || !HasGpuDevice();
+    if (software) {
+        if (!o.software) LogInfo("window: no graphics device found; drawing with the software renderer");
+        // SDL would otherwise put the software renderer's window surface on
+        // the screen through an OpenGL texture, starting GL after all. (An
+        // SDL_FRAMEBUFFER_ACCELERATION set in the environment still wins.)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         LogError(std::string("window: SDL video failed to start: ") + SDL_GetError());
         return nullptr;
@@ -22,10 +54,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o) {
         return nullptr;
     }
     StartupTimeline::Mark("window");
-    Uint32 flags = o.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (o.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, flags);
-    if (!w->renderer_ && !o.software) {
+    if (!w->renderer_ && !software) {
         LogWarning(std::string("window: no accelerated renderer (") + SDL_GetError() + "), using software");
         w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     }
