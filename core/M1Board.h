@@ -49,17 +49,9 @@ public:
     // off the board or onto another block (logged).
     bool Undo(const UnRedoDirSliderDate& record) override;
 
-    // Hint solver glue (M1BoardSolver.cpp): the whole solution from the current
-    // position, empty when there is none or the stage is already won.
-    std::vector<HintStep> Solver();
-    // The block as the solver sees it; occupa is the block's own cell list.
-    static BlockData SliderToBlock(DirSlider& slider);
-    // The map string of `sliders` (escape block first) on row x col cells; writes
-    // each hrRoadSign. An empty list gives "".
+    // The map string of `sliders` (escape block first) on row x col cells with
+    // this mode's tail; writes each hrRoadSign. An empty list gives "".
     static std::string ToMap(std::vector<BlockData>& sliders, int row, int col);
-    // The steps between consecutive cell parts of the solver's sequence.
-    std::vector<HintStep> GetSln(const std::vector<BlockData>& blocks,
-                                 const std::vector<std::string>& allNodes) const;
 
 private:
     // Steps 2 and 4..9 of a release once the target lead value b is known.

@@ -7,6 +7,7 @@
 // using itself after them: a listener that wants the board gone calls
 // Destroy(), which a frame defers until its callbacks are done.
 
+#include <string>
 #include <vector>
 
 #include "core/Board.h"
@@ -24,6 +25,15 @@ public:
 
     // The mode this board plays: 1 UNBLOCK, 2 ESCAPE.
     virtual int Model() const = 0;
+
+    // Hint solver glue (SliderBoardSolver.cpp): the whole solution from the
+    // current position, empty when there is none or the stage is already won.
+    std::vector<HintStep> Solver();
+    // The block as the solver sees it; occupa is the block's own cell list.
+    static BlockData SliderToBlock(DirSlider& slider);
+    // The steps between consecutive cell parts of the solver's sequence.
+    std::vector<HintStep> GetSln(const std::vector<BlockData>& blocks,
+                                 const std::vector<std::string>& allNodes) const;
 
     // Builds the stage of the play context (element stage - 1 of its level
     // array) from a copy of its records; the loaded Level stays untouched.
