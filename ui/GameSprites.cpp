@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Sprites.h"
+#include "ui/IconKit.h"
 #include "ui/Theme.h"
 
 namespace GameSprites {
@@ -23,22 +24,7 @@ using eng::Vec2;
 constexpr float kPi = std::numbers::pi_v<float>;
 
 // A glyph frame: centre c, half-size r.
-struct Frame {
-    Vec2 c;
-    float r;
-    Vec2 P(float x, float y) const { return {c.x + r * x, c.y + r * y}; }
-};
-
-void Face(Canvas& c, Frame f, Theme::Gradient face, Color tint) {
-    const float d = 2 * f.r * 0.94f;
-    Rect disc = Rect::Centered(f.c, {d, d});
-    Rect drop = disc;
-    drop.y -= f.r * 0.07f;
-    c.FillRoundedRect(drop, Corners::All(d / 2), Tinted(Theme::shadow, tint));
-    c.FillGradient(disc, Tinted(face.top, tint), Tinted(face.bottom, tint), eng::GradientDir::Vertical,
-                   Corners::All(d / 2));
-    c.StrokeCircle(f.c, d / 2 - 1.5f, 3, Tinted(Rgb(0xFFFFFF, 160), tint));
-}
+using IconKit::Frame;
 
 // An arc from angle `from` to `to` (radians) with an arrow head at `to`.
 void ArrowArc(Canvas& c, Frame f, float radius, float from, float to, Color col) {
@@ -66,20 +52,11 @@ void Phone(Canvas& c, Frame f, Color col, Color screen) {
     c.FillRoundedRect(Rect::Centered(f.c, {f.r * 0.36f, f.r * 0.6f}), Corners::All(f.r * 0.04f), screen);
 }
 
-void Register(const char* path, Theme::Gradient face, std::function<void(Canvas&, Frame, Color)> glyph) {
-    eng::Sprites::Register(path, {[face, glyph = std::move(glyph)](Canvas& c, Rect box, Color tint) {
-                                      const Frame f{box.Center(), std::min(box.w, box.h) / 2};
-                                      Face(c, f, face, tint);
-                                      glyph(c, f, tint);
-                                  },
-                                  {Theme::iconDiameter, Theme::iconDiameter}});
-}
-
 }  // namespace
 
 void Register() {
     const Color glyph = Theme::iconGlyph;
-    Register(vibrateOn, Theme::iconFace, [glyph](Canvas& c, Frame f, Color t) {
+    IconKit::RegisterIcon(vibrateOn, Theme::iconFace, [glyph](Canvas& c, Frame f, Color t) {
         const Color col = Tinted(glyph, t);
         Phone(c, f, col, Tinted(Rgb(0xF1F2FB), t));
         // Shake marks on both sides.
@@ -88,12 +65,12 @@ void Register() {
             c.Line(f.P(side * 0.58f, 0.12f), f.P(side * 0.58f, -0.12f), f.r * 0.08f, col);
         }
     });
-    Register(vibrateOff, Theme::iconFace, [](Canvas& c, Frame f, Color t) {
+    IconKit::RegisterIcon(vibrateOff, Theme::iconFace, [](Canvas& c, Frame f, Color t) {
         Phone(c, f, Tinted(Theme::iconOff, t), Tinted(Rgb(0xF1F2FB), t));
         c.Line(f.P(-0.5f, 0.5f), f.P(0.5f, -0.5f), f.r * 0.16f, Tinted(Rgb(0xFFFFFF), t));
         c.Line(f.P(-0.5f, 0.5f), f.P(0.5f, -0.5f), f.r * 0.09f, Tinted(Rgb(0xF0524A), t));
     });
-    Register(hint, Theme::dailyFace, [](Canvas& c, Frame f, Color t) {
+    IconKit::RegisterIcon(hint, Theme::dailyFace, [](Canvas& c, Frame f, Color t) {
         const Color white = Tinted(Rgb(0xFFFFFF), t);
         c.FillCircle(f.P(0, 0.12f), f.r * 0.32f, white);
         c.FillRoundedRect(Rect::Centered(f.P(0, -0.26f), {f.r * 0.3f, f.r * 0.2f}), Corners::All(f.r * 0.04f),
@@ -103,14 +80,14 @@ void Register() {
         c.Line(f.P(-0.08f, 0.1f), f.P(0, -0.06f), f.r * 0.06f, Tinted(Rgb(0xFFAE2B), t));
         c.Line(f.P(0.08f, 0.1f), f.P(0, -0.06f), f.r * 0.06f, Tinted(Rgb(0xFFAE2B), t));
     });
-    Register(undo, Theme::primaryFace, [](Canvas& c, Frame f, Color t) {
+    IconKit::RegisterIcon(undo, Theme::primaryFace, [](Canvas& c, Frame f, Color t) {
         // From the right, over the top, ending pointing down-left.
         ArrowArc(c, f, 0.34f, -0.25f * kPi, 1.05f * kPi, Tinted(Rgb(0xFFFFFF), t));
     });
-    Register(restart, Theme::escapeFace, [](Canvas& c, Frame f, Color t) {
+    IconKit::RegisterIcon(restart, Theme::escapeFace, [](Canvas& c, Frame f, Color t) {
         ArrowArc(c, f, 0.34f, 0.75f * kPi, 2.45f * kPi, Tinted(Rgb(0xFFFFFF), t));
     });
-    Register(giveUp, Theme::dangerFace, [](Canvas& c, Frame f, Color t) {
+    IconKit::RegisterIcon(giveUp, Theme::dangerFace, [](Canvas& c, Frame f, Color t) {
         const Color white = Tinted(Rgb(0xFFFFFF), t);
         c.Line(f.P(-0.3f, -0.46f), f.P(-0.3f, 0.44f), f.r * 0.09f, white);
         std::array<Vec2, 4> flag{f.P(-0.26f, 0.42f), f.P(0.4f, 0.3f), f.P(0.36f, -0.02f), f.P(-0.26f, 0.06f)};

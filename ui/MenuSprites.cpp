@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Sprites.h"
+#include "ui/IconKit.h"
 #include "ui/Theme.h"
 
 namespace MenuSprites {
@@ -23,29 +24,10 @@ using eng::Vec2;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-// A glyph drawn in a unit frame: centre c, half-size r (points are c + r * p).
-struct Frame {
-    Vec2 c;
-    float r;
-    Vec2 P(float x, float y) const { return {c.x + r * x, c.y + r * y}; }
-};
-
-Frame FrameOf(Rect box) {
-    return {box.Center(), std::min(box.w, box.h) / 2};
-}
-
-// The soft disc behind every round icon.
-void RoundFace(Canvas& c, Rect box, Theme::Gradient face, Color tint) {
-    Frame f = FrameOf(box);
-    float d = 2 * f.r * 0.94f;
-    Rect disc = Rect::Centered(f.c, {d, d});
-    Rect drop = disc;
-    drop.y -= f.r * 0.07f;
-    c.FillRoundedRect(drop, Corners::All(d / 2), Tinted(Theme::shadow, tint));
-    c.FillGradient(disc, Tinted(face.top, tint), Tinted(face.bottom, tint), eng::GradientDir::Vertical,
-                   Corners::All(d / 2));
-    c.StrokeCircle(f.c, d / 2 - 1.5f, 3, Tinted(Rgb(0xFFFFFF, 160), tint));
-}
+using IconKit::Frame;
+using IconKit::FrameOf;
+using IconKit::RegisterIcon;
+using IconKit::RoundFace;
 
 void Arc(Canvas& c, Vec2 centre, float radius, float from, float to, float width, Color col) {
     std::vector<Vec2> pts;
@@ -202,14 +184,6 @@ void Globe(Canvas& c, Frame f, Color col) {
 
 void Register(std::string path, Vec2 natural, std::function<void(Canvas&, Rect, Color)> draw) {
     eng::Sprites::Register(std::move(path), {std::move(draw), natural});
-}
-
-void RegisterIcon(std::string path, Theme::Gradient face, std::function<void(Canvas&, Frame, Color)> glyph) {
-    Register(std::move(path), {Theme::iconDiameter, Theme::iconDiameter},
-             [face, glyph = std::move(glyph)](Canvas& c, Rect box, Color tint) {
-                 RoundFace(c, box, face, tint);
-                 glyph(c, FrameOf(box), tint);
-             });
 }
 
 }  // namespace
