@@ -1,5 +1,7 @@
 #include "play/TileView.h"
 
+#include "engine/base/LayerCache.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -28,6 +30,16 @@ constexpr float kDetailMinPixels = 72;  // tile width in device pixels below whi
 
 TileView::TileView() : eng::Graphic("View"), collider(*this, {2.56f, 2.56f}, kLayer, "Slider") {
     size = {2.56f, 2.56f};
+    // A resting tile is copied from its picture; only the one sliding is drawn.
+    CacheAsLayer(true);
+}
+
+uint64_t TileView::ContentKey() const {
+    const auto* tile = dynamic_cast<const NumberTile*>(parent());
+    if (!tile) return 0;
+    const auto* board = dynamic_cast<const M3Board*>(tile->parent());
+    uint64_t h = eng::MixKey(eng::MixKey(0, static_cast<uint64_t>(tile->index())), tile->label);
+    return eng::MixKey(h, static_cast<uint64_t>(board ? board->size : 0));
 }
 
 eng::Color TileView::TopColor(int homeRow, int boardSize) {

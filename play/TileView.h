@@ -30,6 +30,8 @@ public:
     static float NumberSize(float cell, int digits);
 
     void Draw(eng::Canvas& canvas) override;
+    // The number, its row and the board size: what the picture is drawn from.
+    uint64_t ContentKey() const override;
 };
 
 // Gives every tile of the board a view (tiles that have one keep it); the hit

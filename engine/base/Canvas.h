@@ -138,8 +138,8 @@ public:
     // the clip stack as it found it. A picture is recorded only once its key
     // has held for a frame, so something that changes every frame is simply
     // drawn and costs nothing extra; and it is drawn directly when the
-    // backend keeps no pictures or the picture holds text (which the backend
-    // draws on the screen only).
+    // backend keeps no pictures or the picture holds something the backend
+    // can draw on the screen only (turned text).
     void DrawCached(LayerCache& cache, uint64_t contentKey, const std::function<void()>& draw);
 
 protected:

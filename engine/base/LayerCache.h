@@ -45,7 +45,7 @@ struct LayerCache {
     std::vector<Run> runs;  // in device pixels
     Key key;                // what the pixels show, when valid
     bool valid = false;
-    bool failed = false;  // recording at `key` could not capture everything (text)
+    bool failed = false;  // recording at `key` could not capture everything (turned text)
     Key seen;             // the key of the last frame that asked for this picture
     bool seenValid = false;
     int recordings = 0;  // how often the picture was (re)drawn offscreen

@@ -335,4 +335,30 @@ void RasterRect(PixelBuffer& dst, PixelClip clip, float x, float y, float w, flo
         Span(dst.pixels + static_cast<size_t>(row) * dst.pitch + x0, x1 - x0, c);
 }
 
+void RasterMask(PixelBuffer& dst, PixelClip clip, int x, int y, const uint8_t* coverage, int w, int h,
+                int stride, Color c) {
+    clip.x0 = std::max(clip.x0, 0), clip.y0 = std::max(clip.y0, 0);
+    clip.x1 = std::min(clip.x1, dst.width), clip.y1 = std::min(clip.y1, dst.height);
+    // In 64 bits: a far-off position must not wrap into the picture.
+    const int64_t x0 = std::max<int64_t>(clip.x0, x), x1 = std::min<int64_t>(clip.x1, int64_t(x) + w);
+    const int64_t y0 = std::max<int64_t>(clip.y0, y), y1 = std::min<int64_t>(clip.y1, int64_t(y) + h);
+    if (!dst.pixels || !coverage || x0 >= x1 || y0 >= y1 || c.a == 0) return;
+    const uint32_t solid = Pack(c);
+    for (int64_t row = y0; row < y1; ++row) {
+        uint32_t* out = dst.pixels + static_cast<size_t>(row) * dst.pitch;
+        const uint8_t* cov = coverage + static_cast<size_t>(row - y) * stride + (x0 - x);
+        for (int64_t col = x0; col < x1; ++col) {
+            const uint32_t k = cov[col - x0];
+            if (k == 0) continue;
+            if (k == 255 && c.a == 255) {
+                out[col] = solid;
+                continue;
+            }
+            Color s = c;
+            s.a = static_cast<uint8_t>((k * c.a + 127) / 255);
+            out[col] = Blender(s)(out[col]);
+        }
+    }
+}
+
 }  // namespace eng

@@ -44,6 +44,11 @@ void RasterConvex(PixelBuffer& dst, PixelClip clip, std::span<const Vec2> polygo
 // Fills the pixels whose centres lie in the rectangle.
 void RasterRect(PixelBuffer& dst, PixelClip clip, float x, float y, float w, float h, Color c);
 
+// Blends colour c through a coverage mask (one byte per pixel, 0..255, rows
+// `stride` bytes apart) whose top-left pixel lands on (x, y): rendered text.
+void RasterMask(PixelBuffer& dst, PixelClip clip, int x, int y, const uint8_t* coverage, int w, int h,
+                int stride, Color c);
+
 // Source-over of a non-premultiplied colour onto one ARGB pixel.
 uint32_t BlendOver(uint32_t dst, Color src);
 

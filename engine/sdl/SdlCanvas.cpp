@@ -217,20 +217,36 @@ FontMetrics SdlCanvas::MetricsPx(int px, bool bold) {
 }
 
 void SdlCanvas::DrawTextDevice(std::string_view utf8, int px, bool bold, const Vec2 q[4], Color c) {
+    const bool axisAligned = std::fabs(q[0].y - q[1].y) < 0.01f && std::fabs(q[0].x - q[3].x) < 0.01f &&
+                             q[1].x > q[0].x && q[3].y > q[0].y;
+    // Whole pixels keep glyphs crisp: the string maps 1:1 onto the screen.
+    const float left = std::round(q[0].x), top = std::round(q[0].y);
+    if (SDL_Surface* s = DirectTarget(); s && axisAligned) {
+        // Software targets blend the coverage themselves, so text lands in
+        // drawing order with the shapes and in pictures being recorded.
+        const TextMask* mask = text_->Mask(utf8, px, bold);
+        if (!mask) return;
+        SDL_RenderFlush(renderer_);
+        Touch(left, top, left + mask->w, top + mask->h);
+        PixelBuffer pixels = DirectPixels(s);
+        const int x = static_cast<int>(std::clamp(left, -1e6f, 1e6f)),
+                  y = static_cast<int>(std::clamp(top, -1e6f, 1e6f));
+        RasterMask(pixels, CurrentClip(s), x, y, mask->alpha.data(), mask->w, mask->h, mask->w, c);
+        ++callsThisFrame_;
+        return;
+    }
     if (layer_) {
-        layerSpoiled_ = true;
+        layerSpoiled_ = true;  // turned or mirrored text goes through SDL, onto the screen only
         return;
     }
     int w = 0, h = 0;
     SDL_Texture* tex = text_->Texture(utf8, px, bold, w, h);
     if (!tex) return;
     Flush();
-    bool axisAligned = std::fabs(q[0].y - q[1].y) < 0.01f && std::fabs(q[0].x - q[3].x) < 0.01f;
-    if (axisAligned && q[1].x > q[0].x && q[3].y > q[0].y) {
+    if (axisAligned) {
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
-        // Whole pixels keep glyphs crisp: the texture maps 1:1 onto the screen.
-        SDL_FRect dst{std::round(q[0].x), std::round(q[0].y), static_cast<float>(w), static_cast<float>(h)};
+        SDL_FRect dst{left, top, static_cast<float>(w), static_cast<float>(h)};
         SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
     } else {
         SDL_SetTextureColorMod(tex, 255, 255, 255);

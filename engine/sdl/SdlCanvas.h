@@ -6,8 +6,9 @@
 // On a software target (the offscreen screen, or a window on SDL's software
 // renderer) shapes are instead drawn straight into the target's pixels by
 // eng::RasterTriangles, which is far faster than SDL's generic software
-// triangles; text still goes through SDL, and SDL's queue is flushed before
-// each direct draw so everything lands in drawing order.
+// triangles, and straight text is blended from its coverage mask; turned text
+// still goes through SDL, and SDL's queue is flushed before each direct draw
+// so everything lands in drawing order.
 //
 // Including this header pulls no SDL in.
 
@@ -69,8 +70,8 @@ private:
     std::vector<Vertex> batchV_;
     std::vector<int> batchI_;
     int drawCalls_ = 0, callsThisFrame_ = 0;
-    // Recording an offscreen picture: shapes go into its pixels; text cannot
-    // (SDL draws it on the target), so a text run spoils the recording.
+    // Recording an offscreen picture: shapes and straight text go into its
+    // pixels; turned text cannot (SDL draws it on the target) and spoils it.
     // Recording goes into one device-sized buffer kept transparent between
     // recordings; only the box drawn into is copied out and cleared again.
     void Touch(float x0, float y0, float x1, float y1);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -13,8 +14,8 @@ namespace eng::sdl {
 
 namespace {
 constexpr size_t kMaxWidths = 8192;
-constexpr size_t kMaxTextures = 768;
-constexpr uint64_t kTextureIdleFrames = 180;  // three seconds at 60 fps
+constexpr size_t kMaxStrings = 768;
+constexpr uint64_t kStringIdleFrames = 180;  // three seconds at 60 fps
 }  // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -33,7 +34,7 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 TextRenderer::~TextRenderer() {
-    for (auto& [k, e] : textures_) SDL_DestroyTexture(e.texture);
+    for (auto& [k, e] : strings_) Release(e);
     for (auto& [k, f] : faces_)
         if (f) TTF_CloseFont(f);
     if (ttfStarted_) TTF_Quit();
@@ -89,14 +90,15 @@ FontMetrics TextRenderer::Metrics(int px, bool bold) {
     return {asc, desc, static_cast<float>(TTF_FontHeight(f))};
 }
 
-SDL_Texture* TextRenderer::Texture(std::string_view utf8, int px, bool bold, int& w, int& h) {
+TextRenderer::Entry* TextRenderer::Find(std::string_view utf8, int px, bool bold) {
     if (utf8.empty()) return nullptr;
     std::string key = Key(utf8, px, bold);
-    auto it = textures_.find(key);
-    if (it != textures_.end()) {
-        it->second.lastUsed = frame_;
-        w = it->second.w, h = it->second.h;
-        return it->second.texture;
+    auto it = strings_.find(key);
+    ++requests_;
+    if (it != strings_.end()) {
+        it->second.lastFrame = frame_;
+        it->second.lastUse = requests_;
+        return &it->second;
     }
     TTF_Font* f = Face(px, bold);
     if (!f) return nullptr;
@@ -106,25 +108,76 @@ SDL_Texture* TextRenderer::Texture(std::string_view utf8, int px, bool bold, int
         LogWarning(std::string("font: cannot render text: ") + TTF_GetError());
         return nullptr;
     }
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surf);
-    w = surf->w, h = surf->h;
-    SDL_FreeSurface(surf);
-    if (!tex) return nullptr;
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    if (textures_.size() >= kMaxTextures) {
-        for (auto& [k, e] : textures_) SDL_DestroyTexture(e.texture);
-        textures_.clear();
+    // Blended text is 32-bit white with the coverage in the alpha channel.
+    Entry e;
+    e.lastFrame = frame_;
+    e.lastUse = requests_;
+    e.mask.w = surf->w, e.mask.h = surf->h;
+    e.mask.alpha.resize(static_cast<size_t>(surf->w) * surf->h);
+    const SDL_PixelFormat* fmt = surf->format;
+    if (fmt->BytesPerPixel == 4 && fmt->Amask && !SDL_MUSTLOCK(surf)) {
+        for (int y = 0; y < surf->h; ++y) {
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surf->pixels) + y * surf->pitch);
+            for (int x = 0; x < surf->w; ++x)
+                e.mask.alpha[static_cast<size_t>(y) * surf->w + x] =
+                    static_cast<uint8_t>((row[x] & fmt->Amask) >> fmt->Ashift);
+        }
+    } else {
+        LogWarning("font: rendered text has no alpha channel");
+        SDL_FreeSurface(surf);
+        return nullptr;
     }
-    textures_.emplace(std::move(key), Entry{tex, w, h, frame_});
+    SDL_FreeSurface(surf);
+    MakeRoom();
+    return &strings_.emplace(std::move(key), std::move(e)).first->second;
+}
+
+void TextRenderer::Release(const Entry& e) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+}
+
+void TextRenderer::MakeRoom() {
+    if (strings_.size() < kMaxStrings) return;
+    std::vector<uint64_t> ages;
+    ages.reserve(strings_.size());
+    for (const auto& [k, e] : strings_) ages.push_back(e.lastUse);
+    auto middle = ages.begin() + ages.size() / 2;
+    std::nth_element(ages.begin(), middle, ages.end());
+    const uint64_t cut = *middle;  // requests are numbered, so no two strings share it
+    std::erase_if(strings_, [&](auto& kv) {
+        if (kv.second.lastUse >= cut) return false;
+        Release(kv.second);
+        return true;
+    });
+}
+
+const TextMask* TextRenderer::Mask(std::string_view utf8, int px, bool bold) {
+    Entry* e = Find(utf8, px, bold);
+    return e && e->mask.w > 0 && e->mask.h > 0 ? &e->mask : nullptr;
+}
+
+SDL_Texture* TextRenderer::Texture(std::string_view utf8, int px, bool bold, int& w, int& h) {
+    Entry* e = Find(utf8, px, bold);
+    if (!e || e->mask.w <= 0 || e->mask.h <= 0) return nullptr;
+    w = e->mask.w, h = e->mask.h;
+    if (e->texture) return e->texture;
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!tex) return nullptr;
+    std::vector<Uint32> white(e->mask.alpha.size());
+    for (size_t i = 0; i < white.size(); ++i) white[i] = (Uint32(e->mask.alpha[i]) << 24) | 0x00FFFFFFu;
+    SDL_UpdateTexture(tex, nullptr, white.data(), w * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    e->texture = tex;
     return tex;
 }
 
 void TextRenderer::EndFrame() {
     ++frame_;
     if (frame_ % 60 != 0) return;
-    std::erase_if(textures_, [this](auto& kv) {
-        if (frame_ - kv.second.lastUsed <= kTextureIdleFrames) return false;
-        SDL_DestroyTexture(kv.second.texture);
+    std::erase_if(strings_, [this](auto& kv) {
+        if (frame_ - kv.second.lastFrame <= kStringIdleFrames) return false;
+        Release(kv.second);
         return true;
     });
 }

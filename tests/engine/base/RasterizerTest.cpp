@@ -89,3 +89,28 @@ TEST(Rasterizer, AbsurdCoordinatesAreSkipped) {
     RasterRect(s.buf, kAll, nan, 0, 10, 10, c);
     EXPECT_EQ(s.Count(0xFF000000u), 32 * 32);
 }
+
+TEST(Rasterizer, MaskBlendsByCoverageInsideTheClip) {
+    // A 3 x 2 mask: empty, half and full coverage on each row.
+    const uint8_t mask[6] = {0, 128, 255, 0, 128, 255};
+    const Color white{255, 255, 255, 255};
+    Surface s;
+    RasterMask(s.buf, kAll, 4, 6, mask, 3, 2, 3, white);
+    EXPECT_EQ(s.At(4, 6), 0xFF000000u);  // no coverage leaves the pixel alone
+    EXPECT_EQ(s.At(5, 6), BlendOver(0xFF000000u, {255, 255, 255, 128}));
+    EXPECT_EQ(s.At(6, 7), 0xFFFFFFFFu);
+    EXPECT_EQ(s.Count(0xFF000000u), 32 * 32 - 4);
+    // A translucent colour scales the coverage.
+    Surface t;
+    RasterMask(t.buf, kAll, 0, 0, mask, 3, 2, 3, {255, 0, 0, 128});
+    EXPECT_EQ(t.At(2, 0), BlendOver(0xFF000000u, {255, 0, 0, 128}));
+    // Clipped, hanging over every edge, or far away: only pixels inside are touched.
+    Surface u;
+    RasterMask(u.buf, {6, 0, 32, 32}, 4, 6, mask, 3, 2, 3, white);
+    EXPECT_EQ(u.Count(0xFF000000u), 32 * 32 - 2);
+    RasterMask(u.buf, kAll, -2, -1, mask, 3, 2, 3, white);
+    EXPECT_EQ(u.At(0, 0), 0xFFFFFFFFu);
+    RasterMask(u.buf, kAll, 31, 31, mask, 3, 2, 3, white);
+    RasterMask(u.buf, kAll, -2000000000, 2000000000, mask, 3, 2, 3, white);
+    EXPECT_EQ(u.Count(0xFF000000u), 32 * 32 - 3);
+}

@@ -185,21 +185,39 @@ TEST_F(CachedLayer, CopiedFramesMatchDrawnFrames) {
     }
 }
 
-TEST_F(CachedLayer, ASubtreeWithTextIsDrawnDirectlyAndStopsTryingToRecord) {
-    Scene plain, cached;
-    for (Scene* s : {&plain, &cached}) {
-        auto& caption = s->card->Add<Label>("Caption", "Stage 12");
-        caption.fontSize = 40;
-        caption.size = {300, 60};
+TEST_F(CachedLayer, TextIsRecordedWithTheShapesButTurnedTextIsDrawnDirectly) {
+    struct Case {
+        const char* what;
+        float turn;  // of the caption, in degrees
+        int draws;   // of the card over five frames
+        bool kept;   // a picture is held afterwards
+    };
+    const Case cases[] = {
+        {"straight caption: drawn, recorded, then copied", 0, 2, true},
+        // Every frame directly, plus the one attempt at recording on the second.
+        {"turned caption: drawn every frame", 30, 6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene plain, cached;
+        for (Scene* s : {&plain, &cached}) {
+            auto& caption = s->card->Add<Label>("Caption", "Stage 12");
+            caption.fontSize = 40;
+            caption.size = {300, 60};
+            caption.color = Rgb(0x30204A, 220);
+            caption.localRotation = c.turn;
+        }
+        cached.card->CacheAsLayer(true);
+        const sdl::Image want = Draw(plain.root);
+        sdl::Image got;
+        for (int i = 0; i < 5; ++i) got = Draw(cached.root);
+        EXPECT_EQ(cached.card->draws, c.draws);
+        EXPECT_EQ(cached.card->layerCache()->recordings, 1);
+        EXPECT_EQ(cached.card->layerCache()->valid, c.kept);
+        EXPECT_LE(MaxDifference(got, want), 2);
+        Scene bare;  // the caption does show
+        EXPECT_GT(MaxDifference(got, Draw(bare.root)), 100);
     }
-    cached.card->CacheAsLayer(true);
-    const sdl::Image want = Draw(plain.root);
-    sdl::Image got;
-    for (int i = 0; i < 5; ++i) got = Draw(cached.root);
-    // Every frame directly, plus the one attempt at recording on the second.
-    EXPECT_EQ(cached.card->draws, 6);
-    EXPECT_EQ(cached.card->layerCache()->recordings, 1);
-    EXPECT_LE(MaxDifference(got, want), 2);
 }
 
 }  // namespace
