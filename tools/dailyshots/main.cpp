@@ -4,17 +4,14 @@
 // PNG of each in English and Chinese, so the look can be checked without a
 // window.
 
-#include <filesystem>
-#include <iostream>
 #include <string>
 
 #include "engine/base/Frame.h"
-#include "engine/base/SceneRenderer.h"
-#include "engine/headless/HeadlessScreen.h"
 #include "state/GameClock.h"
 #include "state/GameManager.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
+#include "tools/shotkit/PanelShots.h"
 #include "ui/EveryDay.h"
 #include "ui/GameSprites.h"
 #include "ui/MenuPanels.h"
@@ -23,13 +20,8 @@
 #include "ui/UIManager.h"
 
 int main(int argc, char** argv) {
-    std::filesystem::path out = argc > 1 ? argv[1] : "docs/screens";
-    std::filesystem::create_directories(out);
-    eng::headless::HeadlessScreen screen(720, 1280);
-    if (!screen.ok()) {
-        std::cerr << "dailyshots: no offscreen screen\n";
-        return 1;
-    }
+    PanelShots shots("dailyshots", argc, argv);
+    if (!shots.ok()) return 1;
     MenuPanels::Register();
     SelectPanels::Register();
     EveryDayPanel::Register();
@@ -41,15 +33,7 @@ int main(int argc, char** argv) {
     store.SetString(PlayerPre::everyDay, GameClock::Today());
     store.SetInt(PlayerPre::tipCount, 4);
 
-    auto shot = [&](const std::string& name, float settle = 1.2f) {
-        eng::Frame::Run(settle);
-        screen.BeginFrame(eng::Rgb(0x20183F));
-        eng::DrawScene(screen.canvas(), *UIManager::Instance().CanvasTransform());
-        screen.EndFrame();
-        bool ok = screen.Screenshot(out / (name + ".png"));
-        std::cout << (ok ? "wrote " : "FAILED ") << (out / (name + ".png")).string() << "\n";
-        return ok;
-    };
+    auto shot = [&](const std::string& name, float settle = 1.2f) { return shots.Shot(name, settle); };
     bool ok = true;
     auto& ui = UIManager::Instance();
     for (const char* lang : {"en", "zh"}) {

@@ -5,18 +5,14 @@
 // ESCAPE puzzle and a daily ZUVEDA game (Chinese). The stages are
 // the shipped tier 1 when its level file is there, else two built-in ones.
 
-#include <filesystem>
-#include <iostream>
 #include <string>
 
 #include "engine/base/CanvasFrame.h"
-#include "engine/base/Frame.h"
-#include "engine/base/SceneRenderer.h"
-#include "engine/headless/HeadlessScreen.h"
 #include "state/GameManager.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
 #include "state/SysLanManager.h"
+#include "tools/shotkit/PanelShots.h"
 #include "ui/Game.h"
 #include "ui/MenuPanels.h"
 #include "ui/RootCalls.h"
@@ -82,14 +78,9 @@ void Language(bool chinese) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path out = argc > 1 ? argv[1] : "docs/screens";
-    std::filesystem::create_directories(out);
-    eng::headless::HeadlessScreen screen(720, 1280);
-    if (!screen.ok()) {
-        std::cerr << "gameshots: no offscreen screen\n";
-        return 1;
-    }
-    eng::CanvasFrame::SetMain(screen.frame());
+    PanelShots shots("gameshots", argc, argv);
+    if (!shots.ok()) return 1;
+    eng::CanvasFrame::SetMain(shots.screen().frame());
     MenuPanels::Register();
     RegisterGamePanel();
     GameManager& gm = GameManager::Instance();
@@ -101,15 +92,7 @@ int main(int argc, char** argv) {
     PlayerPre::SetVoiceState(1);
     PlayerPre::SetBestTime(2, 48.25f);
 
-    auto shot = [&](const std::string& name, float settle) {
-        eng::Frame::Run(settle);
-        screen.BeginFrame(eng::Rgb(0x20183F));
-        eng::DrawScene(screen.canvas(), *UIManager::Instance().CanvasTransform());
-        screen.EndFrame();
-        const bool ok = screen.Screenshot(out / (name + ".png"));
-        std::cout << (ok ? "wrote " : "FAILED ") << (out / (name + ".png")).string() << "\n";
-        return ok;
-    };
+    auto shot = [&](const std::string& name, float settle) { return shots.Shot(name, settle); };
     auto& ui = UIManager::Instance();
     auto game = [&] { return dynamic_cast<Game*>(ui.TryGetPanel(UIPanelType::Game)); };
     bool ok = true;

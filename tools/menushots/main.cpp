@@ -3,49 +3,16 @@
 // the contact panel, settings and its language window, the pause and rating
 // prompts), so the look can be checked without a window.
 
-#include <filesystem>
-#include <functional>
-#include <iostream>
-#include <string>
-
-#include "engine/base/Button.h"
-#include "engine/base/Frame.h"
-#include "engine/base/SceneRenderer.h"
-#include "engine/base/Toggle.h"
-#include "engine/headless/HeadlessScreen.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
-#include "state/SysLanManager.h"
+#include "tools/shotkit/PanelShots.h"
 #include "ui/MenuPanels.h"
 #include "ui/RootCalls.h"
 #include "ui/UIManager.h"
 
-namespace {
-
-eng::Node* Find(const std::string& path) {
-    return UIManager::Instance().CanvasTransform()->Find(path);
-}
-
-void Click(const std::string& path) {
-    if (auto* b = dynamic_cast<eng::Button*>(Find(path))) {
-        b->Click();
-    } else if (auto* t = dynamic_cast<eng::Toggle*>(Find(path))) {
-        t->SetIsOn(true);
-    } else {
-        std::cerr << "menushots: no button " << path << "\n";
-    }
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    std::filesystem::path out = argc > 1 ? argv[1] : "docs/screens";
-    std::filesystem::create_directories(out);
-    eng::headless::HeadlessScreen screen(720, 1280);
-    if (!screen.ok()) {
-        std::cerr << "menushots: no offscreen screen\n";
-        return 1;
-    }
+    PanelShots shots("menushots", argc, argv);
+    if (!shots.ok()) return 1;
     MenuPanels::Register();
     auto& store = Prefs::Store();
     // A player some way in: progress on every mode and the daily challenge open.
@@ -55,43 +22,35 @@ int main(int argc, char** argv) {
     PlayerPre::SetBestTime(1, 21.5f);
     PlayerPre::SetVoiceState(1);
 
-    auto shot = [&](const std::string& name) {
-        eng::Frame::Run(2.5f);  // every entry animation has ended
-        screen.BeginFrame(eng::Rgb(0x20183F));
-        eng::DrawScene(screen.canvas(), *UIManager::Instance().CanvasTransform());
-        screen.EndFrame();
-        bool ok = screen.Screenshot(out / (name + ".png"));
-        std::cout << (ok ? "wrote " : "FAILED ") << (out / (name + ".png")).string() << "\n";
-        return ok;
-    };
+    constexpr float kSettle = 2.5f;  // every entry animation has ended
     bool ok = true;
     auto& ui = UIManager::Instance();
     ui.PushPanel(UIPanelType::GameStart);
-    ok &= shot("start_en");
-    Click("GameStart/BottomBar/contactUsBtn");
-    ok &= shot("contact_en");
-    Click("GameStart/contactPanel/BG/closeBtn");
-    Click("GameStart/settingBtn");
-    ok &= shot("settings_en");
-    Click("Setting/languageBtn");
-    ok &= shot("language_en");
-    Click("Setting/sysLanWin/BG/Toggle_1");
-    ok &= shot("language_zh");
-    Click("Setting/sysLanWin/BG/closeBtn");
-    ok &= shot("settings_zh");
-    Click("Setting/backBtn");
-    ok &= shot("start_zh");
-    Click("GameStart/BottomBar/contactUsBtn");
-    ok &= shot("contact_zh");
-    Click("GameStart/contactPanel/BG/closeBtn");
+    ok &= shots.Shot("start_en", kSettle);
+    shots.Click("GameStart/BottomBar/contactUsBtn");
+    ok &= shots.Shot("contact_en", kSettle);
+    shots.Click("GameStart/contactPanel/BG/closeBtn");
+    shots.Click("GameStart/settingBtn");
+    ok &= shots.Shot("settings_en", kSettle);
+    shots.Click("Setting/languageBtn");
+    ok &= shots.Shot("language_en", kSettle);
+    shots.Click("Setting/sysLanWin/BG/Toggle_1");
+    ok &= shots.Shot("language_zh", kSettle);
+    shots.Click("Setting/sysLanWin/BG/closeBtn");
+    ok &= shots.Shot("settings_zh", kSettle);
+    shots.Click("Setting/backBtn");
+    ok &= shots.Shot("start_zh", kSettle);
+    shots.Click("GameStart/BottomBar/contactUsBtn");
+    ok &= shots.Shot("contact_zh", kSettle);
+    shots.Click("GameStart/contactPanel/BG/closeBtn");
     ui.PushPanel(UIPanelType::Pause);
-    ok &= shot("pause");
+    ok &= shots.Shot("pause", kSettle);
     ui.PopPanel();
     ui.PushPanel(UIPanelType::Comment);
-    ok &= shot("comment_zh");
+    ok &= shots.Shot("comment_zh", kSettle);
     ui.PopPanel();
     RootCalls::Get().SetSysLanguage(0);
     ui.PushPanel(UIPanelType::Comment);
-    ok &= shot("comment_en");
+    ok &= shots.Shot("comment_en", kSettle);
     return ok ? 0 : 1;
 }

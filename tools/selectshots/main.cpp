@@ -4,19 +4,15 @@
 // tier's message, stage grid, board list, stage result, number-tile result,
 // stage gift, free-hint offer), so the look can be checked without a window.
 
-#include <filesystem>
-#include <iostream>
 #include <optional>
 #include <string>
 
 #include "core/StageValidator.h"
-#include "engine/base/Button.h"
 #include "engine/base/Frame.h"
-#include "engine/base/SceneRenderer.h"
-#include "engine/headless/HeadlessScreen.h"
 #include "state/GameManager.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
+#include "tools/shotkit/PanelShots.h"
 #include "ui/GameSprites.h"
 #include "ui/MenuPanels.h"
 #include "ui/RootCalls.h"
@@ -24,13 +20,6 @@
 #include "ui/UIManager.h"
 
 namespace {
-
-void Click(const std::string& path) {
-    if (auto* b = dynamic_cast<eng::Button*>(UIManager::Instance().CanvasTransform()->Find(path)))
-        b->Click();
-    else
-        std::cerr << "selectshots: no button " << path << "\n";
-}
 
 StageList Stages(int count) {
     Level level;
@@ -41,13 +30,8 @@ StageList Stages(int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path out = argc > 1 ? argv[1] : "docs/screens";
-    std::filesystem::create_directories(out);
-    eng::headless::HeadlessScreen screen(720, 1280);
-    if (!screen.ok()) {
-        std::cerr << "selectshots: no offscreen screen\n";
-        return 1;
-    }
+    PanelShots shots("selectshots", argc, argv);
+    if (!shots.ok()) return 1;
     MenuPanels::Register();
     SelectPanels::Register();
     GameSprites::Register();  // the hint bulb and the restart arrow
@@ -66,15 +50,8 @@ int main(int argc, char** argv) {
     PlayerPre::SetBestTime(3, 121.07f);
     store.SetInt(PlayerPre::tipCount, 3);
 
-    auto shot = [&](const std::string& name, float settle = 2.5f) {
-        eng::Frame::Run(settle);  // by default every entry animation has ended
-        screen.BeginFrame(eng::Rgb(0x20183F));
-        eng::DrawScene(screen.canvas(), *UIManager::Instance().CanvasTransform());
-        screen.EndFrame();
-        bool ok = screen.Screenshot(out / (name + ".png"));
-        std::cout << (ok ? "wrote " : "FAILED ") << (out / (name + ".png")).string() << "\n";
-        return ok;
-    };
+    // By default every entry animation has ended.
+    auto shot = [&](const std::string& name, float settle = 2.5f) { return shots.Shot(name, settle); };
     bool ok = true;
     auto& ui = UIManager::Instance();
     for (const char* lang : {"en", "zh"}) {
@@ -85,9 +62,9 @@ int main(int argc, char** argv) {
         gm.SetModelRecord(1);
         ui.SwitchPanel(UIPanelType::ModeNorSelect);
         ok &= shot("tiers_" + l);
-        Click("ModeNorSelect/Btns/Level4");  // locked: the message
+        shots.Click("ModeNorSelect/Btns/Level4");  // locked: the message
         ok &= shot("tiers-locked_" + l);
-        Click("ModeNorSelect/tipPanel/BG/OK_Btn");
+        shots.Click("ModeNorSelect/tipPanel/BG/OK_Btn");
         gm.set_level(2);
         gm.set_levelDatas(Stages(200));
         ui.SwitchPanel(UIPanelType::Levels);

@@ -1,0 +1,38 @@
+#include "tools/shotkit/PanelShots.h"
+
+#include <iostream>
+
+#include "engine/base/Button.h"
+#include "engine/base/Frame.h"
+#include "engine/base/SceneRenderer.h"
+#include "engine/base/Toggle.h"
+#include "ui/UIManager.h"
+
+PanelShots::PanelShots(std::string tool, int argc, char** argv)
+    : tool_(std::move(tool)), out_(argc > 1 ? argv[1] : "docs/screens") {
+    std::error_code ec;
+    std::filesystem::create_directories(out_, ec);
+    if (ec) std::cerr << tool_ << ": cannot make " << out_.string() << ": " << ec.message() << "\n";
+    if (!screen_.ok()) std::cerr << tool_ << ": no offscreen screen\n";
+}
+
+bool PanelShots::Shot(const std::string& name, float settle) {
+    eng::Frame::Run(settle);
+    screen_.BeginFrame(eng::Rgb(0x20183F));
+    eng::DrawScene(screen_.canvas(), *UIManager::Instance().CanvasTransform());
+    screen_.EndFrame();
+    const std::filesystem::path file = out_ / (name + ".png");
+    const bool ok = screen_.Screenshot(file);
+    std::cout << (ok ? "wrote " : "FAILED ") << file.string() << "\n";
+    return ok;
+}
+
+void PanelShots::Click(const std::string& path) const {
+    eng::Node* node = UIManager::Instance().CanvasTransform()->Find(path);
+    if (auto* button = dynamic_cast<eng::Button*>(node))
+        button->Click();
+    else if (auto* toggle = dynamic_cast<eng::Toggle*>(node))
+        toggle->SetIsOn(true);
+    else
+        std::cerr << tool_ << ": no button " << path << "\n";
+}
