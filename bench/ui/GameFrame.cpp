@@ -2,7 +2,8 @@
 // frame step (clock, routines, tweens, the touch dispatcher) and the drawing
 // of the whole screen — backdrop, HUD, board, buttons. The goal is 4 ms or
 // less. Cases: UNBLOCK and ESCAPE with the guide's arrow running, and ZUVEDA
-// in play on 4 x 4 and 10 x 10 with its clock.
+// in play on 4 x 4 and 10 x 10 with its clock, at rest and with a line of
+// tiles always sliding.
 
 #include <benchmark/benchmark.h>
 
@@ -56,8 +57,10 @@ void DrawFrame(eng::headless::HeadlessScreen& screen) {
     screen.EndFrame();
 }
 
-// mode 1 or 2: stage 1 of tier 1, the guided tutorial; mode 3: tier `tier`.
-void InGame(benchmark::State& state, int mode, int tier) {
+// mode 1 or 2: stage 1 of tier 1, the guided tutorial; mode 3: tier `tier`,
+// and with `sliding` a new line move every 12 frames (a slide lasts 0.2 s),
+// from the tile farthest along the gap's row.
+void InGame(benchmark::State& state, int mode, int tier, bool sliding = false) {
     eng::headless::HeadlessScreen screen(720, 1280);
     if (!screen.ok()) {
         state.SkipWithError("no offscreen screen");
@@ -85,7 +88,20 @@ void InGame(benchmark::State& state, int mode, int tier) {
         dynamic_cast<Game*>(UIManager::Instance().TryGetPanel(UIPanelType::Game))->OnStartBtnClick();
     eng::Frame::Run(1.f);
     DrawFrame(screen);  // warms the text cache, as the first shown frame does
-    for (auto _ : state) DrawFrame(screen);
+    Game* game = dynamic_cast<Game*>(UIManager::Instance().TryGetPanel(UIPanelType::Game));
+    M3Board* board = sliding && game && game->m3play ? game->m3play->board : nullptr;
+    int frame = 0, moves = 0;
+    for (auto _ : state) {
+        if (board && frame++ % 12 == 0) {
+            const Cell gap = board->nullGrid;
+            const int last = board->size - 1;
+            if (NumberTile* far = board->GetSliderByCoord(Cell(gap.x < last / 2 + 1 ? last : 0, gap.y)))
+                board->ClickSlider(*far);
+            moves += board->nullGrid == gap ? 0 : 1;
+        }
+        DrawFrame(screen);
+    }
+    if (board) state.counters["moves"] = moves;
     UIManager::ResetForTests();
     eng::Frame::Reset();
 }
@@ -102,6 +118,9 @@ void BM_Tiles4x4(benchmark::State& state) {
 void BM_Tiles10x10(benchmark::State& state) {
     InGame(state, 3, 8);
 }
+void BM_Tiles10x10Sliding(benchmark::State& state) {
+    InGame(state, 3, 8, true);
+}
 
 }  // namespace
 
@@ -109,3 +128,4 @@ BENCHMARK(BM_UnblockWithGuide)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EscapeWithGuide)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Tiles4x4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Tiles10x10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tiles10x10Sliding)->Unit(benchmark::kMillisecond);
