@@ -8,6 +8,7 @@
 #include "state/SysLanManager.h"
 #include "ui/PanelKit.h"
 #include "ui/RootCalls.h"
+#include "ui/SelectHeader.h"
 #include "ui/SelectSprites.h"
 #include "ui/StageRecord.h"
 #include "ui/Widgets.h"
@@ -19,27 +20,9 @@ Levels::Levels() : BasePanel(UIPanelType::Levels), height(6143) {
 }
 
 void Levels::BuildLayout(eng::FadeGroup& root) {
-    Widgets::AddBackdrop(root);
-    modeText = &Widgets::AddLabel(root, "modeText", "", Theme::titleSize, Theme::paper, {520, 90}, true);
-    modeText->localPosition = {0, 540, 0};
-    auto& back = Widgets::AddIconButton(root, "backBtn", "Sprites/icon/back", 88);
-    back.localPosition = {-290, 590, 0};
-    back.onClick.Subscribe([this] { OnBackClick(); });
+    modeText = &SelectHeader::Add(root, "modeText", [this] { OnBackClick(); });
     backKey_.Bind(this, [this] { OnBackClick(); });
-
-    auto& ls = root.Add<eng::RoundRect>("Ls");
-    ls.size = {560, 80};
-    ls.localPosition = {0, 430, 0};
-    ls.radius = eng::Corners::All(40);
-    ls.color = eng::Rgb(0xFFFFFF, 60);
-    for (auto [name, icon, x] : {std::tuple{"Lv_Img", "Sprites/icon/pai", -130.f},
-                                 std::tuple{"star_Img", SelectSprites::star, 130.f}}) {
-        auto& img = Widgets::AddSprite(ls, name, icon, {54, 54});
-        img.localPosition = {x - 80, 0, 0};
-        auto& num = Widgets::AddLabel(img, "num", "0/0", Theme::bodySize, Theme::paper, {200, 54}, true);
-        num.align = eng::TextAlign::Left;
-        num.localPosition = {130, 0, 0};
-    }
+    SelectHeader::AddTotals(root);
 
     // The white card the grid scrolls on.
     auto& frame = root.Add<eng::Node>("250");
@@ -163,10 +146,7 @@ void Levels::RefreshPanel() {
                               ? "这个等级的关卡暂时无法读取。"
                               : "The stages of this tier could not be read.";
     }
-    PanelKit::SetText(*canvasGroup, "Ls/Lv_Img/num",
-                      std::to_string(gm.stagesPassCounts[level - 1]) + "/" + std::to_string(count));
-    PanelKit::SetText(*canvasGroup, "Ls/star_Img/num",
-                      std::to_string(gm.levelsStar[level - 1]) + "/" + std::to_string(count * 3));
+    SelectHeader::SetTotals(*canvasGroup, gm.stagesPassCounts[level - 1], gm.levelsStar[level - 1], count);
 }
 
 void Levels::SelectLv(int lv) {

@@ -6,16 +6,12 @@
 #include "state/SysLanManager.h"
 #include "ui/ModeNorSelect.h"
 #include "ui/PanelKit.h"
+#include "ui/SelectHeader.h"
 #include "ui/SelectSprites.h"
 #include "ui/Widgets.h"
 
 void ModeMathSelect::BuildLayout(eng::FadeGroup& root) {
-    Widgets::AddBackdrop(root);
-    title = &Widgets::AddLabel(root, "title", "", Theme::titleSize, Theme::paper, {520, 90}, true);
-    title->localPosition = {0, 540, 0};
-    auto& back = Widgets::AddIconButton(root, "backBtn", "Sprites/icon/back", 88);
-    back.localPosition = {-290, 590, 0};
-    back.onClick.Subscribe([this] { OnBackClick(); });
+    title = &SelectHeader::Add(root, "title", [this] { OnBackClick(); });
     backKey_.Bind(this, [this] { OnBackClick(); });
 
     auto& btns = root.Add<eng::Node>("Btns");

@@ -10,6 +10,7 @@
 #include "state/SysLanManager.h"
 #include "ui/PanelKit.h"
 #include "ui/RootCalls.h"
+#include "ui/SelectHeader.h"
 #include "ui/SelectSprites.h"
 #include "ui/StageRecord.h"
 #include "ui/Widgets.h"
@@ -41,12 +42,7 @@ void SlideInTwoColumns(eng::Button* const* buttons, int count) {
 }
 
 void ModeNorSelect::BuildLayout(eng::FadeGroup& root) {
-    Widgets::AddBackdrop(root);
-    title = &Widgets::AddLabel(root, "title", "", Theme::titleSize, Theme::paper, {520, 90}, true);
-    title->localPosition = {0, 540, 0};
-    auto& back = Widgets::AddIconButton(root, "backBtn", "Sprites/icon/back", 88);
-    back.localPosition = {-290, 590, 0};
-    back.onClick.Subscribe([this] { OnBackClick(); });
+    title = &SelectHeader::Add(root, "title", [this] { OnBackClick(); });
     backKey_.Bind(this, [this] {
         if (tipPanel->activeSelf)
             OnOKBtnClick();
@@ -54,20 +50,7 @@ void ModeNorSelect::BuildLayout(eng::FadeGroup& root) {
             OnBackClick();
     });
 
-    // The mode's totals on a translucent bar under the title.
-    auto& ls = root.Add<eng::RoundRect>("Ls");
-    ls.size = {560, 80};
-    ls.localPosition = {0, 430, 0};
-    ls.radius = eng::Corners::All(40);
-    ls.color = eng::Rgb(0xFFFFFF, 60);
-    for (auto [name, icon, x] : {std::tuple{"Lv_Img", "Sprites/icon/pai", -130.f},
-                                 std::tuple{"star_Img", SelectSprites::star, 130.f}}) {
-        auto& img = Widgets::AddSprite(ls, name, icon, {54, 54});
-        img.localPosition = {x - 80, 0, 0};
-        auto& num = Widgets::AddLabel(img, "num", "0/0", Theme::bodySize, Theme::paper, {200, 54}, true);
-        num.align = eng::TextAlign::Left;
-        num.localPosition = {130, 0, 0};
-    }
+    SelectHeader::AddTotals(root);  // the mode's totals
 
     auto& btns = root.Add<eng::Node>("Btns");
     btns.localPosition = {0, 0, 0};
@@ -138,10 +121,7 @@ void ModeNorSelect::RefreshPanel() {
     title->text = model == 1 ? texts.unblock : texts.escape;
 
     const int count = gm.modelStageCount[model - 1];
-    PanelKit::SetText(*canvasGroup, "Ls/Lv_Img/num",
-                      std::to_string(gm.passedStagesAmount()) + "/" + std::to_string(count * 8));
-    PanelKit::SetText(*canvasGroup, "Ls/star_Img/num",
-                      std::to_string(gm.modelStarAmount()) + "/" + std::to_string(count * 24));
+    SelectHeader::SetTotals(*canvasGroup, gm.passedStagesAmount(), gm.modelStarAmount(), count * 8);
     for (int t = 1; t <= 8; ++t) {
         eng::Button& b = *levelBtns[t - 1];
         PanelKit::SetText(b, "Ls/Lv_num",
