@@ -117,6 +117,12 @@ int RunWindow(const Options& o) {
     bool first = true;
     while (!window->quitRequested() && !stopRequested) {
         window->PollEvents();
+        // Minimised: the game stands still, as a phone's does in the background
+        // (the clock of a tile game included), and no time passes for it.
+        while (window->away() && !window->quitRequested() && !stopRequested) {
+            window->WaitEvents(100);
+            last = std::chrono::steady_clock::now();
+        }
         const auto now = std::chrono::steady_clock::now();
         // A long stall (a dragged window, a debugger) counts as one short frame.
         const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);

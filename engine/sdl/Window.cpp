@@ -93,6 +93,24 @@ void Window::PollEvents() {
     while (SDL_PollEvent(&e)) Handle(e);
 }
 
+void Window::WaitEvents(int ms) {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, ms)) Handle(e);
+    PollEvents();
+}
+
+void Window::Leave() {
+    if (away_) return;
+    away_ = true;
+    if (onWillEnterBackground) onWillEnterBackground();
+}
+
+void Window::Return() {
+    if (!away_) return;
+    away_ = false;
+    if (onDidEnterForeground) onDidEnterForeground();
+}
+
 Vec2 Window::MouseToScreen(int x, int y) const {
     // Mouse coordinates are window points; the drawable may have more pixels
     // (high DPI). Screen pixels count from the bottom-left.
@@ -119,10 +137,10 @@ void Window::Handle(const SDL_Event& e) {
             if (onQuit) onQuit();
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            if (onWillEnterBackground) onWillEnterBackground();
+            Leave();
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            if (onDidEnterForeground) onDidEnterForeground();
+            Return();
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -156,6 +174,10 @@ void Window::Handle(const SDL_Event& e) {
                 onKey(KeyEvent{SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN, e.key.repeat != 0});
             break;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Leave();
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+                e.window.event == SDL_WINDOWEVENT_SHOWN)
+                Return();
             // A window that loses focus mid-drag never sends the release.
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseHeld_) {
                 mouseHeld_ = false;

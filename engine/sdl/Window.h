@@ -9,8 +9,12 @@
 //                                       so a drag reaches the game once
 //   keys                             -> onKey (SDL key names: "Escape", "AC Back", "F12")
 //   window close / SIGINT            -> onQuit, then quitRequested()
-//   SDL_APP_WILLENTERBACKGROUND      -> onWillEnterBackground (flush progress here)
-//   SDL_APP_DIDENTERFOREGROUND       -> onDidEnterForeground
+//   SDL_APP_WILLENTERBACKGROUND, or
+//   the window minimised             -> onWillEnterBackground (flush progress here)
+//   SDL_APP_DIDENTERFOREGROUND, or
+//   the window shown again           -> onDidEnterForeground
+//                                       (each once per time away, whichever
+//                                       of the two reports it first)
 //
 // Including this header pulls no SDL in.
 
@@ -56,6 +60,10 @@ public:
     void PollEvents();
     bool quitRequested() const { return quit_; }
     void RequestQuit() { quit_ = true; }
+    // In the background (minimised): the program should neither step nor draw.
+    bool away() const { return away_; }
+    // Sleeps until an event comes or `ms` pass, then handles what is pending.
+    void WaitEvents(int ms);
 
     // Refits the canvas frame to the current drawable size (publishing it as
     // CanvasFrame::Main), clears to the letterbox colour and sets the view.
@@ -85,7 +93,9 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlCanvas> canvas_;
     CanvasFrame frame_;
-    bool quit_ = false, vsync_ = false, software_ = false, mouseHeld_ = false;
+    void Leave();
+    void Return();
+    bool quit_ = false, vsync_ = false, software_ = false, mouseHeld_ = false, away_ = false;
     unsigned long long lastPresent_ = 0;
     std::unordered_map<long long, int> fingers_;  // SDL finger id -> our small id
     int nextFinger_ = 1;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 using namespace eng;
 
@@ -103,6 +104,49 @@ TEST_F(WindowEvents, LifecycleAndKeysReachTheirCallbacks) {
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(window->quitRequested());
     EXPECT_EQ(keys, std::vector<std::string>{"Escape"});
+}
+
+TEST_F(WindowEvents, MinimisingIsGoingToTheBackgroundOncePerTimeAway) {
+    int left = 0, returned = 0;
+    window->onWillEnterBackground = [&] { ++left; };
+    window->onDidEnterForeground = [&] { ++returned; };
+    auto windowEvent = [&](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        Push(e);
+        window->PollEvents();
+    };
+    auto appEvent = [&](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        Push(e);
+        window->PollEvents();
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> happen;
+        int left, returned;
+        bool away;
+    };
+    const Step steps[] = {
+        {"shown at start: not a return", [&] { windowEvent(SDL_WINDOWEVENT_SHOWN); }, 0, 0, false},
+        {"minimised", [&] { windowEvent(SDL_WINDOWEVENT_MINIMIZED); }, 1, 0, true},
+        {"the system reports it too", [&] { appEvent(SDL_APP_WILLENTERBACKGROUND); }, 1, 0, true},
+        {"restored", [&] { windowEvent(SDL_WINDOWEVENT_RESTORED); }, 1, 1, false},
+        {"the system reports the return too", [&] { appEvent(SDL_APP_DIDENTERFOREGROUND); }, 1, 1, false},
+        {"restored from maximised: not a return", [&] { windowEvent(SDL_WINDOWEVENT_RESTORED); }, 1, 1,
+         false},
+        {"sent away by the system", [&] { appEvent(SDL_APP_WILLENTERBACKGROUND); }, 2, 1, true},
+        {"back, maximised", [&] { windowEvent(SDL_WINDOWEVENT_MAXIMIZED); }, 2, 2, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.happen();
+        EXPECT_EQ(left, step.left);
+        EXPECT_EQ(returned, step.returned);
+        EXPECT_EQ(window->away(), step.away);
+    }
 }
 
 TEST_F(WindowEvents, DrawsAndCapturesThroughTheSoftwareRenderer) {
