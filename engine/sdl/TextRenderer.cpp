@@ -109,24 +109,23 @@ TextRenderer::Entry* TextRenderer::Find(std::string_view utf8, int px, bool bold
         return nullptr;
     }
     // Blended text is 32-bit white with the coverage in the alpha channel.
+    const SDL_PixelFormat* fmt = surf->format;
+    if (fmt->BytesPerPixel != 4 || !fmt->Amask || SDL_MUSTLOCK(surf)) {
+        LogWarning("font: rendered text has no alpha channel");
+        SDL_FreeSurface(surf);
+        return nullptr;
+    }
     Entry e;
     e.lastFrame = frame_;
     e.lastUse = requests_;
     e.mask.w = surf->w, e.mask.h = surf->h;
     e.mask.alpha.resize(static_cast<size_t>(surf->w) * surf->h);
-    const SDL_PixelFormat* fmt = surf->format;
-    if (fmt->BytesPerPixel == 4 && fmt->Amask && !SDL_MUSTLOCK(surf)) {
-        for (int y = 0; y < surf->h; ++y) {
-            const auto* row =
-                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surf->pixels) + y * surf->pitch);
-            for (int x = 0; x < surf->w; ++x)
-                e.mask.alpha[static_cast<size_t>(y) * surf->w + x] =
-                    static_cast<uint8_t>((row[x] & fmt->Amask) >> fmt->Ashift);
-        }
-    } else {
-        LogWarning("font: rendered text has no alpha channel");
-        SDL_FreeSurface(surf);
-        return nullptr;
+    for (int y = 0; y < surf->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surf->pixels) + y * surf->pitch);
+        for (int x = 0; x < surf->w; ++x)
+            e.mask.alpha[static_cast<size_t>(y) * surf->w + x] =
+                static_cast<uint8_t>((row[x] & fmt->Amask) >> fmt->Ashift);
     }
     SDL_FreeSurface(surf);
     MakeRoom();
