@@ -11,6 +11,7 @@
 
 #include "core/Level.h"
 #include "engine/base/Assets.h"
+#include "engine/base/JsonTools.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -39,8 +40,8 @@ bool PrefabIndexFits(ListKind kind, int prefabIndex) {
 BlockTemplate ReadTemplate(const json& j, ListKind kind, const std::string& where) {
     if (!j.is_object()) throw TemplateError{where + " is not an object"};
     BlockTemplate t;
-    t.prefabIndex = j.at("prefabIndex").get<int32_t>();
-    t.length = j.at("length").get<int32_t>();
+    t.prefabIndex = JsonTools::ReadInt32(j, "prefabIndex");
+    t.length = JsonTools::ReadInt32(j, "length");
     t.shape = j.at("shape").get<std::vector<Cell>>();
     t.color = j.at("color").get<std::string>();
     t.name = j.value("name", std::string());
@@ -89,7 +90,7 @@ BlockTemplateSet ReadSet(const json& root, int model) {
     const json& modes = root.at("modes");
     if (!modes.is_array()) throw TemplateError{"modes is not an array"};
     for (const json& m : modes) {
-        if (!m.is_object() || m.at("model").get<int>() != model) continue;
+        if (!m.is_object() || JsonTools::ReadInt32(m, "model") != model) continue;
         const std::string where = "mode " + std::to_string(model) + " ";
         set.sliderPrefabs = ReadList(m, "sliderPrefabs", ListKind::Movable, where);
         set.obstaclePrefabs = ReadList(m, "obstaclePrefabs", ListKind::Obstacle, where);

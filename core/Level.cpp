@@ -1,29 +1,15 @@
 #include "core/Level.h"
 
-#include <limits>
-
 #include <nlohmann/json.hpp>
 
-namespace {
+#include "engine/base/JsonTools.h"
 
-// A whole number that fits 32 bits. nlohmann would cut a fraction silently
-// and turn a huge float into an undefined conversion, so both are refused.
-int32_t ReadInt32(const nlohmann::json& j, const char* key) {
-    const nlohmann::json& v = j.at(key);
-    if (v.is_number_integer()) {
-        auto wide = v.get<int64_t>();
-        if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
-            wide = std::numeric_limits<int64_t>::max();
-        if (wide >= std::numeric_limits<int32_t>::min() && wide <= std::numeric_limits<int32_t>::max())
-            return static_cast<int32_t>(wide);
-    }
-    throw nlohmann::json::type_error::create(302, std::string(key) + " must be a 32-bit whole number", &v);
-}
-
-}  // namespace
+using JsonTools::ReadInt32;
 
 namespace eng {
-void to_json(nlohmann::json& j, const Cell& c) { j = nlohmann::json{{"x", c.x}, {"y", c.y}}; }
+void to_json(nlohmann::json& j, const Cell& c) {
+    j = nlohmann::json{{"x", c.x}, {"y", c.y}};
+}
 void from_json(const nlohmann::json& j, Cell& c) {
     c.x = ReadInt32(j, "x");
     c.y = ReadInt32(j, "y");

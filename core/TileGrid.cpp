@@ -4,6 +4,7 @@
 
 #include "core/Level.h"
 #include "core/TileSolvability.h"
+#include "engine/base/JsonTools.h"
 #include "engine/base/Log.h"
 
 void to_json(nlohmann::json& j, const SliderBackup& b) {
@@ -11,7 +12,7 @@ void to_json(nlohmann::json& j, const SliderBackup& b) {
 }
 
 void from_json(const nlohmann::json& j, SliderBackup& b) {
-    j.at("num").get_to(b.num);
+    b.num = JsonTools::ReadInt32(j, "num");
     j.at("coord").get_to(b.coord);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/base/JsonTools.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -25,6 +27,23 @@ std::string Dump(const nlohmann::json& j, bool prettyPrint) {
 }
 
 }  // namespace JsonTools::detail
+
+namespace JsonTools {
+
+int32_t ReadInt32(const nlohmann::json& object, const char* key) {
+    const nlohmann::json& v = object.at(key);
+    if (v.is_number_unsigned()) {
+        if (v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+            return static_cast<int32_t>(v.get<uint64_t>());
+    } else if (v.is_number_integer()) {
+        const auto wide = v.get<int64_t>();
+        if (wide >= std::numeric_limits<int32_t>::min() && wide <= std::numeric_limits<int32_t>::max())
+            return static_cast<int32_t>(wide);
+    }
+    throw nlohmann::json::type_error::create(302, std::string(key) + " must be a 32-bit whole number", &v);
+}
+
+}  // namespace JsonTools
 
 namespace Tools {
 

@@ -98,6 +98,13 @@ std::optional<T> GetItemFromJson(std::string_view json) {
     return detail::ReadMember<T>(json, "Item", "JsonTools::GetItemFromJson");
 }
 
+// The member `key` of `object` as a whole number that fits 32 bits, for the
+// from_json of records read from files and saves. nlohmann would cut a
+// fraction silently and turn a huge number into an undefined conversion, so
+// both throw a type error here, as a wrong member type does (the readers
+// above turn it into nothing read and a log line).
+int32_t ReadInt32(const nlohmann::json& object, const char* key);
+
 }  // namespace JsonTools
 
 // The same {"Items":[...]} wrapping, as the services configuration uses it.

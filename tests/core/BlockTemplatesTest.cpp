@@ -109,6 +109,13 @@ TEST(BlockTemplateFile, BadTextIsRefusedWithALogLine) {
         {"length is a string",
          Text(T(0, 2, kTwo), R"({"prefabIndex":1,"length":"2","color":"112233","shape":[]})", T(10, 1, kOne)),
          1},
+        {"length with a fraction",
+         Text(T(0, 2, kTwo), R"({"prefabIndex":1,"length":2.5,"color":"112233","shape":[]})", T(10, 1, kOne)),
+         1},
+        {"prefabIndex beyond any int",
+         Text(T(0, 2, kTwo), R"({"prefabIndex":1e30,"length":2,"color":"112233","shape":[]})",
+              T(10, 1, kOne)),
+         1},
         {"unknown mode", Text(T(0, 2, kTwo), T(1, 2, kTwo), T(10, 1, kOne)), 3},
     };
     for (const Row& row : rows) {

@@ -125,6 +125,10 @@ TEST(Model3SaveText, RefusesDamagedSaves) {
         {"start layout not JSON", good.substr(0, json) + "{oops-0,2", 3},
         {"start layout with a tile missing", replaced(R"({"coord":{"x":0,"y":0},"num":4},)", ""), 3},
         {"start layout off the board", replaced(R"("x":0,"y":0})", R"("x":5,"y":0})"), 3},
+        // Numbers an int cannot hold, or not whole: refused, not converted.
+        {"a tile number beyond any int", replaced(R"("num":4)", R"("num":6.6e28)"), 3},
+        {"a tile number beyond 64 bits", replaced(R"("num":4)", R"("num":31111111111111111111111)"), 3},
+        {"a tile number with a fraction", replaced(R"("num":4)", R"("num":4.5)"), 3},
         {"start empty cell taken", replaced("-0,2", "-1,1"), 3},
         {"start empty cell not two numbers", replaced("-0,2", "-0;2"), 3},
         {"start layout that the moves do not lead to", OtherStart(), 3},
