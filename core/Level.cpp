@@ -16,6 +16,18 @@ void from_json(const nlohmann::json& j, Cell& c) {
 }
 }  // namespace eng
 
+SliderData SliderData::Over(int32_t prefabIndex, BlockOrientation dir, std::vector<Cell> cells) {
+    const auto n = static_cast<int32_t>(cells.size());
+    return SliderData(-1, prefabIndex, n, dir, std::move(cells));
+}
+
+SliderData SliderData::Straight(int32_t prefabIndex, BlockOrientation dir, Cell topLeft, int32_t length) {
+    std::vector<Cell> cells;
+    for (int32_t i = 0; i < length; ++i)
+        cells.push_back(dir == BlockOrientation::Vertical ? topLeft + Cell(i, 0) : topLeft + Cell(0, i));
+    return SliderData(-1, prefabIndex, length, dir, std::move(cells));
+}
+
 void to_json(nlohmann::json& j, const SliderData& s) {
     j = nlohmann::json{{"_index", s._index},
                        {"prefabIndex", s.prefabIndex},

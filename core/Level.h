@@ -27,6 +27,12 @@ struct SliderData {
                std::vector<Cell> occupa_)
         : _index(index), prefabIndex(prefabIndex_), length(length_), dir(dir_), occupa(std::move(occupa_)) {}
 
+    // A block over `cells`, numbered by the board.
+    static SliderData Over(int32_t prefabIndex, BlockOrientation dir, std::vector<Cell> cells);
+    // A straight block of `length` cells from `topLeft`: down the column when
+    // Vertical, along the row otherwise; numbered by the board.
+    static SliderData Straight(int32_t prefabIndex, BlockOrientation dir, Cell topLeft, int32_t length);
+
     int32_t index() const { return _index; }
     void set_index(int32_t v) { _index = v; }
 
@@ -72,9 +78,9 @@ struct BlockData {
     int32_t prefabIndex = -1;
     int32_t length = 0;
     BlockOrientation dir = BlockOrientation::Horizontal;
-    const void* tet = nullptr;               // picture reference; nothing reads it
-    std::vector<Cell>* occupa = nullptr;     // the block's own cell list, not a copy
-    char16_t hrRoadSign = u'|';              // the block's character in the solver's map
+    const void* tet = nullptr;            // picture reference; nothing reads it
+    std::vector<Cell>* occupa = nullptr;  // the block's own cell list, not a copy
+    char16_t hrRoadSign = u'|';           // the block's character in the solver's map
 };
 
 // JSON mapping of the level file. Reading throws nlohmann::json::exception on

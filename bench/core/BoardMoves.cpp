@@ -33,9 +33,7 @@ private:
 };
 
 SliderData Line(int prefabIndex, O dir, Cell at, int length) {
-    std::vector<Cell> cells;
-    for (int i = 0; i < length; ++i) cells.push_back(dir == O::Vertical ? at + Cell(i, 0) : at + Cell(0, i));
-    return SliderData(-1, prefabIndex, length, dir, cells);
+    return SliderData::Straight(prefabIndex, dir, at, length);
 }
 
 // A crowded stage: 13 blocks and a wall.

@@ -28,13 +28,10 @@ namespace {
 using BO = BlockOrientation;
 
 SliderData Bar(int prefab, BO dir, Cell topLeft, int length) {
-    std::vector<Cell> cells;
-    for (int i = 0; i < length; ++i)
-        cells.push_back(dir == BO::Vertical ? topLeft + Cell(i, 0) : topLeft + Cell(0, i));
-    return SliderData(-1, prefab, length, dir, cells);
+    return SliderData::Straight(prefab, dir, topLeft, length);
 }
 SliderData Cells(int prefab, std::vector<Cell> cells) {
-    return SliderData(-1, prefab, static_cast<int>(cells.size()), BO::Horizontal, cells);
+    return SliderData::Over(prefab, BO::Horizontal, std::move(cells));
 }
 
 Level BuiltIn(int mode) {

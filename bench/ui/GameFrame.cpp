@@ -23,14 +23,10 @@ namespace {
 using BO = BlockOrientation;
 
 SliderData Bar(int prefab, BO dir, Cell topLeft, int length) {
-    std::vector<Cell> cells;
-    for (int i = 0; i < length; ++i)
-        cells.push_back(dir == BO::Vertical ? topLeft + Cell(i, 0) : topLeft + Cell(0, i));
-    return SliderData(-1, prefab, length, dir, std::move(cells));
+    return SliderData::Straight(prefab, dir, topLeft, length);
 }
 SliderData Piece(int prefab, std::vector<Cell> cells) {
-    const int n = static_cast<int>(cells.size());
-    return SliderData(-1, prefab, n, BO::Horizontal, std::move(cells));
+    return SliderData::Over(prefab, BO::Horizontal, std::move(cells));
 }
 
 // Busy boards: most cells covered, as in the later stages.

@@ -50,14 +50,11 @@ private:
 
 // Stage-record shorthand: a block of `prefabIndex` covering `cells`.
 inline SliderData Block(int prefabIndex, BlockOrientation dir, std::vector<Cell> cells) {
-    return SliderData(-1, prefabIndex, static_cast<int>(cells.size()), dir, std::move(cells));
+    return SliderData::Over(prefabIndex, dir, std::move(cells));
 }
 // A straight mode-1 block from its top-left cell.
 inline SliderData Line(int prefabIndex, BlockOrientation dir, Cell topLeft, int length) {
-    std::vector<Cell> cells;
-    for (int i = 0; i < length; ++i)
-        cells.push_back(dir == BlockOrientation::Vertical ? topLeft + Cell(i, 0) : topLeft + Cell(0, i));
-    return Block(prefabIndex, dir, std::move(cells));
+    return SliderData::Straight(prefabIndex, dir, topLeft, length);
 }
 
 // Readable failure output.

@@ -28,13 +28,10 @@ public:
 };
 
 inline SliderData Piece(int prefabIndex, BlockOrientation dir, std::vector<Cell> cells) {
-    return SliderData(-1, prefabIndex, static_cast<int>(cells.size()), dir, std::move(cells));
+    return SliderData::Over(prefabIndex, dir, std::move(cells));
 }
 inline SliderData Bar(int prefabIndex, BlockOrientation dir, Cell topLeft, int length) {
-    std::vector<Cell> cells;
-    for (int i = 0; i < length; ++i)
-        cells.push_back(dir == BlockOrientation::Vertical ? topLeft + Cell(i, 0) : topLeft + Cell(0, i));
-    return Piece(prefabIndex, dir, std::move(cells));
+    return SliderData::Straight(prefabIndex, dir, topLeft, length);
 }
 
 class PlayTest : public ::testing::Test {

@@ -31,10 +31,7 @@ namespace gamefixture {
 using BO = BlockOrientation;
 
 inline SliderData Bar(int prefab, BO dir, Cell topLeft, int length) {
-    std::vector<Cell> cells;
-    for (int i = 0; i < length; ++i)
-        cells.push_back(dir == BO::Vertical ? topLeft + Cell(i, 0) : topLeft + Cell(0, i));
-    return SliderData(-1, prefab, length, dir, std::move(cells));
+    return SliderData::Straight(prefab, dir, topLeft, length);
 }
 
 // UNBLOCK: the escape block on row 2 behind a vertical block; solved in 2.
