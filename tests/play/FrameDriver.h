@@ -35,4 +35,20 @@ inline void Finger(eng::PointerPhase phase, eng::Vec2 screen, int id = 1) {
     eng::Input::Main().Queue({phase, screen, id, eng::PointerSource::Touch});
 }
 
+// A finger down at `from`, moving in `steps` frames to `to`, lifted there on
+// the next frame.
+inline void Drag(eng::Vec2 from, eng::Vec2 to, int steps = 4) {
+    Finger(eng::PointerPhase::Down, from);
+    Step();
+    for (int i = 1; i <= steps; ++i) {
+        Finger(eng::PointerPhase::Move, from + (to - from) * (static_cast<float>(i) / steps));
+        Step();
+    }
+    Finger(eng::PointerPhase::Up, to);
+    Step();
+}
+inline void Tap(eng::Vec2 at) {
+    Drag(at, at, 0);
+}
+
 }  // namespace frames

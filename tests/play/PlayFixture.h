@@ -87,18 +87,8 @@ protected:
     // Board units to screen pixels along a direction.
     eng::Vec2 Shift(eng::Vec2 from, eng::Vec2 boardDelta) { return from + boardDelta * 100.f; }
 
-    // A press at `from`, moves in `steps` frames to `to`, release there on the next frame.
-    void Drag(eng::Vec2 from, eng::Vec2 to, int steps = 4) {
-        frames::Finger(eng::PointerPhase::Down, from);
-        frames::Step();
-        for (int i = 1; i <= steps; ++i) {
-            frames::Finger(eng::PointerPhase::Move, from + (to - from) * (static_cast<float>(i) / steps));
-            frames::Step();
-        }
-        frames::Finger(eng::PointerPhase::Up, to);
-        frames::Step();
-    }
-    void Tap(eng::Vec2 at) { Drag(at, at, 0); }
+    void Drag(eng::Vec2 from, eng::Vec2 to, int steps = 4) { frames::Drag(from, to, steps); }
+    void Tap(eng::Vec2 at) { frames::Tap(at); }
 
     GameManager game;
     TallyFeedback feedback;

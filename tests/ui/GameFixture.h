@@ -140,17 +140,8 @@ protected:
         const float s = b.gridSize;
         return g.mnPlay->camera().BoardToScreen(b.CellCorner(c) + eng::Vec2(s / 2, -s / 2));
     }
-    void Drag(eng::Vec2 from, eng::Vec2 to, int steps = 4) {
-        frames::Finger(eng::PointerPhase::Down, from);
-        frames::Step();
-        for (int i = 1; i <= steps; ++i) {
-            frames::Finger(eng::PointerPhase::Move, from + (to - from) * (static_cast<float>(i) / steps));
-            frames::Step();
-        }
-        frames::Finger(eng::PointerPhase::Up, to);
-        frames::Step();
-    }
-    void Tap(eng::Vec2 at) { Drag(at, at, 0); }
+    void Drag(eng::Vec2 from, eng::Vec2 to, int steps = 4) { frames::Drag(from, to, steps); }
+    void Tap(eng::Vec2 at) { frames::Tap(at); }
 
     static void Key(const std::string& name, bool ctrl = false) {
         auto& k = eng::Keyboard::Main();
