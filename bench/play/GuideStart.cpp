@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "bench/BusyStages.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Frame.h"
 #include "engine/base/Input.h"
@@ -25,29 +26,6 @@
 
 namespace {
 
-using BO = BlockOrientation;
-
-SliderData Bar(int prefab, BO dir, Cell topLeft, int length) {
-    return SliderData::Straight(prefab, dir, topLeft, length);
-}
-SliderData Cells(int prefab, std::vector<Cell> cells) {
-    return SliderData::Over(prefab, BO::Horizontal, std::move(cells));
-}
-
-Level BuiltIn(int mode) {
-    if (mode == 1)
-        return Level({Bar(0, BO::Horizontal, {2, 1}, 2), Bar(1, BO::Vertical, {0, 0}, 2),
-                      Bar(7, BO::Vertical, {1, 3}, 3), Bar(2, BO::Horizontal, {0, 1}, 2),
-                      Bar(8, BO::Horizontal, {5, 0}, 3), Bar(3, BO::Vertical, {3, 0}, 2),
-                      Bar(4, BO::Vertical, {4, 4}, 2), Bar(9, BO::Vertical, {0, 5}, 3),
-                      Bar(6, BO::Horizontal, {3, 4}, 2)},
-                     {Bar(10, BO::None, {4, 2}, 1)});
-    return Level({Cells(0, {{0, 1}, {0, 2}, {1, 1}, {1, 2}}), Cells(2, {{0, 0}, {1, 0}}),
-                  Cells(2, {{0, 3}, {1, 3}}), Cells(6, {{2, 0}, {3, 0}, {3, 1}}), Cells(3, {{2, 2}, {2, 3}}),
-                  Cells(1, {{3, 2}}), Cells(1, {{3, 3}}), Cells(1, {{4, 0}}), Cells(1, {{4, 3}})},
-                 {});
-}
-
 // The shipped stage of `mode` with the largest bestStep, with its tier and number.
 struct Pick {
     Level level;
@@ -57,7 +35,7 @@ struct Pick {
 Pick Hardest(GameManager& gm, int mode) {
     Pick best;
     best.shipped = false;
-    best.level = BuiltIn(mode);
+    best.level = BusyStage(mode);
     int most = -1;
     for (int tier = 1; tier <= 8; ++tier) {
         if (!std::filesystem::exists(eng::Assets::Root() / "LevelData" /

@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BusyStages.h"
 #include "engine/base/CanvasFrame.h"
 #include "engine/base/Frame.h"
 #include "engine/base/SceneRenderer.h"
@@ -19,32 +20,6 @@
 #include "ui/UIManager.h"
 
 namespace {
-
-using BO = BlockOrientation;
-
-SliderData Bar(int prefab, BO dir, Cell topLeft, int length) {
-    return SliderData::Straight(prefab, dir, topLeft, length);
-}
-SliderData Piece(int prefab, std::vector<Cell> cells) {
-    return SliderData::Over(prefab, BO::Horizontal, std::move(cells));
-}
-
-// Busy boards: most cells covered, as in the later stages.
-Level Stage(int mode) {
-    if (mode == 1)
-        return Level({Bar(0, BO::Horizontal, {2, 1}, 2), Bar(1, BO::Vertical, {0, 0}, 2),
-                      Bar(7, BO::Vertical, {1, 3}, 3), Bar(2, BO::Horizontal, {0, 1}, 2),
-                      Bar(8, BO::Horizontal, {5, 0}, 3), Bar(3, BO::Vertical, {3, 0}, 2),
-                      Bar(4, BO::Vertical, {4, 4}, 2), Bar(9, BO::Vertical, {0, 5}, 3),
-                      Bar(6, BO::Horizontal, {3, 4}, 2)},
-                     {Bar(10, BO::None, {4, 2}, 1)});
-    return Level(
-        {Piece(0, {{0, 1}, {0, 2}, {1, 1}, {1, 2}}), SliderData(-1, 2, 2, BO::Vertical, {{0, 0}, {1, 0}}),
-         SliderData(-1, 2, 2, BO::Vertical, {{0, 3}, {1, 3}}), Piece(6, {{2, 0}, {3, 0}, {3, 1}}),
-         Piece(3, {{2, 2}, {2, 3}}), Piece(1, {{3, 2}}), Piece(1, {{3, 3}}), Piece(1, {{4, 0}}),
-         Piece(1, {{4, 3}})},
-        {});
-}
 
 void DrawFrame(eng::headless::HeadlessScreen& screen) {
     eng::Frame::Step(1.f / 60);
@@ -75,7 +50,7 @@ void InGame(benchmark::State& state, int mode, int tier, bool sliding = false) {
     gm.set_ed(false);
     if (mode != 3) {
         StageList list(1);
-        list[0] = Stage(mode);
+        list[0] = BusyStage(mode);
         gm.set_levelDatas(std::move(list));
     }
     Prefs::Store().SetString(PlayerPre::NPuzzleGameSaveKey(tier), "");
