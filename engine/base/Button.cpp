@@ -1,6 +1,7 @@
 #include "engine/base/Button.h"
 
 #include "engine/base/FadeGroup.h"
+#include "engine/base/LayerCache.h"
 #include "engine/base/Sprites.h"
 
 namespace eng {
@@ -34,6 +35,10 @@ void Pressable::PointerCancel() {
 
 Button::Button(std::string name) : Pressable(std::move(name)) {
     color = Color::Clear();
+}
+
+uint64_t Button::ContentKey() const {
+    return PictureKey(sprite, radius);
 }
 
 void Button::Draw(Canvas& canvas) {

@@ -71,6 +71,7 @@ public:
     Event<> onClick;
 
     void Draw(Canvas& canvas) override;
+    uint64_t ContentKey() const override;
 
 protected:
     void Clicked() override { onClick.Invoke(); }

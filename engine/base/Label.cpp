@@ -1,5 +1,6 @@
 #include "engine/base/Label.h"
 
+#include "engine/base/LayerCache.h"
 #include "engine/base/RichText.h"
 
 namespace eng {
@@ -45,6 +46,15 @@ void Label::Draw(Canvas& canvas) {
         }
     }
     for (const PlacedRun& r : l.runs) canvas.DrawText(r.text, r.baseline, r.style);
+}
+
+uint64_t Label::ContentKey() const {
+    uint64_t h = MixKey(MixKey(MixKey(0, std::string_view(text)), fontSize), lineSpacing);
+    h = MixKey(h, (uint64_t(bold) << 3) | (uint64_t(wrap) << 2) | (uint64_t(richText) << 1));
+    h = MixKey(MixKey(h, static_cast<uint64_t>(align)), static_cast<uint64_t>(valign));
+    h = MixKey(
+        h, (uint64_t(shadow.r) << 24) | (uint64_t(shadow.g) << 16) | (uint64_t(shadow.b) << 8) | shadow.a);
+    return MixKey(MixKey(h, shadowOffset.x), shadowOffset.y);
 }
 
 }  // namespace eng

@@ -32,6 +32,7 @@ public:
     // The text laid out as Draw would place it (measured through canvas).
     const TextLayoutResult& Layout(Canvas& canvas);
     void Draw(Canvas& canvas) override;
+    uint64_t ContentKey() const override;
 
 private:
     struct Key {

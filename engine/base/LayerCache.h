@@ -71,5 +71,10 @@ inline uint64_t MixKey(uint64_t h, std::string_view s) {
     for (char ch : s) h = MixKey(h, static_cast<uint64_t>(static_cast<unsigned char>(ch)));
     return MixKey(h, static_cast<uint64_t>(s.size()));
 }
+// The key of a sprite picture, or of the rounded box drawn without one.
+inline uint64_t PictureKey(std::string_view sprite, const Corners& radius) {
+    uint64_t h = MixKey(MixKey(0, sprite), radius.topLeft);
+    return MixKey(MixKey(MixKey(h, radius.topRight), radius.bottomRight), radius.bottomLeft);
+}
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/LayerCache.h"
 #include "engine/base/Sprites.h"
 
 namespace eng {
@@ -42,6 +43,10 @@ void Toggle::SetGroup(ToggleGroup* g) {
 void Toggle::Clicked() {
     if (isOn_ && group_ && !group_->allowSwitchOff) return;
     SetIsOn(!isOn_);
+}
+
+uint64_t Toggle::ContentKey() const {
+    return PictureKey(sprite, radius);
 }
 
 void Toggle::Draw(Canvas& canvas) {

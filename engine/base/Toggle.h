@@ -31,6 +31,7 @@ public:
     void SetGroup(ToggleGroup* group);
     ToggleGroup* group() const { return group_; }
     void Draw(Canvas& canvas) override;
+    uint64_t ContentKey() const override;
 
 protected:
     void Clicked() override;

@@ -34,6 +34,7 @@ struct Scene {
     CountingBox* sky;
     CountingBox* card;
     RoundRect* block;
+    Label* caption;
 
     Scene() {
         sky = &root.Add<CountingBox>("Sky");
@@ -50,6 +51,10 @@ struct Scene {
             b.color = Rgb(0xFFFFFF, 30);
             block = &b;
         }
+        caption = &sky->Add<Label>("Caption", "Stage 12");
+        caption->size = {300, 60};
+        caption->localPosition = {0, 420, 0};
+        caption->fontSize = 44;
         card = &root.Add<CountingBox>("Card");
         card->size = {400, 260};
         card->localPosition = {30.5f, -120.25f, 0};
@@ -111,6 +116,8 @@ TEST_F(CachedLayer, AChangeInsideTheSubtreeRedrawsIt) {
         {"a child hidden", [](Scene& s) { s.block->SetActive(false); }},
         {"a child recoloured", [](Scene& s) { s.block->color = Rgb(0xFF0000, 60); }},
         {"a corner radius changed", [](Scene& s) { s.block->radius = Corners::All(5); }},
+        {"a caption retold", [](Scene& s) { s.caption->text = "Stage 13"; }},
+        {"a caption made bold", [](Scene& s) { s.caption->bold = true; }},
         {"the root resized", [](Scene& s) { s.sky->size.y = 1000; }},
         {"the root moved", [](Scene& s) { s.sky->localPosition.y = 40; }},
         {"the root faded", [](Scene& s) { s.sky->alpha = 0.5f; }},
