@@ -3,16 +3,25 @@
 #include <cmath>
 
 #include "engine/base/Clock.h"
+#include "engine/base/LayerCache.h"
 
 GuideHand::GuideHand() : eng::Graphic("Hand") {
     size = {1.2f, 1.2f};
     drawOrder = 10;  // over the tiles
 }
 
-void GuideHand::Draw(eng::Canvas& canvas) {
+float GuideHand::Pulse() {
     // The pulse runs on real time, so it still beats while the game is paused.
     const float t = static_cast<float>(eng::Clock::Main().unscaledTime());
-    const float pulse = 0.5f + 0.5f * std::sin(t * 6.0f);
+    return 0.5f + 0.5f * std::sin(t * 6.0f);
+}
+
+uint64_t GuideHand::ContentKey() const {
+    return eng::MixKey(0, Pulse());
+}
+
+void GuideHand::Draw(eng::Canvas& canvas) {
+    const float pulse = Pulse();
     const float r = size.x / 2;
     canvas.StrokeCircle({0, 0}, r * (0.55f + 0.15f * pulse), 0.06f * r, eng::Color{255, 255, 255, 200});
     canvas.FillCircle({0, 0}, r * 0.18f, eng::Color{255, 255, 255, 230});

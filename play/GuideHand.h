@@ -9,4 +9,9 @@ class GuideHand : public eng::Graphic {
 public:
     GuideHand();
     void Draw(eng::Canvas& canvas) override;
+    // The pulse of this frame: a cached layer holding the hand redraws each frame.
+    uint64_t ContentKey() const override;
+
+private:
+    static float Pulse();
 };

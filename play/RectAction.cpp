@@ -1,5 +1,7 @@
 #include "play/RectAction.h"
 
+#include "engine/base/LayerCache.h"
+
 RectAction::RectAction() : eng::Graphic("GuideRect") {
     color = eng::Rgb(0xFFE082);
     pulseAnim_ = eng::Tweens::Float(0, 1, 0.6f, [this](float k) { pulse_ = k; })
@@ -14,6 +16,10 @@ RectAction::~RectAction() {
 void RectAction::SetGuideRect(eng::Cell size_, eng::Vec2 pos) {
     size = {edgeLen * static_cast<float>(size_.x), edgeLen * static_cast<float>(size_.y)};
     localPosition = eng::Vec3(pos);
+}
+
+uint64_t RectAction::ContentKey() const {
+    return eng::MixKey(0, pulse_);
 }
 
 void RectAction::Draw(eng::Canvas& canvas) {

@@ -15,6 +15,7 @@ public:
     // size.x columns by size.y rows, centred on pos (its parent's frame).
     void SetGuideRect(eng::Cell size_, eng::Vec2 pos);
     void Draw(eng::Canvas& canvas) override;
+    uint64_t ContentKey() const override;  // the glow's breathing
 
 private:
     float pulse_ = 0;  // 0..1, a slow breathing of the glow

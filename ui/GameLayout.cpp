@@ -11,6 +11,7 @@ InfoCard AddInfoCard(eng::Node& parent, const std::string& name, const std::stri
     auto& card = Widgets::AddCard(parent, name, {width, 112}, eng::Rgb(0xFFFFFF, 235));
     card.localPosition = {x, 0, 0};
     card.radius = eng::Corners::All(30);
+    card.CacheAsLayer(true);  // redrawn only when its value changes
     c.card = &card;
     c.caption =
         &Widgets::AddLabel(card, captionName, "", Theme::captionSize, Theme::inkSoft, {width - 16, 40});

@@ -98,6 +98,8 @@ eng::Button& AddIconButton(eng::Node& parent, std::string name, std::string spri
     button.size = {diameter, diameter};
     button.sprite = std::move(sprite);
     button.raycastTarget = true;
+    // A round face with its glyph is many shapes; at rest it is one copy.
+    button.CacheAsLayer(true);
     return button;
 }
 
