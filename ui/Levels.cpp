@@ -39,6 +39,7 @@ void Levels::BuildLayout(eng::FadeGroup& root) {
         auto& b = row.Add<eng::Button>("Stage" + std::to_string(i + 1));
         b.size = {112, 112};
         b.sprite = btnBg[0];
+        b.CacheAsLayer(true);  // at rest each stage is one copy of its picture
         b.onClick.Subscribe([this, i] { SelectLv(i + 1); });
         auto& num = Widgets::AddLabel(b, "num", std::to_string(i + 1), Theme::bodySize + 4, Theme::paper,
                                       {110, 60}, true);
