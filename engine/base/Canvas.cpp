@@ -422,16 +422,30 @@ void Canvas::DrawText(std::string_view utf8, Rect box, const TextStyle& style, T
 void Canvas::DrawCached(LayerCache& cache, uint64_t contentKey, const std::function<void()>& draw) {
     const LayerCache::Key key{Full(), alpha_, DeviceSize(), contentKey};
     if (cache.key == key) {
-        if (cache.valid && BlitLayerDevice(cache)) return;
+        if (cache.valid && BlitLayerDevice(cache, 0, 0)) return;
         if (cache.failed) {
             draw();
             return;
         }
     }
-    const bool stable = cache.seenValid && cache.seen == key;
+    const bool resting = cache.seenValid && cache.seen == key;
+    const bool moving = !resting && cache.seenValid && cache.seen.SameButPlace(key);
     cache.seen = key;
     cache.seenValid = true;
-    if (!stable) {
+    if (!resting && cache.key.SameButPlace(key)) {
+        // The picture we have, somewhere else.
+        const double dx = std::round(double(key.device.tx) - cache.key.device.tx);
+        const double dy = std::round(double(key.device.ty) - cache.key.device.ty);
+        if (cache.valid && !cache.cut && std::fabs(dx) < 1e6 && std::fabs(dy) < 1e6 &&
+            BlitLayerDevice(cache, static_cast<int>(dx), static_cast<int>(dy)))
+            return;
+        // Recording it again while it moves would fail, or cut it, again.
+        if (cache.failed || cache.cut) {
+            draw();
+            return;
+        }
+    }
+    if (!resting && !moving) {
         draw();
         return;
     }
@@ -458,7 +472,7 @@ void Canvas::DrawCached(LayerCache& cache, uint64_t contentKey, const std::funct
     ApplyClip();
     SetTransform(local);
     SetAlpha(alpha);
-    if (began && cache.valid && BlitLayerDevice(cache)) return;
+    if (began && cache.valid && BlitLayerDevice(cache, 0, 0)) return;
     draw();
 }
 

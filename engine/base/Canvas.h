@@ -140,6 +140,12 @@ public:
     // drawn and costs nothing extra; and it is drawn directly when the
     // backend keeps no pictures or the picture holds something the backend
     // can draw on the screen only (turned text).
+    //
+    // A subject that only moves (a scrolled list, a dragged block) counts as
+    // holding: it is recorded on its second frame and then shown shifted to
+    // the nearest whole pixel, as text is placed; the frame after it comes to
+    // rest it is recorded again where it stopped. A picture that lay partly
+    // off the device is not shifted (the part off it was never recorded).
     void DrawCached(LayerCache& cache, uint64_t contentKey, const std::function<void()>& draw);
 
 protected:
@@ -167,11 +173,12 @@ protected:
     // Offscreen pictures. BeginLayerDevice sends all drawing offscreen until
     // EndLayerDevice, which stores what was drawn in `cache`
     // (LayerCache::Capture) and answers whether everything drawn landed in
-    // it. BlitLayerDevice composites a recorded picture inside the current clip. A backend that keeps no
+    // it. BlitLayerDevice composites a recorded picture inside the current
+    // clip, shifted by (dx, dy) device pixels. A backend that keeps no
     // pictures returns false and everything is drawn directly.
     virtual bool BeginLayerDevice(LayerCache& cache) { return false; }
     virtual bool EndLayerDevice() { return false; }
-    virtual bool BlitLayerDevice(const LayerCache& cache) { return false; }
+    virtual bool BlitLayerDevice(const LayerCache& cache, int dx, int dy) { return false; }
 
 private:
     Affine2 Full() const { return view_ * local_; }

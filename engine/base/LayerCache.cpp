@@ -1,6 +1,7 @@
 #include "engine/base/LayerCache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace eng {
@@ -12,7 +13,15 @@ bool LayerCache::Key::operator==(const Key& o) const {
            content == o.content;
 }
 
+bool LayerCache::Key::SameButPlace(const Key& o) const {
+    return device.a == o.device.a && device.b == o.device.b && device.c == o.device.c &&
+           device.d == o.device.d && std::isfinite(device.tx) && std::isfinite(device.ty) &&
+           std::isfinite(o.device.tx) && std::isfinite(o.device.ty) && alpha == o.alpha &&
+           deviceSize.x == o.deviceSize.x && deviceSize.y == o.deviceSize.y && content == o.content;
+}
+
 void LayerCache::Capture(const PixelBuffer& rec, PixelClip box) {
+    cut = box.x0 < 0 || box.y0 < 0 || box.x1 > rec.width || box.y1 > rec.height;
     box.x0 = std::max(box.x0, 0), box.y0 = std::max(box.y0, 0);
     box.x1 = std::min(box.x1, rec.width), box.y1 = std::min(box.y1, rec.height);
     x0 = box.x0, y0 = box.y0;
@@ -54,21 +63,25 @@ inline uint32_t OverPremultiplied(uint32_t d, uint32_t s) {
 }
 }  // namespace
 
-void LayerCache::Blit(PixelBuffer& dst, PixelClip clip) const {
+void LayerCache::Blit(PixelBuffer& dst, PixelClip clip, int dx, int dy) const {
     if (!dst.pixels || !valid) return;
     clip.x0 = std::max({clip.x0, 0}), clip.y0 = std::max({clip.y0, 0});
     clip.x1 = std::min(clip.x1, dst.width), clip.y1 = std::min(clip.y1, dst.height);
     if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
+    // The shifted rows and columns are compared in 64 bits, so no offset wraps.
     for (const Run& r : runs) {
-        if (r.y < clip.y0 || r.y >= clip.y1) continue;
-        const int x0 = std::max(r.x0, clip.x0), x1 = std::min(r.x1, clip.x1);
+        const int64_t y = int64_t(r.y) + dy;
+        if (y < clip.y0 || y >= clip.y1) continue;
+        const int64_t x0 = std::max<int64_t>(int64_t(r.x0) + dx, clip.x0);
+        const int64_t x1 = std::min<int64_t>(int64_t(r.x1) + dx, clip.x1);
         if (x0 >= x1) continue;
-        const uint32_t* src = pixels.data() + static_cast<size_t>(r.y - y0) * width + (x0 - this->x0);
-        uint32_t* out = dst.pixels + static_cast<size_t>(r.y) * dst.pitch;
+        const uint32_t* src =
+            pixels.data() + static_cast<size_t>(r.y - y0) * width + static_cast<size_t>(x0 - dx - this->x0);
+        uint32_t* out = dst.pixels + static_cast<size_t>(y) * dst.pitch;
         if (r.opaque) {
             std::memcpy(out + x0, src, static_cast<size_t>(x1 - x0) * sizeof(uint32_t));
         } else {
-            for (int x = x0; x < x1; ++x) out[x] = OverPremultiplied(out[x], src[x - x0]);
+            for (int64_t x = x0; x < x1; ++x) out[x] = OverPremultiplied(out[x], src[x - x0]);
         }
     }
 }
@@ -77,7 +90,7 @@ void LayerCache::Clear() {
     pixels = {};
     runs = {};
     x0 = y0 = width = height = 0;
-    valid = seenValid = failed = false;
+    valid = seenValid = failed = cut = false;
 }
 
 }  // namespace eng

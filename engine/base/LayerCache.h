@@ -36,6 +36,8 @@ struct LayerCache {
         Vec2 deviceSize;
         uint64_t content = 0;
         bool operator==(const Key& o) const;
+        // The same but for where it lands: the subject moved as a whole.
+        bool SameButPlace(const Key& o) const;
     };
 
     // The picture covers device pixels [x0, x0 + width) x [y0, y0 + height):
@@ -46,15 +48,17 @@ struct LayerCache {
     Key key;                // what the pixels show, when valid
     bool valid = false;
     bool failed = false;  // recording at `key` could not capture everything (turned text)
+    bool cut = false;     // part of the subject lay off the device when it was recorded
     Key seen;             // the key of the last frame that asked for this picture
     bool seenValid = false;
     int recordings = 0;  // how often the picture was (re)drawn offscreen
 
     // Takes the box `box` of a recording buffer (premultiplied, transparent
-    // outside what was drawn) as the picture, and cuts its rows into runs.
+    // outside what was drawn) as the picture, and cuts its rows into runs;
+    // a box reaching past the buffer marks the picture `cut`.
     void Capture(const PixelBuffer& recording, PixelClip box);
-    // Composites the picture over dst inside clip.
-    void Blit(PixelBuffer& dst, PixelClip clip) const;
+    // Composites the picture over dst inside clip, shifted by (dx, dy) pixels.
+    void Blit(PixelBuffer& dst, PixelClip clip, int dx = 0, int dy = 0) const;
     // Forgets the picture (and frees its memory).
     void Clear();
 };

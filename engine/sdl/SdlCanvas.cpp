@@ -113,7 +113,7 @@ bool SdlCanvas::EndLayerDevice() {
     box.x0 = std::max(box.x0, 0), box.y0 = std::max(box.y0, 0);
     box.x1 = std::min(box.x1, layerPixels_.width), box.y1 = std::min(box.y1, layerPixels_.height);
     if (box.x0 >= box.x1 || box.y0 >= box.y1) box = {0, 0, 0, 0};
-    if (!layerSpoiled_) layer_->Capture(layerPixels_, box);
+    if (!layerSpoiled_) layer_->Capture(layerPixels_, touched_);  // unclamped: it notes a cut picture
     for (int y = box.y0; y < box.y1; ++y) {
         uint32_t* row = layerPixels_.pixels + static_cast<size_t>(y) * layerPixels_.pitch;
         std::fill(row + box.x0, row + box.x1, 0u);
@@ -123,12 +123,12 @@ bool SdlCanvas::EndLayerDevice() {
     return !layerSpoiled_;
 }
 
-bool SdlCanvas::BlitLayerDevice(const LayerCache& cache) {
+bool SdlCanvas::BlitLayerDevice(const LayerCache& cache, int dx, int dy) {
     SDL_Surface* s = layer_ ? nullptr : DirectTarget();
     if (!s || !cache.valid) return false;
     SDL_RenderFlush(renderer_);
     PixelBuffer px = Pixels(s);
-    cache.Blit(px, CurrentClip(s));
+    cache.Blit(px, CurrentClip(s), dx, dy);
     ++callsThisFrame_;
     return true;
 }

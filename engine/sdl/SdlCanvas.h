@@ -52,7 +52,7 @@ protected:
     void DrawTextDevice(std::string_view utf8, int px, bool bold, const Vec2 quad[4], Color c) override;
     bool BeginLayerDevice(LayerCache& cache) override;
     bool EndLayerDevice() override;
-    bool BlitLayerDevice(const LayerCache& cache) override;
+    bool BlitLayerDevice(const LayerCache& cache, int dx, int dy) override;
 
 private:
     void Flush();

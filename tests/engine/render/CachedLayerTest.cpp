@@ -154,6 +154,57 @@ TEST_F(CachedLayer, SomethingChangingEveryFrameIsDrawnDirectlyAndNeverRecorded) 
     EXPECT_EQ(s.sky->layerCache()->recordings, 0);
 }
 
+TEST_F(CachedLayer, AMovingSubjectIsCopiedShiftedAndRecordedAgainWhereItStops) {
+    // The screen shows the 720 x 1280 canvas at a quarter: 4 layout units a pixel.
+    Scene plain, cached;
+    cached.card->CacheAsLayer(true);
+    for (int i = 0; i < 3; ++i) Draw(cached.root);
+    ASSERT_EQ(cached.card->draws, 2);
+    // Whole pixels a frame, as a list scrolled by whole pixels: the shifted copy is the drawing.
+    for (int i = 1; i <= 4; ++i) {
+        for (Scene* s : {&plain, &cached}) s->card->localPosition.y += 12;  // 3 pixels
+        EXPECT_LE(MaxDifference(Draw(cached.root), Draw(plain.root)), 2) << "frame " << i;
+    }
+    EXPECT_EQ(cached.card->draws, 2);
+    EXPECT_EQ(cached.card->layerCache()->recordings, 1);
+    // Part of a pixel a frame: shown shifted to the nearest pixel, then recorded where it rests.
+    for (int i = 0; i < 3; ++i) {
+        for (Scene* s : {&plain, &cached}) s->card->localPosition.x += 1.7f;
+        Draw(cached.root);
+    }
+    EXPECT_EQ(cached.card->draws, 2);
+    const sdl::Image atRest = Draw(cached.root);
+    EXPECT_EQ(cached.card->layerCache()->recordings, 2);
+    EXPECT_LE(MaxDifference(atRest, Draw(plain.root)), 2);
+}
+
+TEST_F(CachedLayer, AMovingSubjectFirstSeenMovingIsRecordedOnItsSecondFrame) {
+    struct Case {
+        const char* what;
+        float y;    // where the card starts
+        int draws;  // over six moving frames
+        int recordings;
+    };
+    const Case cases[] = {
+        {"on the screen", -120.25f, 2, 1},
+        // Half of it below the bottom edge: never recorded whole, so it is
+        // drawn while it moves rather than recorded on every frame.
+        {"partly off the screen", -640, 6, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        s.card->localPosition.y = c.y;
+        s.card->CacheAsLayer(true);
+        for (int i = 0; i < 6; ++i) {
+            s.card->localPosition.x += 2.5f;
+            Draw(s.root);
+        }
+        EXPECT_EQ(s.card->draws, c.draws);
+        EXPECT_EQ(s.card->layerCache()->recordings, c.recordings);
+    }
+}
+
 TEST_F(CachedLayer, CopiedFramesMatchDrawnFrames) {
     // Opaque and translucent pictures, at a fractional position, under a clip.
     struct Case {
