@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/base/CanvasFrame.h"
+#include "state/DealRandom.h"
 #include "state/GameManager.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
@@ -76,6 +77,7 @@ void Language(bool chinese) {
 int main(int argc, char** argv) {
     PanelShots shots("gameshots", argc, argv);
     if (!shots.ok()) return 1;
+    DealRandom::Seed(20261222u);  // the same tile deals on every run, so the pictures compare
     eng::CanvasFrame::SetMain(shots.screen().frame());
     MenuPanels::Register();
     RegisterGamePanel();

@@ -19,6 +19,7 @@
 #include "engine/headless/HeadlessScreen.h"
 #include "play/Model3Play.h"
 #include "play/TileView.h"
+#include "state/DealRandom.h"
 #include "state/GameManager.h"
 #include "state/Prefs.h"
 
@@ -61,8 +62,9 @@ bool Shoot(int size, const std::filesystem::path& out) {
 
     Model3Play play(area);
     play.StartPlay();
-    // A fixed deal for pictures that do not change from run to run.
-    play.board->random.seed(20261222u + size);
+    // A fixed deal for pictures that do not change from run to run: the board
+    // deals from the run's dealing engine, so that is what is seeded.
+    DealRandom::Seed(20261222u + static_cast<uint32_t>(size));
     play.board->GenRandomSlider(size * size - 1);
     AttachTileViews(*play.board, true);
     play.Retry();
