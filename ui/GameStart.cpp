@@ -134,14 +134,8 @@ void GameStart::BuildLayout(eng::FadeGroup& root) {
 void GameStart::BuildContactPanel(eng::FadeGroup& root) {
     auto d = Widgets::AddDialog(root, "contactPanel", {580, 640});
     auto& box = *d.box;
-    auto& ribbon = box.Add<eng::RoundRect>("Ribbon");
-    ribbon.size = {380, 84};
+    auto& ribbon = Widgets::AddRibbon(box, {380, 84});
     ribbon.localPosition = {0, 320, 0};
-    ribbon.radius = eng::Corners::All(42);
-    ribbon.gradient = true;
-    ribbon.color = Theme::titleRibbon.top;
-    ribbon.gradientTo = Theme::titleRibbon.bottom;
-    ribbon.shadow = Theme::shadow;
     Widgets::AddLabel(ribbon, "Text_Ch", "联系我们", Theme::bodySize + 6, Theme::paper, {340, 84}, true);
     Widgets::AddLabel(ribbon, "Text_En", "Contact Us", Theme::bodySize + 6, Theme::paper, {340, 84}, true);
 

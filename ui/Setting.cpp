@@ -55,14 +55,8 @@ void Setting::BuildLayout(eng::FadeGroup& root) {
     auto win = Widgets::AddDialog(root, "sysLanWin", {560, 500});
     sysLanWin = win.root;
     auto& box = *win.box;
-    auto& ribbon = box.Add<eng::RoundRect>("Ribbon");
-    ribbon.size = {380, 84};
+    auto& ribbon = Widgets::AddRibbon(box, {380, 84});
     ribbon.localPosition = {0, 250, 0};
-    ribbon.radius = eng::Corners::All(42);
-    ribbon.gradient = true;
-    ribbon.color = Theme::titleRibbon.top;
-    ribbon.gradientTo = Theme::titleRibbon.bottom;
-    ribbon.shadow = Theme::shadow;
     auto& title = Widgets::AddLabel(box, "Title", "", Theme::bodySize + 6, Theme::paper, {340, 84}, true);
     title.localPosition = ribbon.localPosition;
     toggleGroup = &box.Add<eng::ToggleGroup>("ToggleGroup");

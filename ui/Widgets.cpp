@@ -131,7 +131,7 @@ Dialog AddDialog(eng::Node& parent, std::string name, eng::Vec2 boxSize) {
     return d;
 }
 
-eng::Label& AddTitleRibbon(eng::Node& box, std::string labelName, eng::Vec2 size) {
+eng::RoundRect& AddRibbon(eng::Node& box, eng::Vec2 size) {
     auto& ribbon = box.Add<eng::RoundRect>("Ribbon");
     ribbon.size = size;
     ribbon.radius = eng::Corners::All(size.y / 2);
@@ -139,6 +139,11 @@ eng::Label& AddTitleRibbon(eng::Node& box, std::string labelName, eng::Vec2 size
     ribbon.color = Theme::titleRibbon.top;
     ribbon.gradientTo = Theme::titleRibbon.bottom;
     ribbon.shadow = Theme::shadow;
+    return ribbon;
+}
+
+eng::Label& AddTitleRibbon(eng::Node& box, std::string labelName, eng::Vec2 size) {
+    auto& ribbon = AddRibbon(box, size);
     ribbon.shadowOffset = {0, -6};
     return AddLabel(ribbon, std::move(labelName), "", Theme::bodySize + 6, Theme::paper,
                     {size.x - 40, size.y}, true);

@@ -70,7 +70,10 @@ struct Dialog {
 };
 Dialog AddDialog(eng::Node& parent, std::string name, eng::Vec2 boxSize);
 
-// A coloured ribbon with a white title "Title" on it, at the top of a box.
+// The coloured pill "Ribbon" a dialog's title sits on; the caller places it
+// and puts the title on or over it.
+eng::RoundRect& AddRibbon(eng::Node& box, eng::Vec2 size);
+// A ribbon with a white title `labelName` on it, at the top of a box.
 eng::Label& AddTitleRibbon(eng::Node& box, std::string labelName, eng::Vec2 size);
 
 // A language choice row: a toggle named `name` with a caption and a check
