@@ -18,7 +18,7 @@ const std::array<std::string, 12>& Ids() {
 
 namespace {
 
-void SlidingLines(GameManager& game, int model, std::vector<std::string>& lines) {
+void SlidingLines(const GameManager& game, int model, std::vector<std::string>& lines) {
     const bool unblock = model == 1;
     const int board = unblock ? 8 : 10;
     const std::string passed = unblock ? "排行榜提交Unblock成绩 ：通关 " : "排行榜提交Escape成绩 ：通关";
@@ -28,6 +28,12 @@ void SlidingLines(GameManager& game, int model, std::vector<std::string>& lines)
 }
 
 }  // namespace
+
+std::vector<std::string> ModeLines(const GameManager& game, int model) {
+    std::vector<std::string> lines;
+    SlidingLines(game, model, lines);
+    return lines;
+}
 
 std::vector<std::string> ScoreLines(GameManager& game) {
     std::vector<std::string> lines;

@@ -22,4 +22,8 @@ const std::array<std::string, 12>& Ids();
 // time give no line.
 std::vector<std::string> ScoreLines(GameManager& game);
 
+// The two lines of one sliding mode (1 UNBLOCK, 2 ESCAPE) from the summary
+// loaded now: passed stages, then stars.
+std::vector<std::string> ModeLines(const GameManager& game, int model);
+
 }  // namespace Leaderboard

@@ -9,6 +9,7 @@
 #include "state/Prefs.h"
 #include "state/SysLanManager.h"
 #include "state/VoiceManager.h"
+#include "ui/LogOverlay.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -61,6 +62,7 @@ void RootCalls::SetSysLanguage(int isChinese) {
 }
 
 void RootCalls::SubmitLeaderboard() {
+    if (GameFacade* root = GameFacade::Instance()) return root->SubmitLeaderboard();
     eng::LogInfo("leaderboard: no application root, no scores submitted");
 }
 
@@ -78,6 +80,7 @@ void RootCalls::ShowADInter(const std::string& reason) {
 }
 
 void RootCalls::ShowLogBtn(bool visible) {
+    if (LogOverlay* log = LogOverlay::Main()) return log->ShowButton(visible);
     eng::LogDebug(std::string("diagnostic log button ") + (visible ? "shown" : "hidden") +
                   " (no application root to show it on)");
 }

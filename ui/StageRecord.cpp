@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "services/TrackEvent.h"
 #include "state/GameManager.h"
+#include "state/Leaderboard.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
 
@@ -99,8 +100,7 @@ Win RecordWin(int model, int level, int stage, int moves, int bestStep) {
             win.nextTierOpened = SetStagePrefabs(model, level + 1, 1, 0);
         const int total = gm.passedStagesAmount();
         eng::LogInfo("PlayTotalCount : " + std::to_string(total));
-        eng::LogInfo(std::string(model == 1 ? "Unblock" : "Escape") + " passed stages : " +
-                     std::to_string(total) + ", stars : " + std::to_string(gm.modelStarAmount()));
+        for (const std::string& line : Leaderboard::ModeLines(gm, model)) eng::LogInfo(line);
         Milestones(model, level, passed, total);
     } else if (before < win.stars) {
         win.improved = SetStagePrefabs(model, level, stage, win.stars);
