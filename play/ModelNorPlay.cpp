@@ -186,7 +186,9 @@ void ModelNorPlay::HandleTouchMove(eng::Vec2 touch) {
                 }
             } else if (M2Board* b = m2()) {
                 if (Guided()) {
+                    const Cell noted = curSlider->LeftUp();
                     if (MoveTowardsGuide(*curSlider)) {
+                        Record(CreateUndoRedoDate(curSlider->index(), noted));
                         sliderInMove = true;
                         sliderEvent.Invoke(1);
                         curSlider = nullptr;
@@ -230,7 +232,9 @@ void ModelNorPlay::HandleTouchUp(eng::Vec2 touch) {
                 m1Guide_->NextStep();
             }
         } else if (m2() && Guided()) {
+            const Cell noted = curSlider->LeftUp();
             if (MoveTowardsGuide(*curSlider)) {
+                Record(CreateUndoRedoDate(curSlider->index(), noted));
                 sliderInMove = true;
                 sliderEvent.Invoke(1);
             }
@@ -247,6 +251,8 @@ void ModelNorPlay::Record(const UnRedoDirSliderDate& record) {
 
 void ModelNorPlay::SliderMoveOver(DirSlider& block) {
     sliderInMove = false;
+    // The end of an undo under the walk-through steps the guide back with the board.
+    if (revokeGuide) return SliderRevokeMoveOver(block);
     if (Guided() && !block.leftUp.empty() && block.leftUp[0] == Cell(guileIndex.y, guileIndex.z))
         m2Guide_->NextStep();
 }

@@ -170,7 +170,7 @@ TEST_F(GameGuideTest, EscapeGuidedDragMovesOneCellAndAdvancesOnArrival) {
     frames::Run(0.3f);
     EXPECT_EQ(at(1), Cell(2, 2));
     EXPECT_EQ(play->guileIndex, HintStep(0, 1, 1)) << "advanced when the block arrived";
-    EXPECT_EQ(undoCount(), 0) << "guided moves are not recorded";
+    EXPECT_EQ(undoCount(), 1) << "a guided move is recorded, so undo can take it back";
     EXPECT_EQ(moves, 1);
 }
 
