@@ -165,7 +165,7 @@ void M3Board::MoveSlide(Slider& moveSlider, eng::Vec2 newPos) {
     const uint64_t serial = moveSerial_;
     eng::Tweens::LocalMoveTo(moveSlider, eng::Vec3(newPos.x, newPos.y, -1), kSlideSeconds)
         ->OnStart([] {
-            PlaySound("slide", false);
+            PlaySound("slide", true);
             Vibrate(1);
         })
         ->OnComplete([this, serial] {

@@ -116,7 +116,7 @@ void EveryDay::RefreshPanel() {
         title->text = lan.DailyTitle(4);
         tip->text = lan.DailyTip(4);
         playText->text = lan.retryChallenge;
-        RootCalls::Get().PlaySound("over", false);
+        RootCalls::Get().PlaySound("over", true);
         return;
     }
     title->SetActive(k != 0);
@@ -142,7 +142,7 @@ void EveryDay::OnPlayBtnClick() {
 }
 
 void EveryDay::OnCloseClick() {
-    RootCalls::Get().PlaySound("button", false);
+    RootCalls::Get().PlaySound("button", true);
     auto& ui = UIManager::Instance();
     if (ui.GetTopPanel() == this) ui.PopPanel();
     if (BasePanel* top = ui.GetTopPanel(); top && top->GetUIPanelType() == UIPanelType::Game)

@@ -72,7 +72,7 @@ void EveryDayOver::BuildLayout(eng::FadeGroup& root) {
 
 void EveryDayOver::OnEnter() {
     Show();
-    RootCalls::Get().PlaySound("gift", false);
+    RootCalls::Get().PlaySound("gift", true);
     // An entry before the last one's reward came: give that reward now, so
     // each entry adds its hints exactly once, and let only this entry leave.
     if (rewardPending_) RewardAnimOver();

@@ -96,7 +96,7 @@ TEST_F(M3BoardTest, LastTileSlidesInAndTheWinComesWhenItArrives) {
     EXPECT_EQ(eight->occupa[0], Cell(1, 2));  // the cell changes at once
     eng::Frame::Run(0.1f);
     EXPECT_EQ(victories, 0);
-    EXPECT_EQ(context.sounds, (std::vector<std::string>{"slide"}));
+    EXPECT_EQ(context.sounds, (std::vector<std::string>{"slide!"}));  // forced, like every tile slide
     EXPECT_EQ(context.vibrations, (std::vector<int>{1}));
     eng::Frame::Run(0.15f);
     EXPECT_EQ(victories, 1);

@@ -139,7 +139,7 @@ TEST_F(EveryDayTest, ClosingAfterATimeOutGoesToTheStartMenu) {
     Open({UIPanelType::GameStart, UIPanelType::Game});
     Node<eng::Button>("EveryDay/panel/closeBtn")->Click();
     EXPECT_EQ(StackTypes(), (V{"GameStart"}));
-    EXPECT_EQ(TakeJournal(), (V{"sound button"}));
+    EXPECT_EQ(TakeJournal(), (V{"sound button forced"}));
 }
 
 TEST_F(EveryDayTest, PlayStartsTheFirstOpenChallenge) {
