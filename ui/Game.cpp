@@ -69,7 +69,8 @@ void Game::WireControllers() {
     m3play->adInter.Subscribe([](const std::string& reason) { RootCalls::Get().ShowADInter(reason); });
     mnPlay->solveComplete.Subscribe([this] {
         solving = false;
-        if (GameLayout::DialogShown(*solvingTip) && solveTime >= SolvingWinMinShowTime)
+        const double shown = eng::Clock::Main().unscaledTime() - solvingShownAt;
+        if (GameLayout::DialogShown(*solvingTip) && shown >= SolvingWinMinShowTime)
             GameLayout::ShowDialog(*solvingTip, false);
         eng::LogInfo("solvingTip hiden Solve Complete");
     });

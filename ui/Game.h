@@ -97,10 +97,14 @@ public:
     eng::FadeGroup* goBackConfirm = nullptr;
     eng::FadeGroup* restartConfirm = nullptr;
     eng::FadeGroup* rebornConfirm = nullptr;
-    float SolvingWinMinShowTime = 1;   // seconds the solving overlay stays up at least
+    // Seconds of the game's clock (frames, unscaled) the solving overlay stays
+    // up at least, from the hint press; the time the solve itself took does
+    // not count, so a headless run and a window show it for the same frames.
+    float SolvingWinMinShowTime = 1;
     eng::Button* volumeBtn = nullptr;  // shows the vibration switch
     eng::Button* soundBtn = nullptr;
-    float solveTime = 0;  // seconds spent inside the last hint request
+    float solveTime = 0;  // seconds spent inside the last hint request (steady clock; logged)
+    double solvingShownAt = 0;  // the game clock's unscaled time when the overlay came up
     bool solving = false;
     bool pause = false;
     eng::Node* boardCorrector = nullptr;  // the board's area: a Graphic of its size, drawing nothing

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Routine.h"
 #include "state/GameFacade.h"
@@ -67,14 +68,12 @@ void Game::OnHitBtnClick() {
     GM().set_tipCount(GM().tipCount() - 1);
     ShowD(solvingTip, true);
     solving = true;
+    solvingShownAt = eng::Clock::Main().unscaledTime();
     const double start = stopwatch();
     Hit();
     solveTime = static_cast<float>(stopwatch() - start);
-    if (SolvingWinMinShowTime > solveTime) {
-        solvingTipLater_.Cancel();
-        solvingTipLater_ = eng::After(
-            SolvingWinMinShowTime - solveTime, [this] { SetSolvingTip(); }, eng::TimeKind::Real);
-    }
+    solvingTipLater_.Cancel();
+    solvingTipLater_ = eng::After(SolvingWinMinShowTime, [this] { SetSolvingTip(); }, eng::TimeKind::Real);
 }
 
 void Game::SetSolvingTip() {

@@ -61,15 +61,16 @@ TEST_F(GamePanelTest, PaidHintSpendsOneAndTheOverlayStaysItsMinimumTime) {
     EXPECT_EQ(store().GetInt(PlayerPre::tipCount), 9) << "a second hint during the walk-through is refused";
 }
 
-TEST_F(GamePanelTest, SlowSolveHidesTheOverlayWhenTheSolutionArrives) {
+TEST_F(GamePanelTest, TheOverlaysMinimumTimeRunsOnTheGameClockNotOnTheSolvesOwnTime) {
     Select(2, EscapeStage(), 1, 2);
     Game& g = Open();
     double now = 0;
-    g.stopwatch = [&now] { return now += 0.75; };  // the request itself takes 1.5 s
+    g.stopwatch = [&now] { return now += 0.75; };  // the request itself takes 1.5 s of real time
     g.OnHitBtnClick();
     EXPECT_FLOAT_EQ(g.solveTime, 0.75f);
-    g.SolvingWinMinShowTime = 0.5f;
     frames::Step();
+    EXPECT_TRUE(Shown(g.solvingTip)) << "the game's clock has not moved on: the board stays covered";
+    frames::Run(1.05f);
     EXPECT_FALSE(Shown(g.solvingTip));
 }
 
