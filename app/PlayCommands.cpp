@@ -57,8 +57,10 @@ ScriptRunner::Result Observe(const ScriptRunner& runner, const PlayDriver& drive
 void AddPlayCommands(ScriptRunner& runner, PlayDriver& driver) {
     using R = ScriptRunner;
     runner.Add("hint-walk", [&driver](const R::Args& a) {
-        if (!a.words.empty()) return R::Error("hint-walk takes no arguments");
-        return FromDriver(driver.HintWalk());
+        int steps = -1;
+        if (a.words.size() > 1 || (a.words.size() == 1 && (!ParseInt(a.words[0], steps) || steps < 0)))
+            return R::Error("hint-walk takes no arguments, or a number of STEPS");
+        return FromDriver(driver.HintWalk(steps));
     });
     runner.Add("drag-block", [&driver](const R::Args& a) {
         int index = 0, row = 0, col = 0;

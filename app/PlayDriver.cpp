@@ -112,7 +112,15 @@ std::string PlayDriver::DragBlock(int index, eng::Cell target) {
         // One drag from the top-left cell to the target cell; the release settles it.
         Drag(centre(block->LeftUp()), centre(target), kDragSteps);
         Settle();
-        return {};
+        p = sliding();
+        if (!p) return {};  // the board went: the stage is over
+        block = p->boardGO->SliderAt(index);
+        if (block && block->LeftUp() == target) return {};
+        // A winning drag carries the escape block on out through the exit.
+        if (WaitForResult(kSettleLimit)) return {};
+        if (!block) return "block " + std::to_string(index) + " is gone";
+        return "block " + std::to_string(index) + " stopped at " + CellText(block->LeftUp()) + " short of " +
+               CellText(target);
     }
     // ESCAPE: one drag per cell, along the longer way first, the other if blocked.
     const eng::Cell start = block->LeftUp();
@@ -143,7 +151,7 @@ std::string PlayDriver::DragBlock(int index, eng::Cell target) {
                                CellText(target);
 }
 
-std::string PlayDriver::HintWalk() {
+std::string PlayDriver::HintWalk(int maxSteps) {
     if (!sliding()) return "no sliding-block stage is in play";
     // A guide asked for by the panel (the tutorial, the hint button) solves on
     // the frame after it was asked: let it come up.
@@ -153,10 +161,13 @@ std::string PlayDriver::HintWalk() {
     if (!p) return Won() ? std::string{} : "the stage ended without a result panel";
     if (p->guileIndex.x != -1) {
         for (int n = 0; n < kStepLimit; ++n) {
+            if (n == maxSteps) return {};
             p = sliding();
             if (!p || p->guileIndex.x == -1) break;
             const HintStep s = p->guileIndex;
+            const int before = Moves();
             if (std::string why = DragBlock(s.x, eng::Cell(s.y, s.z)); !why.empty()) return why;
+            if (Moves() <= before) return "the move counter did not advance on a guided step";
             // The guide moves on when the block has arrived.
             for (int i = 0; i < 30 && sliding() && sliding()->guileIndex == s; ++i) frame_();
             if (sliding() && sliding()->guileIndex == s) return "the guide did not move past its step";
@@ -164,9 +175,13 @@ std::string PlayDriver::HintWalk() {
     } else {
         const std::vector<HintStep> steps = p->solver ? p->solver(*p->boardGO) : std::vector<HintStep>{};
         if (steps.empty()) return "the hint solver has no steps for this board";
-        for (const HintStep& s : steps) {
+        for (size_t n = 0; n < steps.size(); ++n) {
+            const HintStep& s = steps[n];
+            if (static_cast<int>(n) == maxSteps) return {};
             if (!sliding()) break;
+            const int before = Moves();
             if (std::string why = DragBlock(s.x, eng::Cell(s.y, s.z)); !why.empty()) return why;
+            if (Moves() <= before) return "the move counter did not advance on a hint step";
         }
     }
     return WaitForResult() ? std::string{} : "no result panel after the last hint step";
@@ -198,7 +213,11 @@ std::string PlayDriver::SolveTiles() {
         if (!p) return "the game ended before the last move";
         NumberTile* tile = p->board->GetSliderByCoord(eng::Cell(blank % n, blank / n));
         if (!tile) return "no tile at the cell the solver moves";
+        const std::string before = TilesText();
+        const int number = tile->index();
         TapTileAt(tile->position());
+        if (tiles() && !Won() && TilesText() == before)
+            return "the tap on tile " + std::to_string(number) + " moved nothing";
     }
     return WaitForResult() ? std::string{} : "no result panel after the last tile move";
 }

@@ -33,8 +33,9 @@ public:
     std::string DragBlock(int index, eng::Cell target);
     // Follows the hint from the board as it stands: the running guide's steps
     // when a guide is on, else the hint solver's steps, one drag each; then
-    // waits for the result panel.
-    std::string HintWalk();
+    // waits for the result panel. With `maxSteps` >= 0 it stops after that many
+    // steps instead (the stage stays in play, the guide where it is).
+    std::string HintWalk(int maxSteps = -1);
     // Solves the dealt number-tile board by tapping tiles (the A* solver's moves).
     std::string SolveTiles();
 
