@@ -56,6 +56,9 @@ GameScene::GameScene(const Options& o, std::shared_ptr<Platform> platform,
     // The scene: every panel under "UIPanels", the services' overlays above them.
     root_ = std::make_unique<eng::Node>("Scene");
     panels_ = &root_->Add<eng::Node>("UIPanels");
+    // The diagnostic log sits over every panel, under the services' toast
+    // that tells the player where the copy went.
+    log_ = std::make_unique<LogOverlay>(root_->Add<eng::Node>("Diagnostics"), dataDir_);
     eng::Node& overlay = root_->Add<eng::Node>("ServiceOverlay");
     UIManager::Instance().SetCanvasTransform(panels_);
     router_ = std::make_unique<eng::UiRouter>(*root_);
@@ -95,6 +98,7 @@ GameScene::~GameScene() {
     Services::Stop();
     eng::Frame::Reset();
     router_.reset();
+    log_.reset();
     root_.reset();
     facade_.reset();
     Prefs::SetStore(nullptr);

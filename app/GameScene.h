@@ -23,6 +23,7 @@
 #include "engine/base/UiInput.h"
 #include "services/Platform.h"
 #include "state/GameFacade.h"
+#include "ui/LogOverlay.h"
 #include "ui/PanelStack.h"
 
 class GameScene {
@@ -45,6 +46,7 @@ public:
     void Quit();  // progress flushed, managers ended
 
     eng::Node& panelCanvas() { return *panels_; }  // "UIPanels"
+    eng::Node& sceneRoot() { return *root_; }       // "Scene": the panels and the overlays above them
     eng::UiRouter& router() { return *router_; }
     GameFacade& facade() { return *facade_; }
     // The store's journal; null when the store could not be made on disk.
@@ -60,6 +62,7 @@ private:
     eng::Node* panels_ = nullptr;
     PanelStack panelStack_;
     std::unique_ptr<GameFacade> facade_;
+    std::unique_ptr<LogOverlay> log_;
     std::unique_ptr<eng::UiRouter> router_;
     bool quit_ = false;
 };

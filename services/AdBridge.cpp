@@ -1,6 +1,7 @@
 #include "services/AdBridge.h"
 
 #include "engine/base/Log.h"
+#include "services/Common.h"
 #include "services/Services.h"
 
 namespace {
@@ -31,7 +32,7 @@ void AdBridge::UnlockAding() {
 }
 
 void AdBridge::ImpactFeedBack(int) {
-    if (!Services::GetPlatform().Vibrate({1, 20}, -1)) eng::LogDebug("StartShock: no haptic device");
+    if (!Services::GetPlatform().Vibrate({1, 20}, -1)) ResetAD::Trace("StartShock: no haptic device");
 }
 
 bool AdBridge::IsSDKEnable() {

@@ -25,6 +25,10 @@ bool ResetAD::Diagnostic() {
     return diagnostic;
 }
 
+void ResetAD::Trace(std::string_view line) {
+    eng::Log(diagnostic ? eng::LogLevel::Info : eng::LogLevel::Debug, line);
+}
+
 void Toast::PopTip(const std::string& tip) {
     if (ServiceUi* ui = Services::Ui())
         ui->PopTip(tip);

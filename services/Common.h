@@ -3,6 +3,7 @@
 // and the toast.
 
 #include <string>
+#include <string_view>
 
 class Common {
 public:
@@ -17,6 +18,9 @@ public:
     // Toggles the services' diagnostic mode, which the UI reads to show the build date.
     static void AdLogSwitch();
     static bool Diagnostic();
+    // One of the services' own diagnostic lines: written out (info) while the
+    // diagnostic mode is on, kept to the debug level while it is off.
+    static void Trace(std::string_view line);
 };
 
 class Toast {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "services/Common.h"
 #include "services/Services.h"
 
 namespace {
@@ -38,5 +39,5 @@ void TrackEvent::Track(const std::string& eventId, const std::string& paramName,
 }
 
 void TrackEvent::AFTrack(const std::string& eventId) {
-    eng::LogDebug("attribution event " + eventId + " (off)");
+    ResetAD::Trace("attribution event " + eventId + " (off)");
 }

@@ -1,6 +1,7 @@
 #include "services/VideoAD.h"
 
 #include "engine/base/Log.h"
+#include "services/Common.h"
 #include "services/AdBridge.h"
 #include "services/AdsManager.h"
 #include "services/InterTiming.h"
@@ -22,7 +23,7 @@ void VideoAD::SetLoading(bool visible) {
     if (ServiceUi* ui = Services::Ui())
         ui->SetLoadingVisible(visible);
     else
-        eng::LogDebug(visible ? "video loading overlay shown" : "video loading overlay hidden");
+        ResetAD::Trace(visible ? "video loading overlay shown" : "video loading overlay hidden");
 }
 
 void VideoAD::ShowADVideo(const std::string& position) {

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <mutex>
 
 namespace eng {
 namespace {
@@ -17,6 +19,12 @@ LogLevel InitialLevel() {
 }
 
 LogLevel g_level = InitialLevel();
+
+std::mutex g_recentMutex;
+std::deque<std::string>& Recent() {
+    static std::deque<std::string> lines;
+    return lines;
+}
 
 const char* LevelName(LogLevel level) {
     switch (level) {
@@ -34,6 +42,15 @@ void Log(LogLevel level, std::string_view line) {
     if (g_capture != nullptr) g_capture->lines_.emplace_back(line);
     if (level < g_level) return;
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(line.size()), line.data());
+    std::lock_guard lock(g_recentMutex);
+    auto& recent = Recent();
+    recent.push_back(std::string("[") + LevelName(level) + "] " + std::string(line));
+    if (recent.size() > kRecentLines) recent.pop_front();
+}
+
+std::vector<std::string> RecentLines() {
+    std::lock_guard lock(g_recentMutex);
+    return {Recent().begin(), Recent().end()};
 }
 
 void SetLogLevel(LogLevel level) { g_level = level; }

@@ -16,6 +16,12 @@ inline void LogInfo(std::string_view line) { Log(LogLevel::Info, line); }
 inline void LogWarning(std::string_view line) { Log(LogLevel::Warning, line); }
 inline void LogError(std::string_view line) { Log(LogLevel::Error, line); }
 
+// The last lines written out (at or above the level in force), oldest first,
+// each as "[level] text": what a player can send with a bug report. At most
+// kRecentLines are kept; lines may come from worker threads.
+inline constexpr size_t kRecentLines = 300;
+std::vector<std::string> RecentLines();
+
 // Lines below this level are dropped (default Info; BLOCKAWAY_LOG=debug lowers it).
 void SetLogLevel(LogLevel level);
 LogLevel GetLogLevel();
