@@ -10,6 +10,7 @@
 #include "app/GameScene.h"
 #include "app/RecallCommands.h"
 #include "engine/base/CanvasFrame.h"
+#include "engine/base/Input.h"
 #include "engine/base/Label.h"
 #include "engine/base/Log.h"
 #include "state/GameManager.h"
@@ -81,7 +82,9 @@ void ScriptRunner::Add(std::string name, Command command) {
 
 eng::Node* ScriptRunner::FindNode(std::string_view path) const {
     if (path.empty()) return nullptr;
-    return host_.scene.panelCanvas().Find(path);
+    // Panels first; then the layers over them ("Diagnostics/LogOverlay/...").
+    if (eng::Node* node = host_.scene.panelCanvas().Find(path)) return node;
+    return host_.scene.sceneRoot().Find(path);
 }
 
 void ScriptRunner::Frames(int n) {
@@ -308,6 +311,22 @@ void ScriptRunner::AddBuiltins() {
                    : Fail(a.words[0] + (active ? " is active" : " is not active"));
     });
 
+    Add("expect-log", [this](const Args& a) {
+        const std::string want = a.Rest(0);
+        if (want.empty()) return Error("expect-log takes TEXT");
+        return log_.Contains(want) ? Ok() : Fail("no line logged so far contains \"" + want + "\"");
+    });
+    Add("forget-log", [this](const Args& a) {
+        if (!a.words.empty()) return Error("forget-log takes no arguments");
+        log_.Clear();
+        return Ok();
+    });
+    Add("secondary-click", [this](const Args& a) {
+        if (!a.words.empty()) return Error("secondary-click takes no arguments");
+        eng::Input::Main().secondaryPress.Invoke();
+        Frames(1);
+        return Ok();
+    });
     Add("key", [this](const Args& a) {
         // "Escape", "H", "Ctrl+Z": the keys go down in order, then up in reverse, in one frame.
         const std::string chord = a.Rest(0);

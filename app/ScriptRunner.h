@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Log.h"
+
 class GameScene;
 
 namespace eng {
@@ -57,7 +59,8 @@ public:
     int RunFile(const std::filesystem::path& file);
     int Run(std::istream& in);
 
-    // The node at a path under the panel canvas ("GameStart/UnblockBtn"), or nullptr.
+    // The node at a path under the panel canvas ("GameStart/UnblockBtn"), else
+    // under the scene's layers over the panels ("Diagnostics/logBtn"), or nullptr.
     eng::Node* FindNode(std::string_view path) const;
 
 private:
@@ -67,4 +70,5 @@ private:
 
     ScriptHost host_;
     std::map<std::string, Command, std::less<>> commands_;
+    eng::LogCapture log_;  // every line logged while the script runs, for expect-log
 };

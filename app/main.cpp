@@ -16,6 +16,7 @@
 #include "app/PlayDriver.h"
 #include "app/ScriptRunner.h"
 #include "engine/base/Color.h"
+#include "engine/base/Input.h"
 #include "engine/base/Log.h"
 #include "engine/base/StartupTimeline.h"
 #include "engine/headless/HeadlessScreen.h"
@@ -112,6 +113,7 @@ int RunWindow(const Options& o) {
     window->onDidEnterForeground = [&] { scene.DidEnterForeground(); };
     window->onQuit = [&] { scene.Quit(); };
     window->onKey = [&](const eng::sdl::KeyEvent& e) { scene.Key(e.key, e.down, e.repeat); };
+    window->onSecondaryPress = [] { eng::Input::Main().secondaryPress.Invoke(); };
 
     auto last = std::chrono::steady_clock::now();
     bool first = true;

@@ -1,6 +1,9 @@
 #include "ui/GameOver.h"
 
+#include <algorithm>
+
 #include "engine/base/Clock.h"
+#include "engine/base/Input.h"
 #include "engine/base/Log.h"
 #include "engine/base/Sprite.h"
 #include "services/StoreLinks.h"
@@ -16,7 +19,18 @@
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
 
+GameOver::~GameOver() {
+    eng::Input::Main().secondaryPress.Unsubscribe(secondarySubscription_);
+}
+
+void GameOver::OnSecondaryPress() {
+    const auto& stack = UIManager::Instance().Stack();
+    if (std::find(stack.begin(), stack.end(), this) == stack.end()) return;
+    StarAction(3);
+}
+
 void GameOver::BuildLayout(eng::FadeGroup& root) {
+    secondarySubscription_ = eng::Input::Main().secondaryPress.Subscribe([this] { OnSecondaryPress(); });
     auto& card = ResultCard::AddCover(root, {600, 720});
     card.localPosition = {0, -30, 0};
     panel = &card;

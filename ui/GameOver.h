@@ -40,6 +40,10 @@ public:
     void OnCommentBtnClick();
     void OnShareBtnClick();
     void OnHitClick();
+    // The secondary mouse button while the panel is up replays the star
+    // animation with three stars (a development aid for the animation).
+    void OnSecondaryPress();
+    ~GameOver() override;
 
     std::array<eng::Node*, 3> stars{};
     eng::Label* title = nullptr;
@@ -61,4 +65,5 @@ private:
     eng::Routine StarRoutine(int starObtain);
     eng::Handle starRoutine_;
     float qBtnY_ = 0;
+    int secondarySubscription_ = 0;
 };

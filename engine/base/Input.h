@@ -11,6 +11,7 @@
 #include <deque>
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/base/Pointer.h"
 
 namespace eng {
@@ -34,6 +35,10 @@ public:
     bool GetMouseButton() const { return mouseHeld_; }
     bool GetMouseButtonUp() const { return mouseWentUp_; }
     Vec2 mousePosition() const { return mouse_; }
+
+    // A press of the secondary mouse button (a development aid on the result
+    // panel); raised as it arrives, not per frame.
+    Event<> secondaryPress;
 
     // --- fed by the backend and the UI router ------------------------------
     void Queue(const PointerEvent& e) { queue_.push_back(e); }

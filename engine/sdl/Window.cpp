@@ -144,7 +144,12 @@ void Window::Handle(const SDL_Event& e) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (e.button.button == SDL_BUTTON_RIGHT) {
+                if (e.type == SDL_MOUSEBUTTONDOWN && onSecondaryPress) onSecondaryPress();
+                break;
+            }
+            if (e.button.button != SDL_BUTTON_LEFT) break;
             mouseHeld_ = e.type == SDL_MOUSEBUTTONDOWN;
             pointer(mouseHeld_ ? PointerPhase::Down : PointerPhase::Up, MouseToScreen(e.button.x, e.button.y),
                     0, PointerSource::Mouse);

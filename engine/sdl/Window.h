@@ -79,6 +79,7 @@ public:
 
     std::function<void(const PointerEvent&)> onPointer;
     std::function<void(const KeyEvent&)> onKey;
+    std::function<void()> onSecondaryPress;  // the right mouse button went down
     std::function<void()> onQuit;
     std::function<void()> onWillEnterBackground;
     std::function<void()> onDidEnterForeground;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Frame.h"
+#include "engine/base/Input.h"
 #include "engine/base/Log.h"
 #include "engine/base/Sprite.h"
 #include "services/AdNetwork.h"
@@ -65,6 +66,23 @@ TEST_F(ResultPanelsTest, StageResultRatesStoresAndShows) {
     EXPECT_EQ(Node<eng::Label>("GameOver/panel/bestText")->text, "Best  40/10");
     eng::Frame::Run(2);
     EXPECT_EQ(ShownStars(), 1);
+}
+
+TEST_F(ResultPanelsTest, TheSecondaryButtonReplaysTheStarsWithAllThree) {
+    Won(1, 1, 6);
+    Select(1, 1, 200);
+    Win(1, 1, 7, 40);  // best 10: one star
+    eng::Frame::Run(2);
+    ASSERT_EQ(ShownStars(), 1);
+    eng::Input::Main().secondaryPress.Invoke();
+    EXPECT_EQ(ShownStars(), 0) << "the replay starts from no star";
+    eng::Frame::Run(2);
+    EXPECT_EQ(ShownStars(), 3);
+    EXPECT_EQ(PlayerPre::GetLvKey(1, 1, 7, -1), 1) << "only the picture changes";
+
+    UIManager::Instance().PopPanel();
+    eng::Input::Main().secondaryPress.Invoke();
+    EXPECT_EQ(ShownStars(), 3) << "off the stack the panel does not replay (a replay hides them first)";
 }
 
 TEST_F(ResultPanelsTest, StageResultSendsTheWinEvents) {
