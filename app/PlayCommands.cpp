@@ -64,10 +64,17 @@ void AddPlayCommands(ScriptRunner& runner, PlayDriver& driver) {
     });
     runner.Add("drag-block", [&driver](const R::Args& a) {
         int index = 0, row = 0, col = 0;
-        if (a.words.size() != 3 || !ParseInt(a.words[0], index) || !ParseInt(a.words[1], row) ||
+        const bool noRest = a.words.size() == 4 && a.words[3] == "no-rest";
+        if ((a.words.size() != 3 && !noRest) || !ParseInt(a.words[0], index) || !ParseInt(a.words[1], row) ||
             !ParseInt(a.words[2], col))
-            return R::Error("drag-block takes INDEX ROW COL");
-        return FromDriver(driver.DragBlock(index, eng::Cell(row, col)));
+            return R::Error("drag-block takes INDEX ROW COL [no-rest]");
+        using After = PlayDriver::AfterDrag;
+        return FromDriver(driver.DragBlock(index, eng::Cell(row, col), noRest ? After::Release : After::Rest));
+    });
+    runner.Add("tap-block", [&driver](const R::Args& a) {
+        int index = 0;
+        if (a.words.size() != 1 || !ParseInt(a.words[0], index)) return R::Error("tap-block takes INDEX");
+        return FromDriver(driver.TapBlock(index));
     });
     runner.Add("solve-tiles", [&driver](const R::Args& a) {
         if (!a.words.empty()) return R::Error("solve-tiles takes no arguments");

@@ -97,7 +97,20 @@ void PlayDriver::Settle() {
     }
 }
 
-std::string PlayDriver::DragBlock(int index, eng::Cell target) {
+std::string PlayDriver::TapBlock(int index) {
+    ModelNorPlay* p = sliding();
+    if (!p) return "no sliding-block stage is in play";
+    DirSlider* block = p->boardGO->SliderAt(index);
+    if (!block) return "the board has no block " + std::to_string(index);
+    const float g = p->boardGO->gridSize;
+    const eng::Vec2 at =
+        p->camera().BoardToScreen(p->boardGO->CellCorner(block->LeftUp()) + eng::Vec2(g / 2, -g / 2));
+    Down(at);
+    Up(at);
+    return {};
+}
+
+std::string PlayDriver::DragBlock(int index, eng::Cell target, AfterDrag after) {
     ModelNorPlay* p = sliding();
     if (!p) return "no sliding-block stage is in play";
     DirSlider* block = p->boardGO->SliderAt(index);
@@ -111,6 +124,7 @@ std::string PlayDriver::DragBlock(int index, eng::Cell target) {
     if (p->model == 1) {
         // One drag from the top-left cell to the target cell; the release settles it.
         Drag(centre(block->LeftUp()), centre(target), kDragSteps);
+        if (after == AfterDrag::Release) return {};
         Settle();
         p = sliding();
         if (!p) return {};  // the board went: the stage is over

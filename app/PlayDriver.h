@@ -30,7 +30,12 @@ public:
 
     // Drags block `index` so that its top-left cell ends on `target` (row, column).
     // ESCAPE moves one cell per drag, so it takes as many drags as cells.
-    std::string DragBlock(int index, eng::Cell target);
+    // UNBLOCK's release starts a settle; AfterDrag::Release returns at once
+    // instead of running frames until the block has come to rest.
+    enum class AfterDrag { Rest, Release };
+    std::string DragBlock(int index, eng::Cell target, AfterDrag after = AfterDrag::Rest);
+    // A press and a release, one frame apart, on block `index`'s top-left cell.
+    std::string TapBlock(int index);
     // Follows the hint from the board as it stands: the running guide's steps
     // when a guide is on, else the hint solver's steps, one drag each; then
     // waits for the result panel. With `maxSteps` >= 0 it stops after that many
