@@ -87,7 +87,11 @@ Win RecordWin(int model, int level, int stage, int moves, int bestStep) {
     }
     EnsureSummary(model);
     auto& gm = GameManager::Instance();
-    Prefs::Store().SetInt(PlayerPre::NmBestKey(model, level, stage), moves);
+    // The move record keeps the fewest moves of any win; a missing or
+    // non-positive record (never won, or a store from before) takes this game.
+    const std::string bestKey = PlayerPre::NmBestKey(model, level, stage);
+    const int record = Prefs::Store().GetInt(bestKey, -1);
+    if (record <= 0 || moves < record) Prefs::Store().SetInt(bestKey, moves);
     win.stars = Stars(bestStep, moves);
     const int before = PlayerPre::GetLvKey(model, level, stage, -1);
     if (before <= 0) {

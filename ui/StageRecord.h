@@ -38,8 +38,8 @@ struct Win {
     int passedTotal = 0;           // won stages of the mode afterwards
 };
 
-// Records a won game: the move record "NormalModeBest-m-t-s" takes `moves`
-// whatever it held, the stars are stored if better, and on a first win the
+// Records a won game: the move record "NormalModeBest-m-t-s" keeps the fewest
+// moves of any win (an int, as it always was), the stars are stored if better, and on a first win the
 // next stage and, at half a tier, the next tier open. The summary of the game
 // state is rebuilt first when it holds another mode. Sends the attribution
 // milestones of a first win and logs the totals.

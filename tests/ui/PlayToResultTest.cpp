@@ -64,4 +64,76 @@ TEST_F(PlayToResultTest, TheFirstWinOfATenthStageGivesAHintBeforeTheResult) {
     EXPECT_EQ(PlayerPre::GetLvKey(1, 1, 11, -1), 0);
 }
 
+// One won game of UnblockStage (best 2): `detours` moves of the bottom block
+// to and fro, the last `undone` of them taken back with the undo button, then
+// the two winning moves. Counted: 2 + detours - undone.
+struct Game1 {
+    int detours = 0, undone = 0;
+};
+
+class RecordAgreementTest : public PlayToResultTest {
+protected:
+    GameOver* Play(Game& g, Game1 game) {
+        for (int d = 0; d < game.detours; ++d) {
+            const int col = g.mnPlay->boardGO->SliderAt(2)->LeftUp().y;
+            Drag(CellCentre(g, {4, col}), CellCentre(g, {4, col == 0 ? 1 : 0}));
+            frames::Run(0.4f);
+        }
+        for (int u = 0; u < game.undone; ++u) {
+            g.OnRevokeBtnClick();
+            frames::Run(0.4f);
+        }
+        Drag(CellCentre(g, {1, 3}), CellCentre(g, {0, 3}));
+        frames::Run(0.4f);
+        Drag(CellCentre(g, {2, 0}), CellCentre(g, {2, 4}));
+        frames::Run(2.5f);  // the exit, the panel and its stars
+        return dynamic_cast<GameOver*>(ui().GetTopPanel());
+    }
+};
+
+// The stored stars, the stored fewest moves, the result panel and the in-game
+// card tell one story after every sequence of wins.
+TEST_F(RecordAgreementTest, StarsBestAndPanelsAgree) {
+    struct Row {
+        const char* label;
+        std::vector<Game1> games;
+        int best;   // the fewest moves of the sequence
+        int stars;  // stored: the rating of the fewest moves
+    } rows[] = {
+        {"a first win in the best number of moves", {{0, 0}}, 2, 3},
+        {"a win over the best, then a better replay", {{2, 0}, {0, 0}}, 2, 3},
+        {"a win in the best, then a worse replay", {{0, 0}, {2, 0}}, 2, 3},
+        {"undo-heavy: every detour taken back", {{3, 3}}, 2, 3},
+        {"undo-heavy with a detour kept, then a worse replay", {{4, 3}, {5, 1}}, 3, 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.label);
+        store().SetInt("NormalModeBest-1-1-2", -1);  // never won
+        store().SetInt(PlayerPre::GuideKey(1), 1);
+        PlayerPre::SetLvKey(1, 1, 1, 3);
+        PlayerPre::SetLvKey(1, 1, 2, 0);
+        Select(1, UnblockStage(), 1, 2);
+        Game* g = &Open();
+        for (size_t i = 0; i < r.games.size(); ++i) {
+            GameOver* result = Play(*g, r.games[i]);
+            ASSERT_NE(result, nullptr) << "game " << i + 1;
+            const int moves = 2 + r.games[i].detours - r.games[i].undone;
+            EXPECT_EQ(result->stepsText->text, "Moves  " + std::to_string(moves));
+            int shown = 0;
+            for (eng::Node* star : result->stars) shown += star->activeSelf;
+            EXPECT_EQ(shown, StageRecord::Stars(2, moves)) << "the panel rates this game";
+            if (i + 1 == r.games.size()) {
+                EXPECT_EQ(result->bestText->text, "Best  " + std::to_string(r.best) + "/2");
+            }
+            result->OnRetryClick();
+            frames::Step();
+        }
+        EXPECT_EQ(store().GetInt("NormalModeBest-1-1-2", -1), r.best);
+        EXPECT_EQ(PlayerPre::GetLvKey(1, 1, 2, -1), r.stars);
+        EXPECT_EQ(StageRecord::Stars(2, r.best), r.stars) << "stored stars rate the stored best";
+        EXPECT_EQ(g->mnUI->tgStep->text, std::to_string(r.best) + "/2");
+        UIManager::ResetForTests();
+    }
+}
+
 }  // namespace

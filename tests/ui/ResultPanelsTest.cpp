@@ -59,11 +59,11 @@ TEST_F(ResultPanelsTest, StageResultRatesStoresAndShows) {
     EXPECT_NE(std::find(j.begin(), j.end(), "sound pass the level forced"), j.end());
     EXPECT_EQ(j.back(), "ad GameOver");
 
-    // A worse replay keeps the stars; the move record and the text follow the game.
+    // A worse replay keeps the stars and the fewest moves.
     UIManager::Instance().PopPanel();
     Win(1, 1, 7, 40);
     EXPECT_EQ(PlayerPre::GetLvKey(1, 1, 7, -1), 2);
-    EXPECT_EQ(Node<eng::Label>("GameOver/panel/bestText")->text, "Best  40/10");
+    EXPECT_EQ(Node<eng::Label>("GameOver/panel/bestText")->text, "Best  13/10");
     eng::Frame::Run(2);
     EXPECT_EQ(ShownStars(), 1);
 }

@@ -39,14 +39,14 @@ TEST_F(StageRecordTest, FirstWinStoresStarsAndOpensTheNextStage) {
     EXPECT_EQ(PlayerPre::GetLvKey(1, 1, 8, -1), 0);
     EXPECT_EQ(Prefs::Store().GetInt("NormalModeBest-1-1-7", -1), 13);
 
-    // Better stars replace, worse ones keep; the move record follows every game.
+    // Better stars replace, worse ones keep; the move record keeps the fewest moves.
     win = StageRecord::RecordWin(1, 1, 7, 10, 10);
     EXPECT_TRUE(win.improved);
     EXPECT_FALSE(win.nextStageOpened);
     EXPECT_EQ(PlayerPre::GetLvKey(1, 1, 7, -1), 3);
     StageRecord::RecordWin(1, 1, 7, 30, 10);
     EXPECT_EQ(PlayerPre::GetLvKey(1, 1, 7, -1), 3);
-    EXPECT_EQ(Prefs::Store().GetInt("NormalModeBest-1-1-7", -1), 30);
+    EXPECT_EQ(Prefs::Store().GetInt("NormalModeBest-1-1-7", -1), 10);
     EXPECT_EQ(PlayerPre::GetLvKey(1, 1, 9, -1), -1);
 
     // The summary followed the store: one stage more passed, stars raised by one.
