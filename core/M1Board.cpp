@@ -206,6 +206,12 @@ eng::Vec3 M1Board::GetBlockPosition(const DirSlider& block) const {
     return eng::Vec3(leftTopPod.x + gridSize * top.y, leftTopPod.y - gridSize * top.x, 0);
 }
 
+bool M1Board::Solved() const {
+    for (const DirSlider* s : sliders)
+        if (s->prefabIndex == 0 && !s->leftUp.empty() && s->leftUp[0] == kExitCell) return true;
+    return false;
+}
+
 bool M1Board::CheckVit(DirSlider& slider, eng::Vec2 checkPos) {
     if (slider.prefabIndex != 0 || slider.leftUp.empty() || slider.leftUp[0] != kExitCell) return false;
     // The exit runs once: a drag of the escape block while it settles on the

@@ -22,6 +22,7 @@ public:
     bool sliderMoving = false;                    // a settling animation runs
 
     int Model() const override { return 1; }
+    bool Solved() const override;
 
     void SetBoardSize(Cell size_, float sliderScal_, float space, eng::Vec2 offset);
     void InitBoard(Cell size_, float cell, float space);

@@ -112,6 +112,12 @@ bool M2Board::Move(DirSlider& slider, eng::Vec2 des, Cell move, bool forceMove) 
     return true;
 }
 
+bool M2Board::Solved() const {
+    for (const DirSlider* s : sliders)
+        if (s->prefabIndex == 0 && !s->leftUp.empty() && s->leftUp[0] == kExitCell) return true;
+    return false;
+}
+
 void M2Board::CheckVit(DirSlider& slider) {
     if (slider.prefabIndex != 0 || slider.leftUp.empty() || slider.leftUp[0] != kExitCell || exiting_) return;
     exiting_ = true;

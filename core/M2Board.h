@@ -22,6 +22,7 @@ public:
     bool sliderInMove = false;        // a move animation runs
 
     int Model() const override { return 2; }
+    bool Solved() const override;
 
     // sizeRatio is the controller's screen-fit factor; it scales the pieces,
     // the gap and the offset alike.

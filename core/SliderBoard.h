@@ -25,6 +25,9 @@ public:
 
     // The mode this board plays: 1 UNBLOCK, 2 ESCAPE.
     virtual int Model() const = 0;
+    // The escape block's cells are on the exit: the stage is won from the
+    // winning move on, while the block still settles and drives out.
+    virtual bool Solved() const = 0;
 
     // Hint solver glue (SliderBoardSolver.cpp): the whole solution from the
     // current position, empty when there is none or the stage is already won.

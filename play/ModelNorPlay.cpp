@@ -27,10 +27,15 @@ eng::Routine GuideRoutine(ModelNorPlay* play, GameGuide* guide, float rectScale)
     co_await eng::NextFrame();
     if (!play->boardGO) co_return;
     std::vector<HintStep> steps = play->solver ? play->solver(*play->boardGO) : std::vector<HintStep>{};
+    if (steps.empty()) {
+        play->solveComplete.Invoke(0);
+        co_return;
+    }
+    const int count = static_cast<int>(steps.size());
     guide->SetEnabled(true);
     guide->StartGuide(play->boardGO->sliders, play->boardGO->gridPos, std::move(steps),
                       play->boardGO->gridSize, rectScale);
-    play->solveComplete.Invoke();
+    play->solveComplete.Invoke(count);
 }
 
 }  // namespace
@@ -118,6 +123,7 @@ void ModelNorPlay::StartPlay() {
     m2Guide_->rectSize = boardGO->gridSize / boardScale;
     boardGO->victoryEvent.Subscribe([this] { GameOver(); });
     input_.Enable();
+    won_ = false;
     isClickSlider = false;
     sliderInMove = false;
     curSlider = nullptr;
@@ -134,7 +140,7 @@ void ModelNorPlay::DestroyBoard() {
 }
 
 void ModelNorPlay::HandleTouchDown(eng::Vec2 touch) {
-    if (isClickSlider || sliderInMove || !boardGO) return;
+    if (isClickSlider || sliderInMove || won_ || !boardGO) return;
     curSlider = nullptr;
     const eng::Vec2 p = GetTouchPoint(touch);
     clickPos = clickDownPos = p;
@@ -171,7 +177,7 @@ bool ModelNorPlay::MoveTowardsGuide(DirSlider& block) {
 void ModelNorPlay::HandleTouchMove(eng::Vec2 touch) {
     const eng::Vec2 p = GetTouchPoint(touch);
     clickTime = Now();
-    if (isClickSlider && curSlider && boardGO) {
+    if (isClickSlider && curSlider && boardGO && !won_) {
         offset = p - clickPos;
         if (offset.x != 0 || offset.y != 0) {
             if (M1Board* b = m1()) {
@@ -181,7 +187,7 @@ void ModelNorPlay::HandleTouchMove(eng::Vec2 touch) {
                 if (std::fabs(speed) >= kSlideSoundSpeed) game_.PlaySound("slide", true);
                 if (b->MoveSlider(*curSlider, offset)) {
                     sliderInMove = true;
-                    sliderEvent.Invoke(1);
+                    CountMove();
                     isClickSlider = false;
                 }
             } else if (M2Board* b = m2()) {
@@ -190,7 +196,7 @@ void ModelNorPlay::HandleTouchMove(eng::Vec2 touch) {
                     if (MoveTowardsGuide(*curSlider)) {
                         Record(CreateUndoRedoDate(curSlider->index(), noted));
                         sliderInMove = true;
-                        sliderEvent.Invoke(1);
+                        CountMove();
                         curSlider = nullptr;
                         isClickSlider = false;
                     }
@@ -199,7 +205,7 @@ void ModelNorPlay::HandleTouchMove(eng::Vec2 touch) {
                     if (b->MoveSlider(*curSlider, p - startMousePos)) {
                         Record(CreateUndoRedoDate(curSlider->index(), noted));
                         sliderInMove = true;
-                        sliderEvent.Invoke(1);
+                        CountMove();
                         isClickSlider = false;
                     }
                 }
@@ -222,13 +228,13 @@ void ModelNorPlay::HandleTouchUp(eng::Vec2 touch) {
         if (M1Board* b = m1()) {
             if (!Guided()) {
                 if (b->Adjust(*curSlider, p - clickDownPos, mSpeed)) {
-                    sliderEvent.Invoke(1);
+                    CountMove();
                     Record(undoTempData);
                 }
             } else {
                 b->GuideAdjust(*curSlider, Cell(guileIndex.y, guileIndex.z));
                 Record(undoTempData);
-                sliderEvent.Invoke(1);
+                CountMove();
                 m1Guide_->NextStep();
             }
         } else if (m2() && Guided()) {
@@ -236,13 +242,18 @@ void ModelNorPlay::HandleTouchUp(eng::Vec2 touch) {
             if (MoveTowardsGuide(*curSlider)) {
                 Record(CreateUndoRedoDate(curSlider->index(), noted));
                 sliderInMove = true;
-                sliderEvent.Invoke(1);
+                CountMove();
             }
         }
         curSlider = nullptr;
         slideDir = eng::Vec2();
     }
     clickDownPos = eng::Vec2();
+}
+
+void ModelNorPlay::CountMove() {
+    sliderEvent.Invoke(1);
+    if (boardGO && boardGO->Solved()) won_ = true;
 }
 
 void ModelNorPlay::Record(const UnRedoDirSliderDate& record) {
@@ -268,7 +279,7 @@ void ModelNorPlay::SliderRevokeMoveOver(DirSlider& /*block*/) {
 }
 
 void ModelNorPlay::Undo() {
-    if (!undoRedoMng || !undoRedoMng->IsUndoPossible() || !boardGO) return;
+    if (won_ || !undoRedoMng || !undoRedoMng->IsUndoPossible() || !boardGO) return;
     auto record = undoRedoMng->Undo(1, nullptr);
     if (!record) return;
     if (!boardGO->Undo(*record)) {
@@ -287,7 +298,7 @@ void ModelNorPlay::Retry() {
 }
 
 void ModelNorPlay::StartGuide() {
-    if (!boardGO) return;
+    if (!boardGO || won_) return;
     guideRoutine_.Cancel();
     GameGuide* guide = model == 2 ? static_cast<GameGuide*>(m2Guide_.get()) : m1Guide_.get();
     guideRoutine_ = eng::StartRoutine(GuideRoutine(this, guide, model == 2 ? boardScale : 1.f));

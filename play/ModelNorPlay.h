@@ -18,6 +18,10 @@
 // Touch state: idle -> picked (isClickSlider, curSlider) -> dragged ->
 // released. ESCAPE ends a drag at its first one-cell move. sliderInMove keeps
 // new picks out while an ESCAPE move (or an UNBLOCK win by drag) animates.
+//
+// Won: from the move that puts the escape block on the exit until the next
+// StartPlay the board is final. Touches, undo and hints are refused, and the
+// panel ignores every play control while Won() holds.
 
 #include <array>
 #include <functional>
@@ -51,7 +55,7 @@ public:
     ~ModelNorPlay() override;
 
     eng::Event<int> sliderEvent;  // +1 per counted move, -1 per accepted undo
-    eng::Event<> solveComplete;   // the guide has its solution
+    eng::Event<int> solveComplete;  // the hint's solution is worked out: its steps (0: none, no guide)
     // Opens a panel by its number in the panel table (the panel layer sets it).
     std::function<void(int panelType)> showPanel;
     // The solution from the board's current cells; the board's hint solver by default.
@@ -88,6 +92,7 @@ public:
     const BoardCamera& camera() const { return camera_; }
 
     void StartPlay();
+    bool Won() const { return won_; }
     void HandleTouchDown(eng::Vec2 touch) override;
     void HandleTouchMove(eng::Vec2 touch) override;
     void HandleTouchUp(eng::Vec2 touch) override;
@@ -117,6 +122,8 @@ private:
     // ESCAPE: one cell towards the guided cell; true when the move started.
     bool MoveTowardsGuide(DirSlider& block);
     void Record(const UnRedoDirSliderDate& record);
+    // One move more on the counter; the move that solves the board makes it final.
+    void CountMove();
     static float Now();
 
     GameManager& game_;
@@ -126,4 +133,5 @@ private:
     std::unique_ptr<M1GameGuide> m1Guide_;
     std::unique_ptr<M2GameGuide> m2Guide_;
     eng::Handle guideRoutine_, lateVibration_;
+    bool won_ = false;
 };

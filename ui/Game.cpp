@@ -67,8 +67,13 @@ void Game::WireControllers() {
     m3play->activePanel.Subscribe(
         [](int type) { UIManager::Instance().ActivePanel(static_cast<UIPanelType>(type)); });
     m3play->adInter.Subscribe([](const std::string& reason) { RootCalls::Get().ShowADInter(reason); });
-    mnPlay->solveComplete.Subscribe([this] {
+    mnPlay->solveComplete.Subscribe([this](int steps) {
         solving = false;
+        // A hint is paid for only when it has steps to show.
+        if (hintOwed_ && steps > 0) GM().set_tipCount(GM().tipCount() - 1);
+        if (hintOwed_ && steps == 0) eng::LogInfo("hint: the board has no solution; no hint spent");
+        hintOwed_ = false;
+        RefreshPanel();
         const double shown = eng::Clock::Main().unscaledTime() - solvingShownAt;
         if (GameLayout::DialogShown(*solvingTip) && shown >= SolvingWinMinShowTime)
             GameLayout::ShowDialog(*solvingTip, false);
@@ -78,6 +83,10 @@ void Game::WireControllers() {
 
 std::vector<eng::FadeGroup*> Game::Dialogs() const {
     return {solvingTip, contiuneOrRestart, goBackConfirm, restartConfirm, rebornConfirm};
+}
+
+bool Game::StageWon() const {
+    return model() != 3 && mnUI->enabled() && mnPlay->Won();
 }
 
 bool Game::AnyDialogShown() const {
@@ -178,6 +187,7 @@ void Game::RefreshPanel() {
 
 void Game::GameStart() {
     pause = false;
+    solving = hintOwed_ = false;  // a hint asked for on the board before is not paid
     if (model() == 3) {
         OnPause();              // the clock waits for the player
         if (m3UI->enabled()) {  // started again while in play: the old board goes first
@@ -199,6 +209,7 @@ void Game::GameStart() {
 
 void Game::Retry() {
     SetTimeScale(1);
+    solving = hintOwed_ = false;
     if (model() == 3) {
         m3play->Retry();
         GameLayout::ShowDialog(*contiuneOrRestart, false);

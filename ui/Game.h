@@ -133,12 +133,15 @@ protected:
 private:
     std::vector<eng::FadeGroup*> Dialogs() const;
     bool AnyDialogShown() const;
+    // The sliding stage's winning move is made: play controls wait for the result panel.
+    bool StageWon() const;
     void ApplyLanguage();
     void WireControllers();
     void CycleM3UI();
     std::string SaveKey() const;
 
     int keySubscription_ = 0;
+    bool hintOwed_ = false;  // a hint button press waits for its solution to be paid for
     eng::Handle solvingTipLater_;
     eng::Handle shotRoutine_;
 };

@@ -58,6 +58,7 @@ eng::Routine ShotRoutine(Game* game) {
 }  // namespace
 
 void Game::OnHitBtnClick() {
+    if (StageWon()) return;
     Sound();
     // A walk-through already runs, or its solution is still being worked out.
     if (GM().inGuide || solving) return;
@@ -65,10 +66,10 @@ void Game::OnHitBtnClick() {
         UIManager::Instance().PushPanel(UIPanelType::MovieFree);
         return;
     }
-    GM().set_tipCount(GM().tipCount() - 1);
     ShowD(solvingTip, true);
     solving = true;
     solvingShownAt = eng::Clock::Main().unscaledTime();
+    hintOwed_ = true;  // paid when the solution comes with steps
     const double start = stopwatch();
     Hit();
     solveTime = static_cast<float>(stopwatch() - start);
@@ -83,6 +84,7 @@ void Game::SetSolvingTip() {
 }
 
 void Game::OnRevokeBtnClick() {
+    if (StageWon()) return;
     Sound();
     if (model() == 3)
         m3play->Undo();
@@ -91,6 +93,7 @@ void Game::OnRevokeBtnClick() {
 }
 
 void Game::OnRefreshBtnClick() {
+    if (StageWon()) return;
     Sound();
     ShowD(restartConfirm, true);
     OnPause();
@@ -111,6 +114,7 @@ void Game::OnCancelBtnClick() {
 }
 
 void Game::OnBackBtnclick() {
+    if (StageWon()) return;
     Sound();
     ShowD(goBackConfirm, true);
     OnPause();
@@ -137,6 +141,7 @@ void Game::OnPlayOnBtnClick() {
 }
 
 void Game::OnPauseBtnClick() {
+    if (StageWon()) return;
     Sound();
     UIManager::Instance().PushPanel(UIPanelType::Pause);
 }

@@ -175,7 +175,7 @@ TEST_F(GameGuideTest, EscapeGuidedDragMovesOneCellAndAdvancesOnArrival) {
 }
 
 // A stage the level file could not give builds an empty board: touches and
-// the hint do nothing, and an empty solution ends the guide at once.
+// the hint do nothing, and an empty solution starts no guide.
 TEST_F(GameGuideTest, EmptyStageAndEmptySolutionEndAtOnce) {
     game.set_model(1);
     game.set_level(1);
@@ -193,7 +193,7 @@ TEST_F(GameGuideTest, EmptyStageAndEmptySolutionEndAtOnce) {
     Tap(Screen({0, 0}));
     play->StartGuide();
     frames::Step();
-    EXPECT_EQ(announced, std::vector<HintStep>{HintStep(-1, -1, -1)});
+    EXPECT_TRUE(announced.empty());
     EXPECT_FALSE(game.inGuide);
     EXPECT_EQ(play->m1Guide().arrow, nullptr);
     EXPECT_EQ(moves, 0);

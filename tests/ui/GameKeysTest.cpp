@@ -51,6 +51,7 @@ TEST_F(GameKeysTest, KeysDriveTheSameCommandsAsTheButtons) {
     EXPECT_FALSE(Shown(g.restartConfirm));
 
     Key("H");
+    frames::Step();  // paid when the solution has come
     EXPECT_EQ(store().GetInt(PlayerPre::tipCount), 9);
     frames::Run(1.1f);
 

@@ -44,11 +44,12 @@ TEST_F(GamePanelTest, PaidHintSpendsOneAndTheOverlayStaysItsMinimumTime) {
     double now = 100;
     g.stopwatch = [&now] { return now; };
     g.OnHitBtnClick();
-    EXPECT_EQ(store().GetInt(PlayerPre::tipCount), 9);
-    EXPECT_EQ(g.mnUI->tipText->text, "9");
+    EXPECT_EQ(store().GetInt(PlayerPre::tipCount), 10) << "paid when the solution has come";
     EXPECT_TRUE(Shown(g.solvingTip));
     EXPECT_TRUE(g.solving);
     frames::Step();
+    EXPECT_EQ(store().GetInt(PlayerPre::tipCount), 9);
+    EXPECT_EQ(g.mnUI->tipText->text, "9");
     EXPECT_TRUE(gm().inGuide);
     EXPECT_FALSE(g.solving);
     EXPECT_TRUE(Shown(g.solvingTip)) << "a quick solve keeps the overlay up for the minimum time";
