@@ -54,7 +54,7 @@ void SliderBoard::MarkOccupa(const std::vector<Cell>& cells, bool taken) {
 
 void SliderBoard::GenRandomSlider() {
     PlayContext* context = PlayContext::Current();
-    const Level* level = context ? context->CurrentLevel() : nullptr;
+    const Level* level = stageRecord ? stageRecord : context ? context->CurrentLevel() : nullptr;
     if (!level) {
         eng::LogError("Board: no stage record to build; the board stays empty");
         ClearSlider();

@@ -22,6 +22,9 @@ public:
     DirSlider* escapeSlider = nullptr;      // kept for the record layout; play does not set it
     std::vector<DirSlider*> sliders;        // movable blocks; position in the list = index
     std::vector<DirSlider*> obstacles;      // obstacles (index -1)
+    // When set, GenRandomSlider builds this record instead of the context's
+    // current stage (a resumed game: the stage with its blocks moved).
+    const Level* stageRecord = nullptr;
 
     // The mode this board plays: 1 UNBLOCK, 2 ESCAPE.
     virtual int Model() const = 0;

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Physics2D.h"
 #include "engine/base/Routine.h"
+#include "core/PlayContext.h"
 #include "play/BlockView.h"
 #include "state/GameManager.h"
 #include "state/PlayerPre.h"
@@ -103,6 +104,7 @@ void ModelNorPlay::StartPlay() {
         auto& board = sliderCanvas_->Add<M1Board>();
         board.name = "M1Board";
         boardGO = &board;
+        board.stageRecord = resumeFrom_ ? &*resumeFrom_ : nullptr;
         board.SetBoardSize(size[0], slider1ScalCfg * boardScale, space1Cfg * boardScale, o);
         board.gameOverEvent.Subscribe([this] { GameOverAmin(); });
         board.sliderMoveOver.Subscribe([this](DirSlider& b) { SliderRevokeMoveOver(b); });
@@ -111,11 +113,13 @@ void ModelNorPlay::StartPlay() {
         board.name = "M2Board";
         boardGO = &board;
         const float s = boardScale;
+        board.stageRecord = resumeFrom_ ? &*resumeFrom_ : nullptr;
         board.SetBoardSize(boardScale, size[1], slider2ScalCfg, space2Cfg,
                            eng::Vec2(o.x, o.y + s / 0.55f * 0.7f));
         board.gameOverEvent.Subscribe([this] { GameOverAmin(); });
         board.sliderMoveOver.Subscribe([this](DirSlider& b) { SliderMoveOver(b); });
     }
+    boardGO->stageRecord = nullptr;
     DressBoard(*boardGO);
     // The highlight's picture is one cell of the board: UNBLOCK hands the
     // guide a scale of 1, ESCAPE its fit factor.
@@ -124,6 +128,8 @@ void ModelNorPlay::StartPlay() {
     boardGO->victoryEvent.Subscribe([this] { GameOver(); });
     input_.Enable();
     won_ = false;
+    moves_ = 0;
+    if (!resumeFrom_) LookForSavedGame();
     isClickSlider = false;
     sliderInMove = false;
     curSlider = nullptr;
@@ -228,8 +234,8 @@ void ModelNorPlay::HandleTouchUp(eng::Vec2 touch) {
         if (M1Board* b = m1()) {
             if (!Guided()) {
                 if (b->Adjust(*curSlider, p - clickDownPos, mSpeed)) {
-                    CountMove();
                     Record(undoTempData);
+                    CountMove();
                 }
             } else {
                 b->GuideAdjust(*curSlider, Cell(guileIndex.y, guileIndex.z));
@@ -252,8 +258,77 @@ void ModelNorPlay::HandleTouchUp(eng::Vec2 touch) {
 }
 
 void ModelNorPlay::CountMove() {
+    ++moves_;
     sliderEvent.Invoke(1);
     if (boardGO && boardGO->Solved()) won_ = true;
+    SaveProgress();
+}
+
+// ---- the saved game of an unfinished stage ----
+
+void ModelNorPlay::ClearSave() {
+    if (keepsProgress) Prefs::Store().SetString(SlidingSaveKey(model), "");
+}
+
+void ModelNorPlay::SaveProgress() {
+    if (!keepsProgress || !boardGO) return;
+    const PlayContext* context = PlayContext::Current();
+    const Level* stageRecord = context ? context->CurrentLevel() : nullptr;
+    if (won_ || !stageRecord) return ClearSave();  // a won stage has nothing to come back to
+    SlidingSave save;
+    save.tier = level;
+    save.stage = stage;
+    save.stageHash = StageHash(*stageRecord);
+    save.moves = moves_;
+    for (const DirSlider* b : boardGO->sliders) save.blocks.push_back(b->LeftUp());
+    if (undoRedoMng)
+        for (const auto& entry : undoRedoMng->GetUndoStack())  // newest first
+            if (auto state = entry->GetState()) save.undo.insert(save.undo.begin(), *state);
+    Prefs::Store().SetString(SlidingSaveKey(model), WriteSlidingSave(save));
+}
+
+void ModelNorPlay::LookForSavedGame() {
+    offered_.reset();
+    if (!keepsProgress) return;
+    const std::string key = SlidingSaveKey(model);
+    const std::string text = Prefs::Store().GetString(key, "");
+    if (text.empty()) return;
+    auto drop = [&](const std::string& why) {
+        eng::LogWarning(key + ": " + why + "; dropped, the stage starts fresh");
+        ClearSave();
+    };
+    std::string why;
+    std::optional<SlidingSave> save = ReadSlidingSave(text, why);
+    if (!save) return drop(why);
+    if (save->tier != level || save->stage != stage) return;  // kept for its own stage
+    const PlayContext* context = PlayContext::Current();
+    const Level* stageRecord = context ? context->CurrentLevel() : nullptr;
+    if (!stageRecord) return;
+    if (!PlaceSavedBlocks(*stageRecord, model, *save, why)) return drop(why);
+    offered_ = std::move(save);
+}
+
+void ModelNorPlay::ContinueSavedGame() {
+    if (!offered_) return;
+    const SlidingSave save = std::move(*offered_);
+    offered_.reset();
+    const PlayContext* context = PlayContext::Current();
+    const Level* stageRecord = context ? context->CurrentLevel() : nullptr;
+    std::string why;
+    std::optional<Level> placed =
+        stageRecord ? PlaceSavedBlocks(*stageRecord, model, save, why) : std::nullopt;
+    if (!placed) return;  // checked when it was offered; the stage cannot have changed since
+    DestroyBoard();
+    resumeFrom_ = std::move(placed);
+    StartPlay();
+    resumeFrom_.reset();
+    moves_ = save.moves;
+    for (const UnRedoDirSliderDate& u : save.undo) Record(u);
+}
+
+void ModelNorPlay::DropSavedGame() {
+    offered_.reset();
+    ClearSave();
 }
 
 void ModelNorPlay::Record(const UnRedoDirSliderDate& record) {
@@ -287,11 +362,14 @@ void ModelNorPlay::Undo() {
         undoRedoMng->InsertInUndoRedo(*record, kUndoName);
         return;
     }
+    --moves_;
     sliderEvent.Invoke(-1);
+    SaveProgress();
     if (game_.inGuide) revokeGuide = true;
 }
 
 void ModelNorPlay::Retry() {
+    ClearSave();  // starting again throws the saved game away
     if (undoRedoMng) undoRedoMng->Clear();
     DestroyBoard();
     StartPlay();

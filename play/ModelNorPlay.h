@@ -29,6 +29,8 @@
 #include <optional>
 #include <vector>
 
+#include <string>
+
 #include "core/M1Board.h"
 #include "core/M2Board.h"
 #include "core/UnDoRedo.h"
@@ -41,6 +43,7 @@
 #include "play/GameGuide.h"
 #include "play/InputController.h"
 #include "play/InputHandler.h"
+#include "play/SlidingSave.h"
 
 class GameManager;
 
@@ -67,6 +70,9 @@ public:
     eng::Vec2 standardRatio{638, 625};
     float slider2ScalCfg = 0.46f, space2Cfg = 0;
     eng::Rect boardCorrector{-319, -352.5f, 638, 625};  // the board's area, layout units, this node's frame
+    // Every move is saved under SlidingSaveKey(model) for a later launch, and
+    // StartPlay looks for a saved game of the stage (the panel sets it).
+    bool keepsProgress = false;
     SliderBoard* boardGO = nullptr;                     // the current board (a child of SliderCanvas)
     bool isClickSlider = false;
     bool revokeGuide = false;
@@ -93,6 +99,12 @@ public:
 
     void StartPlay();
     bool Won() const { return won_; }
+    int moves() const { return moves_; }  // counted moves less undone ones
+    // A sound saved game of this stage was found by StartPlay; Continue puts its
+    // blocks, move count and undo history back, Drop throws it away.
+    bool OffersSavedGame() const { return offered_.has_value(); }
+    void ContinueSavedGame();
+    void DropSavedGame();
     void HandleTouchDown(eng::Vec2 touch) override;
     void HandleTouchMove(eng::Vec2 touch) override;
     void HandleTouchUp(eng::Vec2 touch) override;
@@ -124,6 +136,9 @@ private:
     void Record(const UnRedoDirSliderDate& record);
     // One move more on the counter; the move that solves the board makes it final.
     void CountMove();
+    void SaveProgress();
+    void LookForSavedGame();
+    void ClearSave();
     static float Now();
 
     GameManager& game_;
@@ -134,4 +149,7 @@ private:
     std::unique_ptr<M2GameGuide> m2Guide_;
     eng::Handle guideRoutine_, lateVibration_;
     bool won_ = false;
+    int moves_ = 0;
+    std::optional<SlidingSave> offered_;
+    std::optional<Level> resumeFrom_;  // the board StartPlay builds, while resuming
 };

@@ -45,7 +45,7 @@ public:
 
     std::string unblock, escape, nPuzzle, puzzle, setting, selectLan, congratulation, completed, target,
         dailyChallenge, help, start, startChallenge, ctnChallenge, retryChallenge, ok, cancel, yes, comment,
-        noThank, level, bestScore, time, exist, moveStep, leftTime, reward, limit;
+        leave, keepPlaying, newGame, continueGame, restartStage, dealAgain, noThank, level, bestScore, time, exist, moveStep, leftTime, reward, limit;
     std::array<std::string, 8> levelsName;
     std::vector<std::string> dailyTitles;  // index = challenges done today; 4 = a lost mode-3 challenge
     std::vector<std::string> dailyTip;

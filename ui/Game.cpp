@@ -102,14 +102,15 @@ void Game::ApplyLanguage() {
     auto caption = [](eng::Node* dialog, const char* path, const std::string& text) {
         if (auto* l = dialog->FindAs<eng::Label>(path)) l->text = text;
     };
-    caption(contiuneOrRestart, "BG/restart_Btn/Text", lan.cancel);
-    caption(goBackConfirm, "BG/GoBack_Btn/Text", lan.cancel);
-    caption(restartConfirm, "BG/Cancel_Btn/Text", lan.cancel);
-    caption(rebornConfirm, "BG/Cancel_Btn/Text", lan.cancel);
-    caption(contiuneOrRestart, "BG/continue_Btn/Text", lan.yes);
-    caption(goBackConfirm, "BG/PlayOn_Btn/Text", lan.yes);
-    caption(restartConfirm, "BG/Yes_Btn/Text", lan.yes);
-    caption(rebornConfirm, "BG/Yes_Btn/Text", lan.yes);
+    // Each button names what it does, so the question can be answered as written.
+    caption(contiuneOrRestart, "BG/continue_Btn/Text", lan.continueGame);
+    caption(contiuneOrRestart, "BG/restart_Btn/Text", lan.newGame);
+    caption(goBackConfirm, "BG/PlayOn_Btn/Text", lan.keepPlaying);
+    caption(goBackConfirm, "BG/GoBack_Btn/Text", lan.leave);
+    caption(restartConfirm, "BG/Cancel_Btn/Text", lan.keepPlaying);
+    caption(restartConfirm, "BG/Yes_Btn/Text", lan.restartStage);
+    caption(rebornConfirm, "BG/Cancel_Btn/Text", lan.keepPlaying);
+    caption(rebornConfirm, "BG/Yes_Btn/Text", lan.dealAgain);
 }
 
 // ---- panel callbacks ----
@@ -199,10 +200,14 @@ void Game::GameStart() {
             GameLayout::ShowDialog(*contiuneOrRestart, true);
     } else {
         mnPlay->boardCorrector = model() == 2 ? kEscapeBoardRect : kBoardArea;
+        // The tutorial stage is always guided and the daily challenge keeps its own draw.
+        mnPlay->keepsProgress = !GM().ed() && !FirstStage();
         mnUI->SetEnabled(true);
         mnUI->SetPlayStep(0);
         mnPlay->StartPlay();
-        GameLayout::ShowDialog(*contiuneOrRestart, false);
+        const bool offer = mnPlay->OffersSavedGame();
+        GameLayout::ShowDialog(*contiuneOrRestart, offer);
+        if (offer) OnPause();
     }
     AdBridge::UnlockAding();
 }

@@ -69,28 +69,28 @@ void Game::BuildLayout(eng::FadeGroup& root) {
     auto cr = GameLayout::AddConfirmDialog(root, "contiuneOrRestart", "要继续上次未完成的游戏吗？",
                                            "Continue your unfinished game?", "continue_Btn", "restart_Btn");
     contiuneOrRestart = cr.root;
-    Bind(*cr.yes, [this] { OnContiuneBtnClick(); });
-    Bind(*cr.no, [this] { OnReStartBtnClick(); });
+    Bind(*cr.safe, [this] { OnContiuneBtnClick(); });
+    Bind(*cr.other, [this] { OnReStartBtnClick(); });
     m3UI->contiuneOrRestart = contiuneOrRestart;
 
     auto gb = GameLayout::AddConfirmDialog(root, "goBackConfirm", "还要继续玩吗？",
                                            "Do you want to keep playing?", "PlayOn_Btn", "GoBack_Btn");
     goBackConfirm = gb.root;
-    Bind(*gb.yes, [this] { OnPlayOnBtnClick(); });
-    Bind(*gb.no, [this] { OnGoBackBtnClick(); });
+    Bind(*gb.safe, [this] { OnPlayOnBtnClick(); });
+    Bind(*gb.other, [this] { OnGoBackBtnClick(); });
 
     auto rc = GameLayout::AddConfirmDialog(root, "restartConfirm", "要从头开始本关吗？",
-                                           "Start this stage again?", "Yes_Btn", "Cancel_Btn");
+                                           "Start this stage again?", "Cancel_Btn", "Yes_Btn");
     restartConfirm = rc.root;
-    Bind(*rc.yes, [this] { OnYesBtnClick(); });
-    Bind(*rc.no, [this] { OnCancelBtnClick(); });
+    Bind(*rc.other, [this] { OnYesBtnClick(); });
+    Bind(*rc.safe, [this] { OnCancelBtnClick(); });
 
     auto rb =
         GameLayout::AddConfirmDialog(root, "rebornConfirm", "要放弃这一局，重新发牌吗？",
-                                     "Give up this game and deal a new board?", "Yes_Btn", "Cancel_Btn");
+                                     "Give up this game and deal a new board?", "Cancel_Btn", "Yes_Btn");
     rebornConfirm = rb.root;
-    Bind(*rb.yes, [this] { OnRebornYesBtnClick(); });
-    Bind(*rb.no, [this] { OnRebornCancelBtnClick(); });
+    Bind(*rb.other, [this] { OnRebornYesBtnClick(); });
+    Bind(*rb.safe, [this] { OnRebornCancelBtnClick(); });
 
     solvingTip =
         GameLayout::AddConfirmDialog(root, "solvingTip", "正在计算提示……", "Working out a hint…", "", "")

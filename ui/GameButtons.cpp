@@ -148,11 +148,21 @@ void Game::OnPauseBtnClick() {
 
 void Game::OnContiuneBtnClick() {
     ShowD(contiuneOrRestart, false);
+    if (model() != 3 && mnPlay->OffersSavedGame()) {
+        mnPlay->ContinueSavedGame();
+        mnUI->SetPlayStep(mnPlay->moves());
+    }
     OnResume();
 }
 
 void Game::OnReStartBtnClick() {
     Sound();
+    if (model() != 3) {
+        ShowD(contiuneOrRestart, false);
+        mnPlay->DropSavedGame();
+        OnResume();
+        return;
+    }
     Prefs::Store().SetString(SaveKey(), "");
     ShowD(contiuneOrRestart, false);
     CycleM3UI();

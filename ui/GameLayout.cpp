@@ -28,8 +28,8 @@ eng::Button& AddPlayButton(eng::Node& parent, const std::string& name, const std
 }
 
 ConfirmDialog AddConfirmDialog(eng::Node& parent, const std::string& name, const std::string& ch,
-                               const std::string& en, const std::string& yesName, const std::string& noName) {
-    const bool buttons = !yesName.empty();
+                               const std::string& en, const std::string& safeName, const std::string& otherName) {
+    const bool buttons = !safeName.empty();
     Widgets::Dialog d = Widgets::AddDialog(parent, name, {600, buttons ? 420.f : 260.f});
     ConfirmDialog out;
     out.root = d.root;
@@ -41,10 +41,10 @@ ConfirmDialog AddConfirmDialog(eng::Node& parent, const std::string& name, const
         tip.localPosition = {0, tipY, 0};
     }
     if (buttons) {
-        out.yes = &Widgets::AddTextButton(*d.box, yesName, "", Theme::primaryFace, {236, 96});
-        out.yes->localPosition = {136, -120, 0};
-        out.no = &Widgets::AddTextButton(*d.box, noName, "", Theme::quietFace, {236, 96}, Theme::ink);
-        out.no->localPosition = {-136, -120, 0};
+        out.safe = &Widgets::AddTextButton(*d.box, safeName, "", Theme::primaryFace, {256, 96});
+        out.safe->localPosition = {-142, -120, 0};
+        out.other = &Widgets::AddTextButton(*d.box, otherName, "", Theme::quietFace, {256, 96}, Theme::ink);
+        out.other->localPosition = {142, -120, 0};
     }
     ShowDialog(*d.root, false);
     return out;

@@ -38,15 +38,17 @@ eng::Button& AddPlayButton(eng::Node& parent, const std::string& name, const std
 
 // A dialog under `parent`: dimmed backdrop, box "BG" with "Tip_CH" and
 // "Tip_EN" (the question in each language, `ch` and `en`) and, when the
-// names are not empty, two buttons with a "Text" caption each: `yesName`
-// (primary, right) and `noName` (quiet, left). Hidden until shown.
+// names are not empty, two buttons with a "Text" caption each that names its
+// action: `safeName`, the choice that loses nothing, primary and on the left
+// where the eye lands first, and `otherName`, quiet on the right. Hidden
+// until shown.
 struct ConfirmDialog {
     eng::FadeGroup* root = nullptr;
-    eng::Button* yes = nullptr;
-    eng::Button* no = nullptr;
+    eng::Button* safe = nullptr;
+    eng::Button* other = nullptr;
 };
 ConfirmDialog AddConfirmDialog(eng::Node& parent, const std::string& name, const std::string& ch,
-                               const std::string& en, const std::string& yesName, const std::string& noName);
+                               const std::string& en, const std::string& safeName, const std::string& otherName);
 
 // Shows or hides a dialog made by AddConfirmDialog (its fade group and its node).
 void ShowDialog(eng::FadeGroup& dialog, bool show);

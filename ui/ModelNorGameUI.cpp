@@ -59,6 +59,7 @@ void ModelNorGameUI::PlayStep(int count) {
 void ModelNorGameUI::SetPlayStep(int count) {
     moveCount = count;
     moveText->text = std::to_string(moveCount);
+    GameManager::Instance().mnOpCount = moveCount;
 }
 
 std::string ModelNorGameUI::RecordText(int model, int level, int stage) {

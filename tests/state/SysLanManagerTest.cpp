@@ -17,6 +17,8 @@ TEST_F(SysLanManagerTest, TextsInBothLanguages) {
         {"selectLan", "Language", "选择语言"},
         {"help", "Come and see! Can you solve it?", "快来看，你能帮我解决这个问题吗？"},
         {"yes", "Yes", "确定"},
+        {"keepPlaying", "Keep playing", "继续玩"},
+        {"newGame", "New game", "新游戏"},
         {"noThank", "No Thanks", "以后再说"},
         {"exist", "CLOSE", "退出"},
         {"limit", "Time Limit: ", "限时: "},

@@ -201,7 +201,8 @@ TEST_F(GamePanelTest, TopBarNamesTheModeOrTheDailyPuzzleInEitherLanguage) {
         EXPECT_EQ(g.goBackConfirm->Find("BG/Tip_CH")->activeSelf, c.chinese);
         EXPECT_EQ(g.goBackConfirm->Find("BG/Tip_EN")->activeSelf, !c.chinese);
         EXPECT_EQ(g.goBackConfirm->FindAs<eng::Label>("BG/PlayOn_Btn/Text")->text,
-                  SysLanManager::Instance().yes);
+                  c.chinese ? "继续玩" : "Keep playing");
+        EXPECT_EQ(g.goBackConfirm->FindAs<eng::Label>("BG/GoBack_Btn/Text")->text, c.chinese ? "离开" : "Leave");
         EXPECT_EQ(g.mnUI->moveLabel->activeSelf, !c.daily);
         ui().PopPanel();
         ui().PopPanel();
