@@ -3,7 +3,6 @@
 // the machine allows, drawn offscreen), optionally driven by a script.
 
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <iostream>
 
@@ -15,13 +14,12 @@
 #include "app/PlayCommands.h"
 #include "app/PlayDriver.h"
 #include "app/ScriptRunner.h"
+#include "app/WindowGame.h"
 #include "engine/base/Color.h"
 #include "engine/base/Input.h"
 #include "engine/base/Log.h"
 #include "engine/base/StartupTimeline.h"
 #include "engine/headless/HeadlessScreen.h"
-#include "engine/sdl/SdlAudio.h"
-#include "engine/sdl/Window.h"
 
 namespace {
 
@@ -30,13 +28,6 @@ std::atomic<bool> stopRequested{false};
 
 void OnSignal(int) {
     stopRequested = true;
-}
-
-void LogFirstFrame() {
-    const double ms = eng::StartupTimeline::SinceStart();
-    eng::StartupTimeline::Mark("present");
-    eng::StartupTimeline::Report();
-    eng::LogInfo("first frame presented " + std::to_string(static_cast<int>(ms)) + " ms after start");
 }
 
 int RunHeadless(const Options& o) {
@@ -90,53 +81,17 @@ int RunHeadless(const Options& o) {
 }
 
 int RunWindow(const Options& o) {
-    eng::sdl::WindowOptions wo;
-    wo.software = o.software;
-    auto window = eng::sdl::Window::Open(wo);
-    if (!window) {
+    auto game = WindowGame::Open(o, std::make_shared<DesktopPlatform>(), [] { return stopRequested.load(); });
+    if (!game) {
         std::cerr << "blockaway: no window can be opened here; try --headless\n";
         return 1;
     }
-    GameScene* live = nullptr;
-    auto draw = [&] {
-        window->BeginFrame(kLetterbox);
-        if (live) live->Draw(window->canvas());
-        return window->frame();
-    };
-    FrameCapture capture([&](const eng::Rect* r) { return window->Capture(r); }, draw);
-    auto audio = eng::sdl::SdlAudioDevice::Open();
-    eng::StartupTimeline::Mark("audio device");
-    GameScene scene(o, std::make_shared<DesktopPlatform>(), std::move(audio), &capture);
-    live = &scene;
-    window->onPointer = [&](const eng::PointerEvent& e) { scene.Pointer(e); };
-    window->onWillEnterBackground = [&] { scene.WillEnterBackground(); };
-    window->onDidEnterForeground = [&] { scene.DidEnterForeground(); };
-    window->onQuit = [&] { scene.Quit(); };
-    window->onKey = [&](const eng::sdl::KeyEvent& e) { scene.Key(e.key, e.down, e.repeat); };
-    window->onSecondaryPress = [] { eng::Input::Main().secondaryPress.Invoke(); };
-
-    auto last = std::chrono::steady_clock::now();
-    bool first = true;
-    while (!window->quitRequested() && !stopRequested) {
-        window->PollEvents();
-        // Minimised: the game stands still, as a phone's does in the background
-        // (the clock of a tile game included), and no time passes for it.
-        while (window->away() && !window->quitRequested() && !stopRequested) {
-            window->WaitEvents(100);
-            last = std::chrono::steady_clock::now();
-        }
-        const auto now = std::chrono::steady_clock::now();
-        // A long stall (a dragged window, a debugger) counts as one short frame.
-        const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
-        last = now;
-        scene.Update(first ? 1.f / 60 : dt);
-        if (first) eng::StartupTimeline::Mark("first update");
-        draw();
-        if (first) eng::StartupTimeline::Mark("first frame drawn");
-        window->Present();
-        if (first) LogFirstFrame(), first = false;
+    for (;;) {
+        const WindowGame::Outcome step = game->Step();
+        if (step == WindowGame::Outcome::Done) break;
+        if (step == WindowGame::Outcome::Away) game->window().WaitEvents(100);
     }
-    scene.Quit();
+    game->Finish();
     return 0;
 }
 
