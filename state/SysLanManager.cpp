@@ -27,6 +27,8 @@ const Entry kEntries[] = {
     {"completed", &SysLanManager::completed, kCompletedSet, "恭喜完成"},
     {"target", &SysLanManager::target, "Target Pattern", "目标图形"},
     {"dailyChallenge", &SysLanManager::dailyChallenge, "Challenge", "每日挑战"},
+    {"daily", &SysLanManager::daily, "Daily", "每日"},
+    {"targetMoves", &SysLanManager::targetMoves, "Target", "目标"},
     {"help", &SysLanManager::help, "Come and see! Can you solve it?", "快来看，你能帮我解决这个问题吗？"},
     {"start", &SysLanManager::start, "START", "开始游戏"},
     {"startChallenge", &SysLanManager::startChallenge, "START", "开始挑战"},

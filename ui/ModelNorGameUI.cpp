@@ -65,26 +65,35 @@ void ModelNorGameUI::SetPlayStep(int count) {
 std::string ModelNorGameUI::RecordText(int model, int level, int stage) {
     const int r = Prefs::Store().GetInt(PlayerPre::NmBestKey(model, level, stage), -1);
     std::string text = r == -1 ? "-" : std::to_string(r);
+    return text + "/" + std::to_string(BestStep(stage));
+}
+
+int ModelNorGameUI::BestStep(int stage) {
     const StageList& stages = GameManager::Instance().levelDatas();
-    int best = 0;
     if (stage >= 1 && stage <= static_cast<int>(stages.size()) && stages[stage - 1])
-        best = stages[stage - 1]->bestStep;
-    return text + "/" + std::to_string(best);
+        return stages[stage - 1]->bestStep;
+    return 0;
 }
 
 void ModelNorGameUI::RefreshPanel() {
     GameManager& gm = GameManager::Instance();
     SysLanManager& lan = SysLanManager::Instance();
-    moveLabel->text = lan.moveStep;
-    levelLabel->text = lan.LevelName(gm.level());
-    tgLabel->text = lan.bestScore;
-    levelText->text = std::to_string(gm.stage());
-    moveText->text = std::to_string(moveCount);
     const bool daily = gm.ed();
-    levelLabel->SetActive(!daily);
-    tgLabel->SetActive(!daily);
-    moveLabel->SetActive(!daily);
-    tgStep->text = RecordText(gm.model(), gm.level(), gm.stage());
+    moveLabel->text = lan.moveStep;
+    moveText->text = std::to_string(moveCount);
+    if (daily) {
+        // The drawn stage's own number and record mean nothing here: the card
+        // names the challenge (1 UNBLOCK, 2 ESCAPE) and its target moves.
+        levelLabel->text = lan.daily;
+        levelText->text = std::to_string(gm.model());
+        tgLabel->text = lan.targetMoves;
+        tgStep->text = std::to_string(BestStep(gm.stage()));
+    } else {
+        levelLabel->text = lan.LevelName(gm.level());
+        levelText->text = std::to_string(gm.stage());
+        tgLabel->text = lan.bestScore;
+        tgStep->text = RecordText(gm.model(), gm.level(), gm.stage());
+    }
     const int tips = gm.tipCount();
     tipText->text = tips <= 0 ? "+" : std::to_string(tips);
 }

@@ -54,6 +54,8 @@ public:
 
     // The move record text: the stored "NormalModeBest-..." or "-", "/", bestStep.
     static std::string RecordText(int model, int level, int stage);
+    // The loaded stage's bestStep, 0 when there is no record.
+    static int BestStep(int stage);
 
 private:
     int subscription_ = 0;

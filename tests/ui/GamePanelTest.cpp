@@ -203,7 +203,13 @@ TEST_F(GamePanelTest, TopBarNamesTheModeOrTheDailyPuzzleInEitherLanguage) {
         EXPECT_EQ(g.goBackConfirm->FindAs<eng::Label>("BG/PlayOn_Btn/Text")->text,
                   c.chinese ? "继续玩" : "Keep playing");
         EXPECT_EQ(g.goBackConfirm->FindAs<eng::Label>("BG/GoBack_Btn/Text")->text, c.chinese ? "离开" : "Leave");
-        EXPECT_EQ(g.mnUI->moveLabel->activeSelf, !c.daily);
+        EXPECT_TRUE(g.mnUI->moveLabel->activeSelf) << "every card keeps its caption";
+        if (c.daily) {
+            EXPECT_EQ(g.mnUI->levelLabel->text, c.chinese ? "每日" : "Daily");
+            EXPECT_EQ(g.mnUI->levelText->text, std::to_string(c.mode)) << "the challenge number";
+            EXPECT_EQ(g.mnUI->tgLabel->text, c.chinese ? "目标" : "Target");
+            EXPECT_EQ(g.mnUI->tgStep->text, c.mode == 1 ? "2" : "4") << "the stage's best solution";
+        }
         ui().PopPanel();
         ui().PopPanel();
     }
