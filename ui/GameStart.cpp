@@ -40,11 +40,12 @@ eng::Button& Bind(eng::Button& b, std::function<void()> fn) {
 // The progress badge at the right end of a mode button.
 void AddProgressBadge(eng::Node& button, float x) {
     auto& badge = button.Add<eng::RoundRect>("NumBG");
-    badge.size = {118, 62};
+    // Wide enough for "1600/1600", the most stages a mode counts.
+    badge.size = {176, 62};
     badge.localPosition = {x, 0, 0};
     badge.radius = eng::Corners::All(31);
     badge.color = eng::Rgb(0xFFFFFF, 70);
-    auto& num = Widgets::AddLabel(button, "num", "0/8", Theme::bodySize, Theme::paper, {118, 62}, true);
+    auto& num = Widgets::AddLabel(button, "num", "0/8", Theme::captionSize + 4, Theme::paper, {176, 62}, true);
     num.localPosition = badge.localPosition;
 }
 }  // namespace
@@ -97,7 +98,7 @@ void GameStart::BuildLayout(eng::FadeGroup& root) {
         auto* text = b->FindAs<eng::Label>("Text");
         text->size = {360, 110};
         text->localPosition = {-70, 0, 0};
-        AddProgressBadge(*b, 190);
+        AddProgressBadge(*b, 180);
     }
     Bind(unblock, [this] { OnFirstLineLifeClick(); });
     Bind(escape, [this] { OnEscapeClick(); });
@@ -270,12 +271,13 @@ void GameStart::RefreshPanel() {
     SetText(EscapeBtn, "Text", texts.escape);
     SetText(nPuzzleBtn, "Text", texts.nPuzzle);
 
+    // Each mode counts what the player has done: stages won of all the mode's
+    // stages, boards solved of the eight.
     for (int model : {1, 2}) {
         root.SetModelRecord(model);
-        int complete = 0;
-        for (uint8_t passed : gm.stagesPassCounts)
-            if (passed >= gm.modelStageCount[model - 1]) ++complete;
-        SetText(model == 1 ? unblockBtn : EscapeBtn, "num", std::to_string(complete) + "/8");
+        const int stages = gm.modelStageCount[model - 1] * static_cast<int>(gm.stagesPassCounts.size());
+        SetText(model == 1 ? unblockBtn : EscapeBtn, "num",
+                std::to_string(gm.passedStagesAmount()) + "/" + std::to_string(stages));
     }
     int solved = 0;
     for (int level = 1; level <= 8; ++level)

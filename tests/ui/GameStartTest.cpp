@@ -28,36 +28,36 @@ void PassTier(int mode, int tier, int stages, int stars = 1) {
     for (int s = 1; s <= stages; ++s) PlayerPre::SetLvKey(mode, tier, s, stars);
 }
 
-TEST_F(GameStartTest, ProgressCountsOnlyCompleteTiersOfEachMode) {
+TEST_F(GameStartTest, ProgressCountsStagesWonAndBoardsSolved) {
     struct Row {
         const char* label;
         void (*store)();
         const char *unblock, *escape, *nPuzzle;
     };
     const Row rows[] = {
-        {"first launch", [] {}, "0/8", "0/8", "0/8"},
-        {"199 of 200 stages is not a complete tier", [] { PassTier(1, 1, 199, 3); }, "0/8", "0/8", "0/8"},
-        {"a stage stored as 0 is open, not passed",
+        {"first launch", [] {}, "0/1600", "0/400", "0/8"},
+        {"a few wins count before any tier is complete", [] { PassTier(1, 1, 5, 3); }, "5/1600", "0/400", "0/8"},
+        {"a stage stored as 0 is open, not won",
          [] {
              PassTier(1, 2, 199, 3);
              PlayerPre::SetLvKey(1, 2, 200, 0);
          },
-         "0/8", "0/8", "0/8"},
-        {"two complete tiers of mode 1, one of mode 2",
+         "199/1600", "0/400", "0/8"},
+        {"two complete tiers of mode 1, one and a bit of mode 2",
          [] {
              PassTier(1, 1, 200, 1);
              PassTier(1, 8, 200, 3);
              PassTier(2, 3, 50, 2);
              PassTier(2, 4, 49, 2);
          },
-         "2/8", "1/8", "0/8"},
+         "400/1600", "99/400", "0/8"},
         {"number tiles count levels with a best time",
          [] {
              PlayerPre::SetBestTime(1, 12.5f);
              PlayerPre::SetBestTime(8, 300.f);
              PlayerPre::SetBestTime(4, 0.f);
          },
-         "0/8", "0/8", "2/8"},
+         "0/1600", "0/400", "2/8"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
