@@ -70,18 +70,20 @@ void GameOver::BuildLayout(eng::FadeGroup& root) {
     home.localPosition = {200, -290, 0};
     home.onClick.Subscribe([this] { OnHomeBtnClick(); });
 
-    auto& q = root.Add<eng::Node>("qBtn");
-    q.localPosition = {0, 500, 0};
-    qBtnY_ = 500;
+    // Everything sits on the card, so nothing covers the in-game cards behind
+    // it: rate and share beside Next, the daily button between Retry and Home.
+    auto& q = card.Add<eng::Node>("qBtn");
+    q.localPosition = {0, -170, 0};
+    qBtnY_ = -170;
     auto& rate = Widgets::AddIconButton(q, "commentBtn", "Sprites/icon/rate", 96);
-    rate.localPosition = {-70, 0, 0};
+    rate.localPosition = {-226, 0, 0};
     rate.onClick.Subscribe([this] { OnCommentBtnClick(); });
     auto& share = Widgets::AddIconButton(q, "shareBtn", "Sprites/icon/share", 96);
-    share.localPosition = {70, 0, 0};
+    share.localPosition = {226, 0, 0};
     share.onClick.Subscribe([this] { OnShareBtnClick(); });
     qBtn = &q;
 
-    auto& ed = ResultCard::AddDailyButton(root, {236, -500});
+    auto& ed = ResultCard::AddDailyButton(card, {0, -290});
     ed.onClick.Subscribe([this] { OnEDBtnClick(); });
     edBtn = &ed;
 }

@@ -9,8 +9,8 @@
 // again; Home goes to the start menu.
 //
 // Nodes (under the panel root "GameOver"): Dim, panel/{title, stars/Star1..3,
-// stepsText, bestText, nextBtn, retryBtn, homeBtn}, qBtn/{commentBtn,
-// shareBtn}, edBtn/{Image, Text_Ch, Text_En}.
+// stepsText, bestText, nextBtn, retryBtn, homeBtn, qBtn/{commentBtn,
+// shareBtn}, edBtn/{Image, Text_Ch, Text_En}}.
 
 #include <array>
 

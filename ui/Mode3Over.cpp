@@ -60,12 +60,13 @@ void Mode3Over::BuildLayout(eng::FadeGroup& root) {
     levelLabel = &Widgets::AddLabel(card, "levelLabel", "", Theme::titleSize, Theme::nPuzzleFace.bottom,
                                     {400, 90}, true);
     levelLabel->localPosition = {0, 150, 0};
-    timeLabel = &Widgets::AddLabel(card, "timeLabel", "", Theme::bodySize + 4, Theme::ink, {520, 60});
+    timeLabel = &Widgets::AddLabel(card, "timeLabel", "", Theme::bodySize + 4, Theme::ink, {300, 60});
     timeLabel->localPosition = {0, 50, 0};
-    bestLabel = &Widgets::AddLabel(card, "bestLabel", "", Theme::bodySize - 2, Theme::inkSoft, {520, 50});
+    bestLabel = &Widgets::AddLabel(card, "bestLabel", "", Theme::bodySize - 2, Theme::inkSoft, {300, 50});
     bestLabel->localPosition = {0, -20, 0};
-    newRecord = &Widgets::AddSprite(card, "newRecord", "Sprites/english/new", {130, 130});
-    newRecord->localPosition = {210, 200, 0};
+    // The record badge stands beside the time it crowns, clear of the title.
+    newRecord = &Widgets::AddSprite(card, "newRecord", "Sprites/english/new", {110, 110});
+    newRecord->localPosition = {218, 18, 0};
     newRecord->SetActive(false);
 
     auto& retry = Widgets::AddModeButton(card, "retryBtn", Theme::nPuzzleFace, {300, 110});
@@ -73,17 +74,19 @@ void Mode3Over::BuildLayout(eng::FadeGroup& root) {
     auto& icon = Widgets::AddSprite(retry, "Icon", "Sprites/icon/restart", {76, 76});
     (void)icon;
     retry.onClick.Subscribe([this] { OnRetryClick(); });
+    // Rank and rate beside Retry; Home below, beside the daily button when it shows.
     const char* icons[] = {"Sprites/icon/home", "Sprites/icon/rank", "Sprites/icon/rate"};
     const char* names[] = {"homeBtn", "rankBtn", "commentBtn"};
+    const eng::Vec2 at[] = {{0, -265}, {-226, -140}, {226, -140}};
     for (int i = 0; i < 3; ++i) {
         auto& b = Widgets::AddIconButton(card, names[i], icons[i], 96);
-        b.localPosition = {(i - 1) * 150.f, -265, 0};
+        b.localPosition = {at[i].x, at[i].y, 0};
     }
     card.FindAs<eng::Button>("homeBtn")->onClick.Subscribe([this] { OnHomeBtnClick(); });
     card.FindAs<eng::Button>("rankBtn")->onClick.Subscribe([this] { OnRankBtnClick(); });
     card.FindAs<eng::Button>("commentBtn")->onClick.Subscribe([this] { OnCommentBtnClick(); });
 
-    auto& ed = ResultCard::AddDailyButton(root, {236, -500});
+    auto& ed = ResultCard::AddDailyButton(card, {80, -265});
     ed.onClick.Subscribe([this] { OnEDBtnClick(); });
     edBtn = &ed;
 }
@@ -123,6 +126,7 @@ void Mode3Over::RefreshPanel() {
     }
     bestLabel->text = texts.bestScore + "  " + PanelKit::TwoDecimals(PlayerPre::GetBestTime(L, -1));
     ResultCard::RefreshDailyButton(*edBtn);
+    if (auto* home = panel->Find("homeBtn")) home->localPosition.x = edBtn->activeSelf ? -150 : 0;
     CountCompletion(L);
 }
 

@@ -6,8 +6,8 @@
 // ready screen; Home goes to the start menu.
 //
 // Nodes (under the panel root "Mode3Over"): Dim, panel/{title, timeLabel,
-// levelLabel, bestLabel, newRecord, retryBtn, homeBtn, rankBtn, commentBtn},
-// edBtn/{Image, Text_Ch, Text_En}.
+// levelLabel, bestLabel, newRecord, retryBtn, homeBtn, rankBtn, commentBtn,
+// edBtn/{Image, Text_Ch, Text_En}}.
 
 #include "engine/base/Label.h"
 #include "engine/base/Sprite.h"

@@ -54,7 +54,7 @@ void SlideInDailyButton(eng::Node& edBtn, eng::TweenPtr& tweener, float restingX
         tweener->Kill();
         tweener = nullptr;
     }
-    edBtn.localPosition = {640, 400, 0};
+    edBtn.localPosition.x = 640;  // in from the right, at its own height
     tweener = eng::Tweens::LocalMoveX(edBtn, restingX, 1.f)->SetDelay(1.f)->SetEase(eng::Ease::OutBounce);
 }
 

@@ -27,8 +27,8 @@ std::string DailyGift();
 // open challenge and the caption of the language.
 void RefreshDailyButton(eng::Node& edBtn);
 
-// The entry of the daily button: put at (640, 400), after 1 s slides to
-// `restingX` in 1 s with bounce-out easing. Kills a slide still running.
+// The entry of the daily button: put at x 640 at its own height, after 1 s
+// slides to `restingX` in 1 s with bounce-out easing. Kills a slide still running.
 void SlideInDailyButton(eng::Node& edBtn, eng::TweenPtr& tweener, float restingX);
 
 // The card slides in from 800 units left to local x = 0 in 0.4 s.

@@ -17,6 +17,7 @@
 #include "ui/Game.h"
 #include "ui/MenuPanels.h"
 #include "ui/RootCalls.h"
+#include "ui/SelectPanels.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
     eng::CanvasFrame::SetMain(shots.screen().frame());
     MenuPanels::Register();
     RegisterGamePanel();
+    SelectPanels::Register();  // the result panels over the game
     GameManager& gm = GameManager::Instance();
     gm.ReadSliderPrefabs();
     PlayContext::SetCurrent(&gm);
@@ -89,6 +91,9 @@ int main(int argc, char** argv) {
     store.SetInt(PlayerPre::Vibrate, 1);
     PlayerPre::SetVoiceState(1);
     PlayerPre::SetBestTime(2, 48.25f);
+    // The tutorials are done and a daily challenge is open: the result panels show the daily button.
+    for (int n = 1; n <= 3; ++n) store.SetInt(PlayerPre::GuideKey(n), 1);
+    store.SetInt(PlayerPre::EveryDayKey(1), 1);
 
     auto shot = [&](const std::string& name, float settle) { return shots.Shot(name, settle); };
     auto& ui = UIManager::Instance();
@@ -108,6 +113,10 @@ int main(int argc, char** argv) {
         game()->OnRefreshBtnClick();
         ok &= shot("game-restart-dialog_" + lang, 0.3f);
         game()->OnCancelBtnClick();
+        gm.mnOpCount = 9;
+        ui.PushPanel(UIPanelType::GameOver);
+        ok &= shot("game-result_" + lang, 2.5f);
+        ui.PopPanel();
         ui.PopPanel();
 
         store.SetString(PlayerPre::NPuzzleGameSaveKey(2), "");
@@ -118,6 +127,11 @@ int main(int argc, char** argv) {
         ok &= shot("game-tiles-ready_" + lang, 0.3f);
         game()->OnStartBtnClick();
         ok &= shot("game-tiles-4x4_" + lang, 3.4f);
+        PlayerPre::SetBestTime(2, 48.25f);
+        gm.model3CompleteTime = 31.5f;  // a new best: the badge shows
+        ui.PushPanel(UIPanelType::Mode3Over);
+        ok &= shot("game-tiles-result_" + lang, 2.5f);
+        ui.PopPanel();
         ui.PopPanel();
     }
     // The daily challenge: an ESCAPE puzzle and a ZUVEDA one against the clock.

@@ -6,6 +6,7 @@
 #include "engine/base/Frame.h"
 #include "engine/base/SceneRenderer.h"
 #include "engine/base/Toggle.h"
+#include "tools/shotkit/PanelOverlaps.h"
 #include "ui/UIManager.h"
 
 PanelShots::PanelShots(std::string tool, int argc, char** argv)
@@ -22,8 +23,17 @@ bool PanelShots::Shot(const std::string& name, float settle) {
     eng::DrawScene(screen_.canvas(), *UIManager::Instance().CanvasTransform());
     screen_.EndFrame();
     const std::filesystem::path file = out_ / (name + ".png");
-    const bool ok = screen_.Screenshot(file);
+    bool ok = screen_.Screenshot(file);
     std::cout << (ok ? "wrote " : "FAILED ") << file.string() << "\n";
+    // A result panel in front is laid out so that none of its elements overlap.
+    BasePanel* top = UIManager::Instance().GetTopPanel();
+    const bool result = top && (top->GetUIPanelType() == UIPanelType::GameOver ||
+                                top->GetUIPanelType() == UIPanelType::Mode3Over);
+    if (result && top->canvasGroup)
+        for (const std::string& fault : PanelOverlaps::Find(*top->canvasGroup)) {
+            std::cout << "OVERLAP " << name << ": " << fault << "\n";
+            ok = false;
+        }
     return ok;
 }
 

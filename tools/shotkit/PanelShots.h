@@ -18,7 +18,9 @@ public:
     eng::headless::HeadlessScreen& screen() { return screen_; }
 
     // Runs the game clock `settle` seconds, draws the panels and writes
-    // OUT/<name>.png; prints "wrote <file>" or "FAILED <file>".
+    // OUT/<name>.png; prints "wrote <file>" or "FAILED <file>", and one
+    // "OVERLAP <name>: ..." line per layout fault of a stage or number-tile
+    // result panel in front (PanelOverlaps.h). False on a failed write or any fault.
     bool Shot(const std::string& name, float settle);
     // Clicks the button, or turns on the toggle, at `path` below the canvas;
     // prints a message when there is none.
