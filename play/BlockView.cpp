@@ -1,12 +1,14 @@
 #include "play/BlockView.h"
 
-#include "play/SliderBoardView.h"
-
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <functional>
 
 #include "engine/base/JsonTools.h"
 #include "engine/base/LayerCache.h"
+#include "engine/base/Tween.h"
+#include "play/SliderBoardView.h"
 
 namespace {
 
@@ -116,7 +118,22 @@ BlockView::BlockView(DirSlider& block, int model) : eng::Graphic("BlockView"), b
     const std::vector<Piece> shape = Shape(block.occupa, 0);
     const eng::Rect b = Bounds(shape);
     size = {b.w, b.h};
-    localPosition = eng::Vec3(b.Center());
+    localPosition = rest_ = eng::Vec3(b.Center());
+}
+
+void BlockView::Shake(eng::Vec2 direction) {
+    constexpr float kSeconds = 0.2f, kAmplitude = 0.08f, kPi = 3.14159265f;
+    const float n = std::sqrt(direction.x * direction.x + direction.y * direction.y);
+    const eng::Vec2 d = n > 0 ? eng::Vec2(direction.x / n, direction.y / n) : eng::Vec2(1, 0);
+    eng::Tweens::KillTarget(*this);
+    const eng::Vec3 rest = rest_;
+    eng::Tween::Create(this, kSeconds, [this, d, rest] {
+        return std::function<void(float)>([this, d, rest](float k) {
+            // Two swings that die away, ending exactly at rest.
+            const float s = k >= 1 ? 0 : kAmplitude * std::sin(k * 4 * kPi) * (1 - k);
+            localPosition = rest + eng::Vec3(d.x * s, d.y * s, 0);
+        });
+    });
 }
 
 uint64_t BlockView::ContentKey() const {

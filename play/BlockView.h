@@ -34,7 +34,13 @@ public:
 
     const std::vector<std::unique_ptr<eng::Collider2D>>& colliders() const { return colliders_; }
 
+    // A move the board refused: the picture jolts along `direction` (board
+    // space) and settles back in 0.2 s. Only the picture moves; the block's
+    // own position, which the board reads, stays put.
+    void Shake(eng::Vec2 direction);
+
 private:
+    eng::Vec3 rest_;         // where the picture sits on its block
     DirSlider& block_;
     int model_;
     eng::Color base_;

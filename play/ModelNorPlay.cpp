@@ -162,6 +162,7 @@ void ModelNorPlay::HandleTouchDown(eng::Vec2 touch) {
     startMousePos = p;
     startMouseTime = Now();
     curSlider = block;
+    refusedThisTouch_ = false;
     if (M1Board* b = m1()) {
         undoTempData = CreateUndoRedoDate(*block);
         b->ClickSlider(*block);
@@ -213,6 +214,8 @@ void ModelNorPlay::HandleTouchMove(eng::Vec2 touch) {
                         sliderInMove = true;
                         CountMove();
                         isClickSlider = false;
+                    } else if (!b->sliderInMove) {
+                        Refuse(*curSlider, p - startMousePos);
                     }
                 }
             }
@@ -233,9 +236,12 @@ void ModelNorPlay::HandleTouchUp(eng::Vec2 touch) {
         eng::Clock::Main().timeScale = 1;
         if (M1Board* b = m1()) {
             if (!Guided()) {
-                if (b->Adjust(*curSlider, p - clickDownPos, mSpeed)) {
+                const eng::Vec2 pushed = p - clickDownPos;
+                if (b->Adjust(*curSlider, pushed, mSpeed)) {
                     Record(undoTempData);
                     CountMove();
+                } else if (eng::Vec2::Distance(clickDownPos, p) > b->gridSize / 2) {
+                    Refuse(*curSlider, pushed);  // pushed half a cell or more and it stayed
                 }
             } else {
                 b->GuideAdjust(*curSlider, Cell(guileIndex.y, guileIndex.z));
@@ -255,6 +261,13 @@ void ModelNorPlay::HandleTouchUp(eng::Vec2 touch) {
         slideDir = eng::Vec2();
     }
     clickDownPos = eng::Vec2();
+}
+
+void ModelNorPlay::Refuse(DirSlider& block, eng::Vec2 direction) {
+    if (refusedThisTouch_) return;
+    refusedThisTouch_ = true;
+    if (auto* view = block.FindAs<BlockView>("BlockView")) view->Shake(direction);
+    game_.PlaySound("refused", true);
 }
 
 void ModelNorPlay::CountMove() {

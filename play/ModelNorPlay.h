@@ -136,6 +136,8 @@ private:
     void Record(const UnRedoDirSliderDate& record);
     // One move more on the counter; the move that solves the board makes it final.
     void CountMove();
+    // The board would not take the move just tried: the block shakes, a soft knock sounds.
+    void Refuse(DirSlider& block, eng::Vec2 direction);
     void SaveProgress();
     void LookForSavedGame();
     void ClearSave();
@@ -149,6 +151,7 @@ private:
     std::unique_ptr<M2GameGuide> m2Guide_;
     eng::Handle guideRoutine_, lateVibration_;
     bool won_ = false;
+    bool refusedThisTouch_ = false;  // one shake per touch, however long the drag pushes
     int moves_ = 0;
     std::optional<SlidingSave> offered_;
     std::optional<Level> resumeFrom_;  // the board StartPlay builds, while resuming

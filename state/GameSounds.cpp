@@ -39,6 +39,26 @@ eng::AudioBufferPtr Button() {
     return Finish(mix, 0.55f);
 }
 
+// A move the board refuses: a dull, quiet knock, lower and softer than a slide.
+eng::AudioBufferPtr Refused() {
+    Mix mix(0.12f);
+    mix.Add(Tone{.start = 0,
+                 .length = 0.05f,
+                 .hz = 180,
+                 .endHz = 120,
+                 .gain = 0.5f,
+                 .env = {0.003f, 0.04f, 0.2f, 0.05f},
+                 .partials = {1.f, 0.3f}});
+    mix.Add(Noise{.start = 0,
+                  .length = 0.02f,
+                  .lowHz = 200,
+                  .highHz = 900,
+                  .gain = 0.3f,
+                  .env = {0.002f, 0.015f, 0.3f, 0.03f},
+                  .seed = 13});
+    return Finish(mix, 0.42f);  // the quietest effect that still carries
+}
+
 // A block gliding and settling: a brush of filtered noise over a small wooden knock.
 eng::AudioBufferPtr Slide() {
     Mix mix(0.18f);
@@ -165,7 +185,8 @@ eng::AudioBufferPtr Music() {
 }  // namespace
 
 const std::vector<std::string>& Names() {
-    static const std::vector<std::string> names{"BGM", "pass the level", "slide", "button", "gift", "over"};
+    static const std::vector<std::string> names{"BGM",  "pass the level", "slide", "button",
+                                                "gift", "over",           "refused"};
     return names;
 }
 
@@ -176,6 +197,7 @@ eng::AudioBufferPtr Synthesize(std::string_view name) {
     if (name == "button") return Button();
     if (name == "gift") return Gift();
     if (name == "over") return Over();
+    if (name == "refused") return Refused();
     return nullptr;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The game's six sounds, synthesised at start-up instead of loaded from files. Each is
+// The game's seven sounds, synthesised at start-up instead of loaded from files. Each is
 // found by its resource path "Sounds/" + name, as the sound player asks for it.
 
 #include <string>

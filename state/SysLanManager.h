@@ -44,7 +44,7 @@ public:
     bool IsChinese() const { return chinese_; }
 
     std::string unblock, escape, nPuzzle, puzzle, setting, selectLan, congratulation, completed, target,
-        dailyChallenge, daily, targetMoves, help, start, startChallenge, ctnChallenge, retryChallenge, ok, cancel, yes, comment,
+        dailyChallenge, daily, targetMoves, goalUnblock, goalEscape, goalTiles, help, start, startChallenge, ctnChallenge, retryChallenge, ok, cancel, yes, comment,
         leave, keepPlaying, newGame, continueGame, restartStage, dealAgain, noThank, level, bestScore, time, exist, moveStep, leftTime, reward, limit;
     std::array<std::string, 8> levelsName;
     std::vector<std::string> dailyTitles;  // index = challenges done today; 4 = a lost mode-3 challenge

@@ -158,6 +158,10 @@ void Game::RefreshPanel() {
 
     SysLanManager& lan = SysLanManager::Instance();
     const int mode = model();
+    // The first stage of each mode states the goal once.
+    const bool firstOfMode = !GM().ed() && GM().level() == 1 && (mode == 3 || GM().stage() == 1);
+    goalLine->SetActive(firstOfMode && mode >= 1 && mode <= 3);
+    goalLine->text = mode == 1 ? lan.goalUnblock : mode == 2 ? lan.goalEscape : lan.goalTiles;
     if (GM().ed()) {
         if (mode == 3) {
             m3UI->RefreshPanel();

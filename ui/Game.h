@@ -88,6 +88,7 @@ public:
 
     eng::Label* modeText = nullptr;
     eng::Label* modeTitle = nullptr;
+    eng::Label* goalLine = nullptr;  // "GoalLine": the mode's goal, on its first stage only
     ModelNorPlay* mnPlay = nullptr;
     Model3Play* m3play = nullptr;
     ModelNorGameUI* mnUI = nullptr;

@@ -55,6 +55,11 @@ void Game::BuildLayout(eng::FadeGroup& root) {
         &Widgets::AddLabel(top, "modeTitle", "", Theme::captionSize + 4, Theme::paper, {460, 40}, true);
     modeTitle->localPosition = {0, GameLayout::kSubtitleY - GameLayout::kTopBarY, 0};
 
+    // The goal of the mode in one line, between the board and the play buttons.
+    goalLine = &Widgets::AddLabel(root, "GoalLine", "", Theme::captionSize + 2, Theme::paper, {660, 40}, true);
+    goalLine->localPosition = {0, GameLayout::kGoalLineY, 0};
+    goalLine->SetActive(false);
+
     auto& switches = root.Add<eng::Node>("Switches");
     switches.localPosition = {0, GameLayout::kSwitchRowY, 0};
     soundBtn = &Widgets::At(

@@ -20,6 +20,7 @@ inline constexpr float kTopBarY = 566;
 inline constexpr float kInfoRowY = 425;
 inline constexpr float kSubtitleY = 504;  // the daily puzzle line under the title
 inline constexpr float kButtonRowY = -470;
+inline constexpr float kGoalLineY = -376;  // the first stage's goal, under the board
 inline constexpr float kSwitchRowY = -584;
 inline constexpr float kPlayButton = 118;  // diameter of the round play buttons
 inline constexpr float kSwitchButton = 80;

@@ -1,4 +1,5 @@
 #include "play/ModelNorPlay.h"
+#include "play/BlockView.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,56 @@ TEST_F(ModelNorPlayTest, RetryRebuildsTheStageWithAnEmptyHistory) {
     Drag(from, Shift(from, {1.f * board().gridSize, 0}));
     frames::Run(0.3f);
     EXPECT_EQ(at(2), Cell(4, 1)) << "the new board plays";
+}
+
+}  // namespace
+
+namespace {
+
+int Count(const std::vector<std::string>& sounds, const std::string& name) {
+    return static_cast<int>(std::count(sounds.begin(), sounds.end(), name));
+}
+
+// A move the board refuses shakes the block's picture (not the block) once per
+// touch and sounds the soft knock; a move that goes, or a tap, does neither.
+TEST_F(ModelNorPlayTest, ARefusedMoveShakesTheBlockOnceWithASoftKnock) {
+    Start(1, UnblockStage());
+    const float g = board().gridSize;
+    const eng::Vec2 car = CellCentre({1, 3});  // the vertical car, walled in by nothing above
+    Drag(CellCentre({2, 0}), Shift(CellCentre({2, 0}), {-1.5f * g, 0}));  // the escape block against the left edge
+    EXPECT_EQ(Count(feedback.sounds, "refused"), 1);
+    auto* view = block(0).FindAs<BlockView>("BlockView");
+    ASSERT_NE(view, nullptr);
+    const eng::Vec3 rest = view->localPosition;
+    frames::Step(3);
+    EXPECT_NE(view->localPosition.x, rest.x) << "the picture jolts";
+    const eng::Vec3 blockAt = block(0).localPosition;
+    frames::Run(0.3f);
+    EXPECT_EQ(block(0).localPosition, blockAt) << "the block itself never moved";
+    EXPECT_EQ(at(0), Cell(2, 0));
+    EXPECT_EQ(moves, 0);
+
+    Tap(car);
+    frames::Run(0.3f);
+    Drag(car, Shift(car, {0, -1.2f * g}));  // down one cell: a real move
+    frames::Run(0.3f);
+    EXPECT_EQ(Count(feedback.sounds, "refused"), 1) << "neither a tap nor a move knocks";
+    EXPECT_EQ(moves, 1);
+}
+
+TEST_F(ModelNorPlayTest, EscapeRefusesABlockedDragOnceWhileTheFingerPushes) {
+    Start(2, EscapeStage());
+    const eng::Vec2 from = CellCentre({0, 1});  // the escape block, at the top edge
+    frames::Finger(eng::PointerPhase::Down, from);
+    frames::Step();
+    for (float up : {0.3f, 0.6f, 0.9f}) {
+        frames::Finger(eng::PointerPhase::Move, Shift(from, {0, up}));
+        frames::Step();
+    }
+    frames::Finger(eng::PointerPhase::Up, Shift(from, {0, 0.9f}));
+    frames::Step();
+    EXPECT_EQ(Count(feedback.sounds, "refused"), 1);
+    EXPECT_EQ(moves, 0);
 }
 
 }  // namespace

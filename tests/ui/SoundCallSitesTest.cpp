@@ -55,6 +55,7 @@ TEST(SoundCallSites, EveryEffectIsForcedButTheWalkThroughSlide) {
         {"core/M2Board.cpp", "\"slide\"", true},
         {"core/M3Board.cpp", "\"slide\"", true},
         {"play/ModelNorPlay.cpp", "\"slide\"", true},
+        {"play/ModelNorPlay.cpp", "\"refused\"", true},  // a move the board refuses
         {"ui/Comment.cpp", "\"button\"", true},
         {"ui/EveryDay.cpp", "\"button\"", true},
         {"ui/EveryDay.cpp", "\"over\"", true},
