@@ -76,7 +76,7 @@ GameScene::GameScene(const Options& o, std::shared_ptr<Platform> platform,
     config.platform = std::move(platform);
     config.adNetwork = MakeAdNetwork(o.ads);
     config.store = []() -> eng::Preferences& { return Prefs::Store(); };
-    config.chineseTexts = [facade] { return facade->isChineseLanguge == 1; };
+    config.chineseTexts = [facade] { return (facade->language() == Language::Chinese); };
     Services::Start(std::move(config));
     eng::StartupTimeline::Mark("panels registered, services");
 
@@ -84,7 +84,7 @@ GameScene::GameScene(const Options& o, std::shared_ptr<Platform> platform,
     facade->SetCapture(capture);
     facade->shotArea = Game::kBoardArea;  // the screenshot shows the board
     facade->SetAudioDevice(audio_.get());
-    const bool chinese = o.lang ? *o.lang == "zh" : Common::isChineseLanguge();
+    const bool chinese = o.lang ? *o.lang == "zh" : Common::DeviceIsChinese();
     facade->Awake(chinese);
     eng::StartupTimeline::Mark("first-launch set-up");
     facade->Start();

@@ -173,18 +173,18 @@ std::string PlayDriver::HintWalk(int maxSteps) {
     frame_();
     ModelNorPlay* p = sliding();
     if (!p) return Won() ? std::string{} : "the stage ended without a result panel";
-    if (p->guileIndex.x != -1) {
+    if (p->guideStep.x != -1) {
         for (int n = 0; n < kStepLimit; ++n) {
             if (n == maxSteps) return {};
             p = sliding();
-            if (!p || p->guileIndex.x == -1) break;
-            const HintStep s = p->guileIndex;
+            if (!p || p->guideStep.x == -1) break;
+            const HintStep s = p->guideStep;
             const int before = Moves();
             if (std::string why = DragBlock(s.x, eng::Cell(s.y, s.z)); !why.empty()) return why;
             if (Moves() <= before) return "the move counter did not advance on a guided step";
             // The guide moves on when the block has arrived.
-            for (int i = 0; i < 30 && sliding() && sliding()->guileIndex == s; ++i) frame_();
-            if (sliding() && sliding()->guileIndex == s) return "the guide did not move past its step";
+            for (int i = 0; i < 30 && sliding() && sliding()->guideStep == s; ++i) frame_();
+            if (sliding() && sliding()->guideStep == s) return "the guide did not move past its step";
         }
     } else {
         const std::vector<HintStep> steps = p->solver ? p->solver(*p->boardGO) : std::vector<HintStep>{};

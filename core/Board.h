@@ -9,7 +9,7 @@
 #include "core/Grid2D.h"
 #include "core/PlayContext.h"
 #include "core/Slider.h"
-#include "core/UnRedoDirSliderDate.h"
+#include "core/SliderUndoRecord.h"
 #include "engine/base/Event.h"
 #include "engine/base/Node.h"
 
@@ -18,7 +18,7 @@ public:
     Board();
     ~Board() override = default;
 
-    eng::Event<> victoryEvent;  // raised by GameOver() when the stage is won
+    eng::Event<> victoryEvent;  // raised by AnnounceVictory() when the stage is won
 
     float sliderSize = 2.56f;                 // a cell's size in board units before scaling
     float sliderScal = 0.7f;                  // the scale of the pieces
@@ -26,8 +26,7 @@ public:
     float gridSize = 0;                       // the pitch blocks move and snap by: sliderScal x 2.56
     eng::Vec2 startPos;                       // top-left corner of the grid
     eng::Vec2 leftTopPod;                     // the same point: the origin of block positions
-    float _sliderScal = 0, _sliderSpace = 0;  // kept for the record layout; play does not read them
-    Grid2D<bool> boardVerf;                   // true where a block covers the cell
+    Grid2D<bool> occupied;                   // true where a block covers the cell
     Grid2D<eng::Vec2> gridPos;                // top-left corner of each cell
     eng::Node* sliderCanvas = nullptr;        // child "SliderCanvas": the pieces' container
 
@@ -35,9 +34,9 @@ public:
     virtual void InitBoard(int size, float sliderSize_, float space) {}
     virtual void ClickSlider(Slider& slider) {}
     virtual bool CheckVictory() { return true; }
-    virtual bool Undo(const UnRedoDirSliderDate& record) { return false; }  // true: accepted
+    virtual bool Undo(const SliderUndoRecord& record) { return false; }  // true: accepted
 
-    void GameOver() { victoryEvent.Invoke(); }
+    void AnnounceVictory() { victoryEvent.Invoke(); }
     // Sets the given cells of `verf` to false; cells outside it are skipped.
     static void DelOccupa(Grid2D<bool>& verf, const std::vector<Cell>& occupa);
 

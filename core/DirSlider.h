@@ -18,9 +18,6 @@ class DirSlider : public Slider {
 public:
     using MoveEnd = std::function<void(DirSlider&)>;
 
-    eng::Vec2 sizeDelta;  // kept for the record layout; play does not read it
-    int32_t segNum = 0, segIndex = 0;
-    std::vector<float> segVals;
     // Lead cells: entry 0 the top-left cell; a horizontal block goes on with the
     // cells straight below entry 0 (same column) for as long as it covers them.
     std::vector<Cell> leftUp;

@@ -1,6 +1,6 @@
 #pragma once
 // A rows x columns matrix addressed as (row, column), as the sliding boards
-// keep their occupancy (`boardVerf`) and cell corners (`gridPos`).
+// keep their occupancy (`occupied`) and cell corners (`gridPos`).
 
 #include <vector>
 

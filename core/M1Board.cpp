@@ -108,7 +108,7 @@ bool M1Board::MoveSlider(DirSlider& slider, eng::Vec2 offset) {
         pos.y = ClampBetween(pos.y + offset.y, Down, Up);
     pos.z = 0;
     slider.localPosition = pos;
-    return CheckVit(slider, pos.xy());
+    return StartExitIfOnExitCell(slider, pos.xy());
 }
 
 bool M1Board::Adjust(DirSlider& slider, eng::Vec2 offset, float speed) {
@@ -123,7 +123,7 @@ bool M1Board::Adjust(DirSlider& slider, eng::Vec2 offset, float speed) {
         for (const Cell& c : slider.occupa) k = std::max(k, c.y);
         bool clear = true;
         for (int col = k + 1; col <= 5; ++col)
-            if (boardVerf.Inside(kExitCell.x, col) && boardVerf(kExitCell.x, col)) clear = false;
+            if (occupied.Inside(kExitCell.x, col) && occupied(kExitCell.x, col)) clear = false;
         if (clear) {
             GuideAdjust(slider, kExitCell);
             return true;
@@ -177,7 +177,7 @@ bool M1Board::SettleAt(DirSlider& slider, int b, bool guided) {
     if (guided) PlaySound("slide", false);
     eng::Tweens::LocalMoveTo(slider, end, kSettleSeconds)->OnComplete([this, &slider, end, guided] {
         sliderMoveOver.Invoke(slider);
-        CheckVit(slider, end.xy());
+        StartExitIfOnExitCell(slider, end.xy());
         sliderMoving = false;
         if (!guided) slider.localPosition = end;
     });
@@ -212,29 +212,29 @@ bool M1Board::Solved() const {
     return false;
 }
 
-bool M1Board::CheckVit(DirSlider& slider, eng::Vec2 checkPos) {
+bool M1Board::StartExitIfOnExitCell(DirSlider& slider, eng::Vec2 checkPos) {
     if (slider.prefabIndex != 0 || slider.leftUp.empty() || slider.leftUp[0] != kExitCell) return false;
     // The exit runs once: a drag of the escape block while it settles on the
     // exit cell must not start a second exit and a second victory.
     if (exiting_) return true;
     exiting_ = true;
     eng::Tweens::LocalMoveX(slider, kExitX, kExitSeconds)
-        ->OnStart([this] { gameOverEvent.Invoke(); })
-        ->OnComplete([this] { GameOver(); });
+        ->OnStart([this] { exitStartedEvent.Invoke(); })
+        ->OnComplete([this] { AnnounceVictory(); });
     return true;
 }
 
 bool M1Board::FitsAt(const DirSlider& slider, Cell to) const {
     if (slider.leftUp.empty()) return false;
     const Cell shift = to - slider.leftUp[0];
-    Grid2D<bool> verf = boardVerf;
+    Grid2D<bool> verf = occupied;
     DelOccupa(verf, slider.occupa);
     std::vector<Cell> cells = slider.occupa;
     for (Cell& c : cells) c += shift;
     return CellsFree(verf, cells);
 }
 
-bool M1Board::Undo(const UnRedoDirSliderDate& record) {
+bool M1Board::Undo(const SliderUndoRecord& record) {
     if (sliderMoving) return false;
     DirSlider* block = SliderAt(record.index);
     if (!block) {

@@ -43,12 +43,12 @@ public:
     void RefreshOccupa(DirSlider& slider, Cell moved);
     eng::Vec3 GetBlockPosition(const DirSlider& block) const;
     // Starts the exit when the escape block stands at (2, 4); true then.
-    bool CheckVit(DirSlider& slider, eng::Vec2 checkPos);
+    bool StartExitIfOnExitCell(DirSlider& slider, eng::Vec2 checkPos);
 
     // Returns the recorded block to its recorded cell. Refused while a block
     // settles, and for a record that names no block or would put the block
     // off the board or onto another block (logged).
-    bool Undo(const UnRedoDirSliderDate& record) override;
+    bool Undo(const SliderUndoRecord& record) override;
 
     // The map string of `sliders` (escape block first) on row x col cells with
     // this mode's tail; writes each hrRoadSign. An empty list gives "".

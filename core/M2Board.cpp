@@ -56,7 +56,7 @@ Cell M2Board::InGrid(DirSlider& slider) {
 }
 
 void M2Board::SetSliderOccupa(DirSlider& slider, std::vector<Cell> newOccupa) {
-    DelOccupa(boardVerf, slider.occupa);
+    DelOccupa(occupied, slider.occupa);
     slider.SetOccupa(std::move(newOccupa));
     MarkOccupa(slider.occupa, true);
 }
@@ -86,7 +86,7 @@ bool M2Board::MoveSlider(DirSlider& slider, eng::Vec2 offset) {
     // While a move animates, a block may still stand on the corner of the cell it
     // is leaving, and re-aligning it would hand it back its old cells.
     if (!sliderInMove) InGrid(slider);
-    Grid2D<bool> verf = boardVerf;
+    Grid2D<bool> verf = occupied;
     DelOccupa(verf, slider.occupa);
     const Step step = StepFor(offset);
     if (!VertOccupa(verf, movedOccupa(slider.occupa, step.cell))) return false;
@@ -100,13 +100,13 @@ bool M2Board::Move(DirSlider& slider, eng::Vec2 des, Cell move, bool forceMove) 
     const bool started = slider.Move(
         des, move,
         [this](DirSlider& moved) {
-            CheckVit(moved);
+            StartExitIfOnExitCell(moved);
             sliderMoveOver.Invoke(moved);
             sliderInMove = false;
         },
         forceMove);
     if (!started) return false;  // the earlier move's end clears sliderInMove
-    DelOccupa(boardVerf, oldCells);
+    DelOccupa(occupied, oldCells);
     MarkOccupa(slider.occupa, true);
     PlaySound("slide", true);
     return true;
@@ -118,13 +118,13 @@ bool M2Board::Solved() const {
     return false;
 }
 
-void M2Board::CheckVit(DirSlider& slider) {
+void M2Board::StartExitIfOnExitCell(DirSlider& slider) {
     if (slider.prefabIndex != 0 || slider.leftUp.empty() || slider.leftUp[0] != kExitCell || exiting_) return;
     exiting_ = true;
     eng::Tweens::LocalMoveY(slider, kExitY, kExitSeconds)
         ->SetDelay(kExitDelay)
-        ->OnStart([this] { gameOverEvent.Invoke(); })
-        ->OnComplete([this] { GameOver(); });
+        ->OnStart([this] { exitStartedEvent.Invoke(); })
+        ->OnComplete([this] { AnnounceVictory(); });
 }
 
 bool M2Board::UndoMoveSlider(DirSlider& slider, eng::Vec2 offset) {
@@ -132,7 +132,7 @@ bool M2Board::UndoMoveSlider(DirSlider& slider, eng::Vec2 offset) {
     return Move(slider, slider.localPosition.xy() + step.position, step.cell, true);
 }
 
-bool M2Board::Undo(const UnRedoDirSliderDate& record) {
+bool M2Board::Undo(const SliderUndoRecord& record) {
     if (sliderInMove) return false;
     DirSlider* block = SliderAt(record.index);
     if (!block || block->occupa.empty()) {
@@ -149,7 +149,7 @@ bool M2Board::Undo(const UnRedoDirSliderDate& record) {
         eng::LogWarning(what + " is not one cell from where it stands; refused");
         return false;
     }
-    Grid2D<bool> verf = boardVerf;
+    Grid2D<bool> verf = occupied;
     DelOccupa(verf, block->occupa);
     if (!VertOccupa(verf, movedOccupa(block->occupa, back))) {
         eng::LogWarning(what + " would leave the board or cover another block; refused");

@@ -15,7 +15,6 @@
 
 class M2Board : public SliderBoard {
 public:
-    float defaultBoardScale = 0.54f;  // kept for the record layout; play does not read it
     eng::Vec2 VP;                     // gridPos[3, 1], the corner of the winning cell
     DirSlider* curSlider = nullptr;   // the block of the last MoveSlider call
     Cell oldVal{-1, -1};              // the picked block's top-left cell at touch-down
@@ -42,7 +41,7 @@ public:
     bool VertOccupa(const Grid2D<bool>& verf, const std::vector<Cell>& occupa) const;
     bool Move(DirSlider& slider, eng::Vec2 des, Cell move, bool forceMove);
     // Starts the exit when the escape block stands at (3, 1).
-    void CheckVit(DirSlider& slider);
+    void StartExitIfOnExitCell(DirSlider& slider);
     bool UndoMoveSlider(DirSlider& slider, eng::Vec2 offset);
 
     // Steps the recorded block one cell back to its recorded cell. Refused
@@ -50,7 +49,7 @@ public:
     // whose cell is not one step from the block, or whose step would leave the
     // board or cover another block — guided moves are not recorded, so such
     // records can come up.
-    bool Undo(const UnRedoDirSliderDate& record) override;
+    bool Undo(const SliderUndoRecord& record) override;
 
     // The map string of `sliders` (escape block first) on row x col cells with
     // this mode's tail; writes each hrRoadSign. An empty list gives "".

@@ -21,7 +21,7 @@ std::string CellText(Cell c) {
 void SliderBoard::LayoutGrid(Cell size_, float cell, float space) {
     const int R = size_.x, C = size_.y;
     gridPos = Grid2D<eng::Vec2>(R, C);
-    boardVerf = Grid2D<bool>(R, C, false);
+    occupied = Grid2D<bool>(R, C, false);
     startPos = eng::Vec2(-(C * cell + (C - 1) * space) / 2, (R * cell + (R - 1) * space) / 2) + pivotOffset;
     cellPitch_ = cell + space;
     for (int i = 0; i < R; ++i)
@@ -45,8 +45,8 @@ DirSlider* SliderBoard::SliderAt(int index) const {
 
 void SliderBoard::MarkOccupa(const std::vector<Cell>& cells, bool taken) {
     for (const Cell& c : cells) {
-        if (boardVerf.Inside(c))
-            boardVerf[c] = taken;
+        if (occupied.Inside(c))
+            occupied[c] = taken;
         else
             eng::LogWarning("Board: cell " + CellText(c) + " lies off the board; ignored");
     }

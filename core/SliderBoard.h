@@ -15,7 +15,7 @@
 
 class SliderBoard : public Board {
 public:
-    eng::Event<> gameOverEvent;             // the escape block starts leaving the board
+    eng::Event<> exitStartedEvent;             // the escape block starts leaving the board
     eng::Event<DirSlider&> sliderMoveOver;  // a block's move (or settling) animation ended
     Cell size;                              // (rows, columns)
     eng::Vec2 pivotOffset;                  // the grid's centre in board space
@@ -62,10 +62,10 @@ public:
     bool CellsFree(const Grid2D<bool>& verf, const std::vector<Cell>& cells) const;
 
 protected:
-    // Steps shared by both InitBoard forms: new gridPos and boardVerf of
+    // Steps shared by both InitBoard forms: new gridPos and occupied of
     // size.x rows by size.y columns, centred on pivotOffset.
     void LayoutGrid(Cell size_, float cell, float space);
-    // Marks cells in boardVerf; cells off the board are skipped with a log line.
+    // Marks cells in occupied; cells off the board are skipped with a log line.
     void MarkOccupa(const std::vector<Cell>& cells, bool taken);
 
     float cellPitch_ = 0;  // cell + space of the last layout

@@ -82,12 +82,12 @@ void Model3Play::KeepTicking() {
 void Model3Play::OnEnable() {
     enabled_ = true;
     if (guideSubscription_ == 0)
-        guideSubscription_ = gameGuide.SetGuideIndex.Subscribe([this](int i) { guileIndex = i; });
+        guideSubscription_ = gameGuide.SetGuideIndex.Subscribe([this](int i) { guideStep = i; });
 }
 
 void Model3Play::OnDisable() {
     enabled_ = false;
-    guilding = false;
+    guiding = false;
     gameGuide.Disable();
     gameGuide.SetGuideIndex.Unsubscribe(guideSubscription_);
     guideSubscription_ = 0;
@@ -108,7 +108,7 @@ void Model3Play::DestroyBoard(M3Board*& b) {
 void Model3Play::SetBoard(M3Board*& target, const char* name) {
     if (!target) {
         target = &playArea_->Add<M3Board>();
-        if (&target == &board) target->VictoryEvent.Subscribe([this] { GameOver(); });
+        if (&target == &board) target->VictoryEvent.Subscribe([this] { OnStageWon(); });
     }
     target->name = name;
     target->dailyStore = dailyStore_.get();
@@ -196,7 +196,7 @@ bool Model3Play::StartPlay() {
     gaming = true;
     KeepTicking();
     gameGuide.Disable();
-    guilding = false;
+    guiding = false;
     SaveCurrent();
     if (restored) saveRestored.Invoke();
     return false;
@@ -221,8 +221,8 @@ void Model3Play::HandleTouchDown(eng::Vec2 touch) {
 }
 
 void Model3Play::ClickSlider(Slider& slider) {
-    if (guilding) {
-        if (slider.index() != guileIndex) return;
+    if (guiding) {
+        if (slider.index() != guideStep) return;
         curSlider = &slider;
         isClickSlider = true;
         gameGuide.NextStep();
@@ -328,7 +328,7 @@ void Model3Play::TimeCount() {
     countEvent.Invoke(timeSpend);
 }
 
-void Model3Play::GameOver() {
+void Model3Play::OnStageWon() {
     GameManager& gm = GameManager::Instance();
     // Two decimals, a tie to the even neighbour.
     timeSpend = static_cast<float>(std::nearbyint(static_cast<double>(timeSpend) * 100.0) / 100.0);
@@ -345,8 +345,8 @@ void Model3Play::GameOver() {
         pushPanel.Invoke(kPanelMode3Over);
         gaming = false;
         Prefs::Store().SetString(PlayerPre::NPuzzleGameSaveKey(level), "");
-        if (guilding) {
-            guilding = false;
+        if (guiding) {
+            guiding = false;
             activePanel.Invoke(kPanelGame);
         }
     }

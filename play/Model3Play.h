@@ -61,7 +61,7 @@ public:
     eng::Event<int> activePanel;      // make this UIPanelType the active one
     eng::Event<std::string> adInter;  // ask for an interstitial with this placement
     eng::Event<> saveRestored;        // StartPlay resumed a saved game
-    eng::Event<float> gameWon;        // the board was solved; the clock as GameOver stored it
+    eng::Event<float> gameWon;        // the board was solved; the clock as OnStageWon stored it
     eng::Event<> timeOut;             // the daily clock reached 0
 
     // ---- configuration ----
@@ -82,8 +82,8 @@ public:
     float timeSpend = 0;  // elapsed seconds in free play, seconds left in the daily challenge
     std::unique_ptr<UnDoRedo<UnRedoSliderDate>> undoRedoMng;
     M3GameGuide gameGuide;
-    int guileIndex = -1;
-    bool guilding = false;  // touches are limited to tile guileIndex; nothing in the game sets it
+    int guideStep = -1;
+    bool guiding = false;  // touches are limited to tile guideStep; nothing in the game sets it
     bool gaming = false;
     float edNPuzzleTime = 30;  // the daily limit, seconds
 
@@ -110,7 +110,7 @@ public:
     void EveryDaySave();
     bool Load();
     bool LoadEdGameSave();
-    void GameOver();
+    void OnStageWon();
     void EveryDayOver();
     void TimeCount();
     bool CheckVictory() const { return board && board->CheckVictory(); }

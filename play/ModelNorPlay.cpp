@@ -55,7 +55,7 @@ ModelNorPlay::ModelNorPlay(GameManager& game) : eng::Node("ModelNorPlay"), game_
     m1Guide_ = std::make_unique<M1GameGuide>(game_, *sliderCanvas_, camera_);
     m2Guide_ = std::make_unique<M2GameGuide>(game_, *sliderCanvas_, camera_);
     input_.handles = {this, m1Guide_.get(), m2Guide_.get()};
-    auto keep = [this](HintStep s) { guileIndex = s; };
+    auto keep = [this](HintStep s) { guideStep = s; };
     m1Guide_->SetGuideIndex.Subscribe(keep);
     m2Guide_->SetGuideIndex.Subscribe(keep);
 }
@@ -83,7 +83,7 @@ void ModelNorPlay::StartPlay() {
         return;
     }
     DestroyBoard();
-    undoRedoMng = std::make_unique<UnDoRedo<UnRedoDirSliderDate>>();
+    undoRedoMng = std::make_unique<UnDoRedo<SliderUndoRecord>>();
     sliderCanvas_->localPosition = eng::Vec3();
 
     const float w = boardCorrector.w, h = boardCorrector.h;
@@ -106,7 +106,7 @@ void ModelNorPlay::StartPlay() {
         boardGO = &board;
         board.stageRecord = resumeFrom_ ? &*resumeFrom_ : nullptr;
         board.SetBoardSize(size[0], slider1ScalCfg * boardScale, space1Cfg * boardScale, o);
-        board.gameOverEvent.Subscribe([this] { GameOverAmin(); });
+        board.exitStartedEvent.Subscribe([this] { OnExitStarted(); });
         board.sliderMoveOver.Subscribe([this](DirSlider& b) { SliderRevokeMoveOver(b); });
     } else {
         auto& board = sliderCanvas_->Add<M2Board>();
@@ -116,7 +116,7 @@ void ModelNorPlay::StartPlay() {
         board.stageRecord = resumeFrom_ ? &*resumeFrom_ : nullptr;
         board.SetBoardSize(boardScale, size[1], slider2ScalCfg, space2Cfg,
                            eng::Vec2(o.x, o.y + s / 0.55f * 0.7f));
-        board.gameOverEvent.Subscribe([this] { GameOverAmin(); });
+        board.exitStartedEvent.Subscribe([this] { OnExitStarted(); });
         board.sliderMoveOver.Subscribe([this](DirSlider& b) { SliderMoveOver(b); });
     }
     boardGO->stageRecord = nullptr;
@@ -125,7 +125,7 @@ void ModelNorPlay::StartPlay() {
     // guide a scale of 1, ESCAPE its fit factor.
     m1Guide_->rectSize = boardGO->gridSize;
     m2Guide_->rectSize = boardGO->gridSize / boardScale;
-    boardGO->victoryEvent.Subscribe([this] { GameOver(); });
+    boardGO->victoryEvent.Subscribe([this] { OnStageWon(); });
     input_.Enable();
     won_ = false;
     moves_ = 0;
@@ -157,7 +157,7 @@ void ModelNorPlay::HandleTouchDown(eng::Vec2 touch) {
     // Only this board's movable blocks can be picked (a board being replaced
     // may still hold colliders until the frame ends).
     if (!block || !boardGO->IsMovable(*block)) return;
-    if (Guided() && block->index() != guileIndex.x) return;
+    if (Guided() && block->index() != guideStep.x) return;
 
     startMousePos = p;
     startMouseTime = Now();
@@ -176,8 +176,8 @@ bool ModelNorPlay::MoveTowardsGuide(DirSlider& block) {
     M2Board* b = m2();
     if (!b || block.leftUp.empty()) return false;
     const Cell lead = block.leftUp[0];
-    const eng::Vec2 toward(static_cast<float>(guileIndex.z - lead.y),
-                           -static_cast<float>(guileIndex.y - lead.x));
+    const eng::Vec2 toward(static_cast<float>(guideStep.z - lead.y),
+                           -static_cast<float>(guideStep.y - lead.x));
     return b->MoveSlider(block, toward);
 }
 
@@ -244,7 +244,7 @@ void ModelNorPlay::HandleTouchUp(eng::Vec2 touch) {
                     Refuse(*curSlider, pushed);  // pushed half a cell or more and it stayed
                 }
             } else {
-                b->GuideAdjust(*curSlider, Cell(guileIndex.y, guileIndex.z));
+                b->GuideAdjust(*curSlider, Cell(guideStep.y, guideStep.z));
                 Record(undoTempData);
                 CountMove();
                 m1Guide_->NextStep();
@@ -336,7 +336,7 @@ void ModelNorPlay::ContinueSavedGame() {
     StartPlay();
     resumeFrom_.reset();
     moves_ = save.moves;
-    for (const UnRedoDirSliderDate& u : save.undo) Record(u);
+    for (const SliderUndoRecord& u : save.undo) Record(u);
 }
 
 void ModelNorPlay::DropSavedGame() {
@@ -344,7 +344,7 @@ void ModelNorPlay::DropSavedGame() {
     ClearSave();
 }
 
-void ModelNorPlay::Record(const UnRedoDirSliderDate& record) {
+void ModelNorPlay::Record(const SliderUndoRecord& record) {
     if (undoRedoMng) undoRedoMng->InsertInUndoRedo(record, kUndoName);
 }
 
@@ -352,7 +352,7 @@ void ModelNorPlay::SliderMoveOver(DirSlider& block) {
     sliderInMove = false;
     // The end of an undo under the walk-through steps the guide back with the board.
     if (revokeGuide) return SliderRevokeMoveOver(block);
-    if (Guided() && !block.leftUp.empty() && block.leftUp[0] == Cell(guileIndex.y, guileIndex.z))
+    if (Guided() && !block.leftUp.empty() && block.leftUp[0] == Cell(guideStep.y, guideStep.z))
         m2Guide_->NextStep();
 }
 
@@ -403,7 +403,7 @@ void ModelNorPlay::GuideOver() {
         m1Guide_->SetEnabled(false);
 }
 
-void ModelNorPlay::GameOver() {
+void ModelNorPlay::OnStageWon() {
     int panel = kPanelGameOver;
     if (game_.ed()) {
         panel = kPanelEveryDayOver;
@@ -418,7 +418,7 @@ void ModelNorPlay::GameOver() {
         if (showPanel) showPanel(panel);
     }
     if (!showPanel) eng::LogWarning("ModelNorPlay: no panel layer to show panel " + std::to_string(panel));
-    guileIndex = HintStep(-1, -1, -1);
+    guideStep = HintStep(-1, -1, -1);
     guideRoutine_.Cancel();
     m1Guide_->SetEnabled(false);
     m2Guide_->SetEnabled(false);
@@ -427,7 +427,7 @@ void ModelNorPlay::GameOver() {
     lateVibration_ = eng::After(0.1f, [this] { Vibrate(); });
 }
 
-void ModelNorPlay::GameOverAmin() {
+void ModelNorPlay::OnExitStarted() {
     input_.Disable();
 }
 

@@ -34,7 +34,7 @@
 #include "core/M1Board.h"
 #include "core/M2Board.h"
 #include "core/UnDoRedo.h"
-#include "core/UnRedoDirSliderDate.h"
+#include "core/SliderUndoRecord.h"
 #include "engine/base/Canvas.h"
 #include "engine/base/Event.h"
 #include "engine/base/Node.h"
@@ -64,7 +64,7 @@ public:
     // The solution from the board's current cells; the board's hint solver by default.
     std::function<std::vector<HintStep>(SliderBoard&)> solver;
 
-    HintStep guileIndex{-1, -1, -1};  // the step the guide asks for; x = -1 when none
+    HintStep guideStep{-1, -1, -1};  // the step the guide asks for; x = -1 when none
     std::array<Cell, 2> size{Cell(6, 6), Cell(5, 4)};
     float slider1ScalCfg = 0.39f, space1Cfg = 0;
     eng::Vec2 standardRatio{638, 625};
@@ -79,8 +79,8 @@ public:
     eng::Vec2 clickPos, clickDownPos;
     DirSlider* curSlider = nullptr;
     int model = 0, level = 0, stage = 0;
-    std::unique_ptr<UnDoRedo<UnRedoDirSliderDate>> undoRedoMng;
-    UnRedoDirSliderDate undoTempData;
+    std::unique_ptr<UnDoRedo<SliderUndoRecord>> undoRedoMng;
+    SliderUndoRecord undoTempData;
     float speed = 0;
     float mSpeed = 0;
     eng::Vec2 startMousePos;
@@ -113,27 +113,27 @@ public:
     void Retry();
     void StartGuide();
     void GuideOver();
-    void GameOver();
-    void GameOverAmin();
+    void OnStageWon();
+    void OnExitStarted();
     void SliderMoveOver(DirSlider& block);
     void SliderRevokeMoveOver(DirSlider& block);
     void Vibrate();
     // Leaving play: the board goes, the guides and the dispatcher stop.
     void OnDisable();
 
-    static UnRedoDirSliderDate CreateUndoRedoDate(const DirSlider& slider) {
-        return UnRedoDirSliderDate(slider);
+    static SliderUndoRecord CreateUndoRedoDate(const DirSlider& slider) {
+        return SliderUndoRecord(slider);
     }
-    static UnRedoDirSliderDate CreateUndoRedoDate(int index, Cell leftUp) { return {index, leftUp}; }
+    static SliderUndoRecord CreateUndoRedoDate(int index, Cell leftUp) { return {index, leftUp}; }
 
 private:
-    bool Guided() const { return guileIndex.x != -1; }
+    bool Guided() const { return guideStep.x != -1; }
     M1Board* m1() const { return model == 1 ? static_cast<M1Board*>(boardGO) : nullptr; }
     M2Board* m2() const { return model == 2 ? static_cast<M2Board*>(boardGO) : nullptr; }
     void DestroyBoard();
     // ESCAPE: one cell towards the guided cell; true when the move started.
     bool MoveTowardsGuide(DirSlider& block);
-    void Record(const UnRedoDirSliderDate& record);
+    void Record(const SliderUndoRecord& record);
     // One move more on the counter; the move that solves the board makes it final.
     void CountMove();
     // The board would not take the move just tried: the block shakes, a soft knock sounds.

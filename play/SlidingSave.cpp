@@ -105,7 +105,7 @@ std::optional<Level> PlaceSavedBlocks(const Level& stage, int mode, const Slidin
             return std::nullopt;
         }
     }
-    for (const UnRedoDirSliderDate& u : save.undo)
+    for (const SliderUndoRecord& u : save.undo)
         if (u.index < 0 || u.index >= static_cast<int>(placed.sliders.size())) {
             why = "the undo history names no block " + std::to_string(u.index);
             return std::nullopt;

@@ -18,14 +18,14 @@
 #include <vector>
 
 #include "core/Level.h"
-#include "core/UnRedoDirSliderDate.h"
+#include "core/SliderUndoRecord.h"
 
 struct SlidingSave {
     int tier = 0, stage = 0;
     std::string stageHash;
     int moves = 0;
     std::vector<Cell> blocks;
-    std::vector<UnRedoDirSliderDate> undo;
+    std::vector<SliderUndoRecord> undo;
 };
 
 // "NormalModeGameSave1" / "NormalModeGameSave2".

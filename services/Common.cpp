@@ -7,13 +7,13 @@ namespace {
 bool diagnostic = false;
 }
 
-bool Common::isChineseLanguge() {
+bool Common::DeviceIsChinese() {
     return LocaleLanguage(Services::GetPlatform().DeviceLocale()) == "zh";
 }
 
 bool Common::ChineseTexts() {
     const auto& answer = Services::Config().chineseTexts;
-    return answer ? answer() : isChineseLanguge();
+    return answer ? answer() : DeviceIsChinese();
 }
 
 void ResetAD::AdLogSwitch() {

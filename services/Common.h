@@ -8,7 +8,7 @@
 class Common {
 public:
     // True when the device's locale is a Chinese one (language "zh").
-    static bool isChineseLanguge();
+    static bool DeviceIsChinese();
     // The language of the services' own texts: the configured answer, else the device's.
     static bool ChineseTexts();
 };

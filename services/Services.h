@@ -48,7 +48,7 @@ struct ServicesConfig {
     // Remote configuration. Only "InterPeriod" (seconds between breaks) is read.
     std::map<std::string, std::string> remoteConfig;
     // Whether the services' own texts (share text, toasts) are Chinese; null: the device's
-    // language decides (Common::isChineseLanguge).
+    // language decides (Common::DeviceIsChinese).
     std::function<bool()> chineseTexts;
     int targetFrameRate = 60;  // the break counter advances 1 / this per frame
     std::string appVersion = "0.1";

@@ -45,7 +45,7 @@ void GameFacade::Awake(bool deviceIsChinese) {
     RunFirstLaunchSetUp(deviceIsChinese);
     targetFrameRate = 60;
     multiTouchEnabled = false;
-    isChineseLanguge = Prefs::Store().GetInt(PlayerPre::sysLan, 0);
+    languageFlag = Prefs::Store().GetInt(PlayerPre::sysLan, 0);
 }
 
 void GameFacade::Start() {
@@ -60,7 +60,7 @@ void GameFacade::Start() {
 
 void GameFacade::InitManager() {
     sysLanMng = &SysLanManager::Instance();
-    sysLanMng->languageFlag = [this] { return isChineseLanguge; };
+    sysLanMng->languageFlag = [this] { return languageFlag; };
     sysLanMng->OnInit();
     eng::StartupTimeline::Mark("texts");
     if (VoiceManager::Instance() == nullptr && audio_ != nullptr) {
@@ -126,7 +126,7 @@ void GameFacade::set_isVibrate(bool on) {
 }
 
 void GameFacade::SetSysLanguage(int isChinese) {
-    isChineseLanguge = isChinese;
+    languageFlag = isChinese;
     Prefs::Store().SetInt(PlayerPre::sysLan, isChinese);
     SysLanManager::Instance().SetSysLanguage();
 }

@@ -6,7 +6,7 @@
 // Life of the root, driven by the program:
 //   Awake(deviceIsChinese)  scene load: the first-launch set-up when "Launched"
 //                           is absent, then per launch 60 frames a second, one
-//                           finger, isChineseLanguge = stored "SystemLanguage"
+//                           finger, languageFlag = stored "SystemLanguage"
 //   Start()                 InitManager (texts, sound, game state), the start
 //                           menu, and the three answers of the background rule
 //   UpdateManager()         once per frame
@@ -25,6 +25,7 @@
 #include "engine/base/Audio.h"
 #include "engine/base/Canvas.h"
 #include "state/Feedback.h"
+#include "state/Language.h"
 #include "state/PanelStackView.h"
 #include "state/ScreenCapture.h"
 
@@ -94,7 +95,8 @@ public:
     SysLanManager* sysLanMng = nullptr;
     VoiceManager* vcMng = nullptr;
     GameManager* gameMng = nullptr;
-    int isChineseLanguge = 0;  // 1 Chinese texts, any other value English
+    int languageFlag = 0;  // the stored number: 1 Chinese texts, any other value English
+    Language language() const { return LanguageFromFlag(languageFlag); }
     bool testModel = false;    // the free-hints panel's test switch
     bool hand = false;         // not used by the game
     int handSize = 256;

@@ -27,7 +27,7 @@ public:
     // `languageChanged` is raised.
     void SetSysLanguage();
 
-    // The language flag (the application root's isChineseLanguge: 1 Chinese). Unset, the
+    // The language flag (the application root's languageFlag: 1 Chinese). Unset, the
     // stored "SystemLanguage" is read (0 when absent), which the root keeps equal to it.
     std::function<int()> languageFlag;
     eng::Event<> languageChanged;

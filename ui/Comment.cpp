@@ -51,7 +51,7 @@ void Comment::OnEnter() {
 }
 
 void Comment::RefreshPanel() {
-    const bool chinese = RootCalls::Get().isChineseLanguge() == 1;
+    const bool chinese = (RootCalls::Get().language() == Language::Chinese);
     tipText_C->SetActive(chinese);
     tipText_E->SetActive(!chinese);
     const auto& texts = SysLanManager::Instance();

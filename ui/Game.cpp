@@ -97,7 +97,7 @@ bool Game::AnyDialogShown() const {
 
 void Game::ApplyLanguage() {
     SysLanManager& lan = SysLanManager::Instance();
-    const bool chinese = RootCalls::Get().isChineseLanguge() == 1;
+    const bool chinese = (RootCalls::Get().language() == Language::Chinese);
     for (eng::FadeGroup* d : Dialogs()) GameLayout::ApplyDialogLanguage(*d, chinese);
     auto caption = [](eng::Node* dialog, const char* path, const std::string& text) {
         if (auto* l = dialog->FindAs<eng::Label>(path)) l->text = text;
@@ -130,8 +130,8 @@ void Game::OnEnter() {
 void Game::OnPause() {
     SetTimeScale(0);
     pause = true;
-    mnUI->Puase();
-    m3UI->Puase();
+    mnUI->Pause();
+    m3UI->Pause();
 }
 
 void Game::OnResume() {
@@ -172,7 +172,7 @@ void Game::RefreshPanel() {
         }
         modeText->text = lan.dailyChallenge;
         static const char* const kNumerals[] = {"一", "二", "三"};
-        const bool chinese = RootCalls::Get().isChineseLanguge() == 1;
+        const bool chinese = (RootCalls::Get().language() == Language::Chinese);
         const std::string number =
             chinese && mode >= 1 && mode <= 3 ? kNumerals[mode - 1] : std::to_string(mode);
         modeTitle->text = lan.puzzle + " " + number;

@@ -244,7 +244,7 @@ void GameStart::RefreshPanel() {
     auto& store = Prefs::Store();
     auto& root = RootCalls::Get();
     auto& gm = GameManager::Instance();
-    const bool chinese = root.isChineseLanguge() == 1;
+    const bool chinese = (root.language() == Language::Chinese);
 
     int current = 1;
     for (int i = 1; i <= 3; ++i)

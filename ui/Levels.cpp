@@ -143,7 +143,7 @@ void Levels::RefreshPanel() {
 
     emptyTip_->SetActive(n == 0);
     if (n == 0) {
-        emptyTip_->text = RootCalls::Get().isChineseLanguge() == 1
+        emptyTip_->text = (RootCalls::Get().language() == Language::Chinese)
                               ? "这个等级的关卡暂时无法读取。"
                               : "The stages of this tier could not be read.";
     }

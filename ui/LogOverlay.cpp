@@ -23,7 +23,7 @@ constexpr float kLineHeight = 30;
 constexpr float kTextSize = 20;
 
 bool Chinese() {
-    return RootCalls::Get().isChineseLanguge() == 1;
+    return RootCalls::Get().language() == Language::Chinese;
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ void Mode3Over::OnExit() {
 void Mode3Over::RefreshPanel() {
     auto& gm = GameManager::Instance();
     const auto& texts = SysLanManager::Instance();
-    const bool chinese = RootCalls::Get().isChineseLanguge() == 1;
+    const bool chinese = (RootCalls::Get().language() == Language::Chinese);
     const int L = gm.level();
     const float T = gm.model3CompleteTime;
     title->text = texts.completed;

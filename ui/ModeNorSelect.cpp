@@ -172,7 +172,7 @@ void ModeNorSelect::ShowTip() {
     const int missing = count / 2 - gm.stagesPassCounts[level - 2];
     const std::string& name = SysLanManager::Instance().levelsName[level - 2];
     eng::Node& box = *tipPanel->Find("BG");
-    const bool chinese = RootCalls::Get().isChineseLanguge() == 1;
+    const bool chinese = (RootCalls::Get().language() == Language::Chinese);
     PanelKit::SetActive(box, "Tip_Ch", chinese);
     PanelKit::SetActive(box, "Tip_En", !chinese);
     if (chinese)

@@ -111,7 +111,7 @@ void Model3GameUI::OnEnable() {
     if (Prefs::Store().GetString(gamePlay->SaveKey(), "").empty()) {
         InPlayUI(false);
         gamePlay->LoadTarget();
-        Puase();
+        Pause();
     } else {
         InPlayUI(true);
         if (contiuneOrRestart) GameLayout::ShowDialog(*contiuneOrRestart, true);
@@ -149,7 +149,7 @@ void Model3GameUI::InPlayUI(bool inPlay) {
         for (eng::Button* b : btns) b->SetActive(false);
 }
 
-void Model3GameUI::Puase() {
+void Model3GameUI::Pause() {
     if (controllerOn_) gamePlay->OnDisable();
     controllerOn_ = false;
     inputOn_ = false;

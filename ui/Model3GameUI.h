@@ -10,7 +10,7 @@
 // screen with the target pattern and the clock stopped; a saved game -> the
 // play screen with the game restored and the continue-or-restart dialog.
 // Switching it off switches the controller off and shows the play buttons
-// again. Puase / Resume switch the controller and its touch input.
+// again. Pause / Resume switch the controller and its touch input.
 //
 // Nodes (under "m3UI"): playUI/Info/{Level,Time,Best} (levelLabel,
 // levelText, timeLabel, timeText, bestLabel, bestScoreText),
@@ -57,7 +57,7 @@ public:
     void PlayTimeCount(float time);
     void StartPlay();
     void InPlayUI(bool inPlay);
-    void Puase();
+    void Pause();
     void Resume();
     void RefreshPanel();
 

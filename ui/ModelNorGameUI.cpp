@@ -98,7 +98,7 @@ void ModelNorGameUI::RefreshPanel() {
     tipText->text = tips <= 0 ? "+" : std::to_string(tips);
 }
 
-void ModelNorGameUI::Puase() {
+void ModelNorGameUI::Pause() {
     gamePlay->input().Disable();
 }
 

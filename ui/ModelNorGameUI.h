@@ -7,7 +7,7 @@
 // (restartBtn, undoBtn, hintBtn with the hint count "tipText").
 //
 // Switching the HUD on and off is switching the controller with it: off ends
-// the stage (the board goes, the guides stop). Puase / Resume switch only
+// the stage (the board goes, the guides stop). Pause / Resume switch only
 // the controller's touch input.
 //
 // Nodes (under "mnUI"): Info/Level (levelLabel, levelText),
@@ -49,7 +49,7 @@ public:
     void PlayStep(int count);
     void SetPlayStep(int count);
     void RefreshPanel();
-    void Puase();
+    void Pause();
     void Resume();
 
     // The move record text: the stored "NormalModeBest-..." or "-", "/", bestStep.

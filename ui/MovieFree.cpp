@@ -51,7 +51,7 @@ void MovieFree::OnExit() {
 }
 
 void MovieFree::RefreshPanel() {
-    const bool chinese = RootCalls::Get().isChineseLanguge() == 1;
+    const bool chinese = (RootCalls::Get().language() == Language::Chinese);
     PanelKit::SetText(*canvasGroup, "Frame/BG/Ribbon/Title", chinese ? "免费提示" : "Free Hint");
     PanelKit::SetText(*canvasGroup, "Frame/BG/Text",
                       chinese ? "观看一段视频，获得 1 次提示。" : "Watch a video to get 1 hint.");
@@ -66,7 +66,7 @@ void MovieFree::OnMovieClick() {
     PanelKit::ButtonSound();
     if (!btnActive) return;
     if (!VideoAD::Instance().VideoReady()) {
-        Toast::PopTip(RootCalls::Get().isChineseLanguge() == 1 ? "暂无资源" : "No resource");
+        Toast::PopTip((RootCalls::Get().language() == Language::Chinese) ? "暂无资源" : "No resource");
         return;
     }
     if (GameFacade* root = GameFacade::Instance(); root != nullptr && root->testModel) {

@@ -44,7 +44,7 @@ void RefreshDailyButton(eng::Node& edBtn) {
     auto& root = RootCalls::Get();
     edBtn.SetActive(root.DailyChallenge());
     if (auto* image = edBtn.FindAs<eng::Sprite>("Image")) image->SetSprite(DailyGift());
-    const bool chinese = root.isChineseLanguge() == 1;
+    const bool chinese = (root.language() == Language::Chinese);
     edBtn.Find("Text_Ch")->SetActive(chinese);
     edBtn.Find("Text_En")->SetActive(!chinese);
 }

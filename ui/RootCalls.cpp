@@ -29,8 +29,8 @@ void RootCalls::SetRoot(std::unique_ptr<RootCalls> root) {
     Slot() = std::move(root);
 }
 
-int RootCalls::isChineseLanguge() const {
-    return Prefs::Store().GetInt(PlayerPre::sysLan, 0) == 1 ? 1 : 0;
+Language RootCalls::language() const {
+    return LanguageFromFlag(Prefs::Store().GetInt(PlayerPre::sysLan, 0));
 }
 
 void RootCalls::PlaySound(const std::string& name, bool force) {

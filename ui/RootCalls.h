@@ -12,12 +12,14 @@
 #include <memory>
 #include <string>
 
+#include "state/Language.h"
+
 class RootCalls {
 public:
     virtual ~RootCalls() = default;
 
-    // 1 = Chinese texts; any other value English.
-    virtual int isChineseLanguge() const;
+    // The language of the texts.
+    virtual Language language() const;
     // The "button" sound and the others, through the sound player.
     virtual void PlaySound(const std::string& name, bool force);
     virtual bool isVoice() const;

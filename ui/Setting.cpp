@@ -88,7 +88,7 @@ void Setting::OnEnter() {
     Slide(*moreGameBtn, {760, 154, 0}, 218, 0.2f);
 
     // Silent: entering must not count as the player choosing a language.
-    const int chosen = RootCalls::Get().isChineseLanguge() == 1 ? 1 : 0;
+    const int chosen = (RootCalls::Get().language() == Language::Chinese) ? 1 : 0;
     toggles[chosen]->SetIsOn(true, false);
     toggles[1 - chosen]->SetIsOn(false, false);
     RefreshPanel();
@@ -104,7 +104,7 @@ void Setting::RefreshPanel() {
     const auto& texts = SysLanManager::Instance();
     settingTex->text = texts.setting;
     if (auto* title = sysLanWin->FindAs<eng::Label>("BG/Title")) title->text = texts.selectLan;
-    const bool chinese = RootCalls::Get().isChineseLanguge() == 1;
+    const bool chinese = (RootCalls::Get().language() == Language::Chinese);
     languageBtn->sprite = chinese ? "Sprites/chinese/language" : "Sprites/english/language";
     moreGameBtn->sprite = chinese ? "Sprites/chinese/moregames" : "Sprites/english/moregames";
     volumeBtn->sprite = RootCalls::Get().isVoice() ? MenuSprites::musicOn : MenuSprites::musicOff;

@@ -28,7 +28,7 @@ void Unlock::OnExit() {
 }
 
 void Unlock::RefreshPanel() {
-    const bool chinese = RootCalls::Get().isChineseLanguge() == 1;
+    const bool chinese = (RootCalls::Get().language() == Language::Chinese);
     PanelKit::SetText(*canvasGroup, "Frame/BG/Text",
                       chinese ? "这个等级还没有解锁。" : "This tier is still locked.");
 }

@@ -26,7 +26,7 @@ protected:
 // cells as the board computes them. Returns "" when the stage is won by the last.
 std::string PlayUnblock(M1Board& b, const std::vector<HintStep>& steps) {
     bool won = false;
-    b.gameOverEvent.Subscribe([&] { won = true; });
+    b.exitStartedEvent.Subscribe([&] { won = true; });
     for (size_t n = 0; n < steps.size(); ++n) {
         if (won) return "won before step " + std::to_string(n);
         DirSlider* s = b.SliderAt(steps[n].x);
@@ -47,7 +47,7 @@ std::string PlayUnblock(M1Board& b, const std::vector<HintStep>& steps) {
 // Plays `steps` on an ESCAPE board through MoveSlider, one cell each.
 std::string PlayEscape(M2Board& b, const std::vector<HintStep>& steps) {
     bool won = false;
-    b.gameOverEvent.Subscribe([&] { won = true; });
+    b.exitStartedEvent.Subscribe([&] { won = true; });
     for (size_t n = 0; n < steps.size(); ++n) {
         if (won) return "won before step " + std::to_string(n);
         DirSlider* s = b.SliderAt(steps[n].x);

@@ -29,7 +29,7 @@ std::string OccupancyFault(const SliderBoard& b) {
     }
     for (int r = 0; r < b.size.x; ++r)
         for (int c = 0; c < b.size.y; ++c)
-            if (b.boardVerf(r, c) != (count(r, c) == 1)) return "boardVerf differs from the blocks";
+            if (b.occupied(r, c) != (count(r, c) == 1)) return "occupied differs from the blocks";
     return {};
 }
 
@@ -58,10 +58,10 @@ TEST_F(BoardPlayout, UnblockMovesKeepTheBoardConsistentAndUndoRestoresTheStart) 
         b.SetBoardSize({6, 6}, 0.7f, 0.f, {0, 0});
         const auto start = Cells(b);
         std::mt19937 random(seed);
-        std::vector<UnRedoDirSliderDate> history;
+        std::vector<SliderUndoRecord> history;
         for (int move = 0; move < 60; ++move) {
             DirSlider& s = *b.sliders[random() % b.sliders.size()];
-            const UnRedoDirSliderDate before(s);
+            const SliderUndoRecord before(s);
             b.ClickSlider(s);
             const float drag = std::uniform_real_distribution<float>(-6.f, 6.f)(random);
             const eng::Vec2 offset = s.dir == O::Horizontal ? eng::Vec2(drag, 0) : eng::Vec2(0, drag);
@@ -97,10 +97,10 @@ TEST_F(BoardPlayout, EscapeMovesKeepTheBoardConsistentAndUndoRestoresTheStart) {
         b.SetBoardSize(1.f, {5, 4}, 0.7f, 0.f, {0, 0});
         const auto start = Cells(b);
         std::mt19937 random(seed);
-        std::vector<UnRedoDirSliderDate> history;
+        std::vector<SliderUndoRecord> history;
         for (int move = 0; move < 80; ++move) {
             DirSlider& s = *b.sliders[random() % b.sliders.size()];
-            const UnRedoDirSliderDate before(s);
+            const SliderUndoRecord before(s);
             if (b.MoveSlider(s, offsets[random() % 4])) history.push_back(before);
             eng::Frame::Run(0.2f);
             ASSERT_EQ(OccupancyFault(b), "") << "seed " << seed << " move " << move;

@@ -58,7 +58,7 @@ TEST_F(M1BoardTest, LayoutCentresTheGrid) {
     EXPECT_FLOAT_EQ(b.gridPos(2, 4).y, kP);
     EXPECT_FLOAT_EQ(b.gridSize, kP);
     EXPECT_EQ(b.leftTopPod, b.startPos);
-    EXPECT_EQ(b.boardVerf.rows(), 6);
+    EXPECT_EQ(b.occupied.rows(), 6);
     EXPECT_NE(b.Find("SliderCanvas"), nullptr);
 }
 
@@ -78,9 +78,9 @@ TEST_F(M1BoardTest, BuildsBlocksFromACopyOfTheStage) {
     EXPECT_EQ(truck.occupa, (std::vector<Cell>{{0, 5}, {1, 5}, {2, 5}}));
     EXPECT_EQ(S(2).index(), 2);
     EXPECT_EQ(b.obstacles[0]->index(), -1);
-    EXPECT_TRUE(b.boardVerf(2, 5));
-    EXPECT_TRUE(b.boardVerf(5, 5));
-    EXPECT_FALSE(b.boardVerf(3, 5));
+    EXPECT_TRUE(b.occupied(2, 5));
+    EXPECT_TRUE(b.occupied(5, 5));
+    EXPECT_FALSE(b.occupied(3, 5));
     EXPECT_FLOAT_EQ(truck.localPosition.x, b.gridPos(0, 5).x);
     EXPECT_FLOAT_EQ(truck.localScale.x, 0.7f);
     ASSERT_TRUE(S(0).blockTemplate);
@@ -159,8 +159,8 @@ TEST_F(M1BoardTest, ReleaseSnapsByItsSpeedAndDirection) {
         EXPECT_TRUE(DragAndRelease(S(0), row.cells, row.speed, {row.dragX, 0})) << row.label;
         EXPECT_EQ(S(0).leftUp[0], Cell(0, row.column)) << row.label;
         EXPECT_EQ(S(0).occupa, (std::vector<Cell>{{0, row.column}, {0, row.column + 1}})) << row.label;
-        EXPECT_FALSE(b.boardVerf(0, 0)) << row.label;
-        EXPECT_TRUE(b.boardVerf(0, row.column)) << row.label;
+        EXPECT_FALSE(b.occupied(0, 0)) << row.label;
+        EXPECT_TRUE(b.occupied(0, row.column)) << row.label;
         EXPECT_TRUE(b.sliderMoving) << row.label;
         eng::Frame::Run(0.25f);
         EXPECT_FALSE(b.sliderMoving) << row.label;
@@ -211,7 +211,7 @@ TEST_F(M1BoardTest, ABoxedInBlockDoesNotFollowTheFinger) {
 class M1VictoryTest : public M1BoardTest {
 protected:
     void Watch() {
-        board->gameOverEvent.Subscribe([this] { gameOverAt.push_back(eng::Clock::Main().time()); });
+        board->exitStartedEvent.Subscribe([this] { gameOverAt.push_back(eng::Clock::Main().time()); });
         board->victoryEvent.Subscribe([this] { victoryAt.push_back(eng::Clock::Main().time()); });
         board->sliderMoveOver.Subscribe(
             [this](DirSlider&) { settledAt.push_back(eng::Clock::Main().time()); });
@@ -269,7 +269,7 @@ TEST_F(M1VictoryTest, DraggingTheSettlingEscapeBlockWinsOnce) {
 
 TEST_F(M1BoardTest, UndoWaitsForTheSettlingAndReturnsTheBlock) {
     M1Board& b = Build(Level({Line(1, O::Horizontal, {0, 0}, 2), Line(2, O::Vertical, {1, 5}, 2)}, {}));
-    const UnRedoDirSliderDate record(S(0));
+    const SliderUndoRecord record(S(0));
     EXPECT_EQ(record.leftUp, Cell(0, 0));
     ASSERT_TRUE(DragAndRelease(S(0), 3, 0.01f, {1, 0}));
     EXPECT_FALSE(b.Undo(record)) << "refused while the block settles";
@@ -279,10 +279,10 @@ TEST_F(M1BoardTest, UndoWaitsForTheSettlingAndReturnsTheBlock) {
     ASSERT_TRUE(b.Undo(record));
     EXPECT_EQ(S(0).leftUp[0], Cell(0, 0));
     EXPECT_EQ(S(0).occupa, (std::vector<Cell>{{0, 0}, {0, 1}}));
-    EXPECT_TRUE(b.boardVerf(0, 0));
-    EXPECT_TRUE(b.boardVerf(0, 1));
-    EXPECT_FALSE(b.boardVerf(0, 3));
-    EXPECT_FALSE(b.boardVerf(0, 4));
+    EXPECT_TRUE(b.occupied(0, 0));
+    EXPECT_TRUE(b.occupied(0, 1));
+    EXPECT_FALSE(b.occupied(0, 3));
+    EXPECT_FALSE(b.occupied(0, 4));
     eng::Frame::Run(0.25f);
     EXPECT_FLOAT_EQ(S(0).localPosition.x, b.gridPos(0, 0).x);
 }
@@ -291,7 +291,7 @@ TEST_F(M1BoardTest, UndoRefusesRecordsThatWouldStackBlocks) {
     M1Board& b = Build(Level({Line(1, O::Horizontal, {0, 0}, 2), Line(2, O::Vertical, {0, 5}, 2)}, {}));
     struct Row {
         const char* label;
-        UnRedoDirSliderDate record;
+        SliderUndoRecord record;
     };
     const Row rows[] = {
         {"onto the vertical car", {0, Cell(0, 4)}},

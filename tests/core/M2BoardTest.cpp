@@ -72,10 +72,10 @@ TEST_F(M2BoardTest, EscapeMovesDownIntoTwoFreeCells) {
     ASSERT_TRUE(b.MoveSlider(S(0), {0, -1}));
     EXPECT_EQ(S(0).occupa, (std::vector<Cell>{{1, 1}, {1, 2}, {2, 1}, {2, 2}}));
     EXPECT_EQ(S(0).leftUp[0], Cell(1, 1));
-    EXPECT_FALSE(b.boardVerf(0, 1));
-    EXPECT_FALSE(b.boardVerf(0, 2));
-    EXPECT_TRUE(b.boardVerf(2, 1));
-    EXPECT_TRUE(b.boardVerf(2, 2));
+    EXPECT_FALSE(b.occupied(0, 1));
+    EXPECT_FALSE(b.occupied(0, 2));
+    EXPECT_TRUE(b.occupied(2, 1));
+    EXPECT_TRUE(b.occupied(2, 2));
     EXPECT_TRUE(b.sliderInMove);
     EXPECT_EQ(context->vibrations, (std::vector<int>{1}));
     EXPECT_EQ(context->sounds, (std::vector<std::string>{"slide!"}));
@@ -126,10 +126,10 @@ TEST_F(M2BoardTest, MovesOffTheBoardOrOntoABlockChangeNothing) {
     for (const Row& row : rows) {
         M2Board& b = Build(row.level);
         const std::vector<Cell> before = S(row.block).occupa;
-        const Grid2D<bool> verf = b.boardVerf;
+        const Grid2D<bool> verf = b.occupied;
         EXPECT_FALSE(b.MoveSlider(S(row.block), row.offset)) << row.label;
         EXPECT_EQ(S(row.block).occupa, before) << row.label;
-        EXPECT_EQ(b.boardVerf, verf) << row.label;
+        EXPECT_EQ(b.occupied, verf) << row.label;
         EXPECT_FALSE(b.sliderInMove) << row.label;
         EXPECT_TRUE(context->vibrations.empty()) << row.label;
     }
@@ -146,8 +146,8 @@ TEST_F(M2BoardTest, ASecondMoveWhileTheBlockAnimatesIsRefused) {
     EXPECT_FALSE(b.MoveSlider(S(0), {1, 0}));
     EXPECT_EQ(S(0).occupa, (std::vector<Cell>{{0, 1}}))
         << "a refused move keeps the cells the block is moving to";
-    EXPECT_TRUE(b.boardVerf(0, 1));
-    EXPECT_FALSE(b.boardVerf(0, 0));
+    EXPECT_TRUE(b.occupied(0, 1));
+    EXPECT_FALSE(b.occupied(0, 0));
     EXPECT_EQ(context->vibrations.size(), 2u) << "the vibration comes before the block refuses";
     EXPECT_EQ(context->sounds.size(), 1u);
     Settle();
@@ -158,7 +158,7 @@ TEST_F(M2BoardTest, ASecondMoveWhileTheBlockAnimatesIsRefused) {
 TEST_F(M2BoardTest, TheEscapeBlockLeavesFromTheBottomMiddle) {
     M2Board& b = Build(Level({Escape({2, 1}), Square({0, 0}), Square({2, 3})}, {}));
     std::vector<double> gameOverAt, victoryAt;
-    b.gameOverEvent.Subscribe([&] { gameOverAt.push_back(eng::Clock::Main().time()); });
+    b.exitStartedEvent.Subscribe([&] { gameOverAt.push_back(eng::Clock::Main().time()); });
     b.victoryEvent.Subscribe([&] { victoryAt.push_back(eng::Clock::Main().time()); });
 
     // Any other block arriving at (3, 1) does not win.
@@ -189,9 +189,9 @@ TEST_F(M2BoardTest, ABlockIsReAlignedWithItsPositionBeforeItMoves) {
     s.localPosition = eng::Vec3(b.gridPos(2, 3));  // stands on (2, 3); its cells still say (0, 0)
     ASSERT_TRUE(b.MoveSlider(s, {-1, 0}));
     EXPECT_EQ(s.occupa, (std::vector<Cell>{{2, 2}}));
-    EXPECT_FALSE(b.boardVerf(0, 0));
-    EXPECT_FALSE(b.boardVerf(2, 3));
-    EXPECT_TRUE(b.boardVerf(2, 2));
+    EXPECT_FALSE(b.occupied(0, 0));
+    EXPECT_FALSE(b.occupied(2, 3));
+    EXPECT_TRUE(b.occupied(2, 2));
     Settle();
 
     // Between cells nothing is re-aligned.
@@ -202,18 +202,18 @@ TEST_F(M2BoardTest, ABlockIsReAlignedWithItsPositionBeforeItMoves) {
 
 TEST_F(M2BoardTest, UndoStepsTheBlockOneCellBack) {
     M2Board& b = Build(Level({Square({1, 1})}, {}));
-    const UnRedoDirSliderDate right(S(0));
+    const SliderUndoRecord right(S(0));
     ASSERT_TRUE(b.MoveSlider(S(0), {1, 0}));
     EXPECT_FALSE(b.Undo(right)) << "refused while the move animates";
     Settle();
     ASSERT_TRUE(b.Undo(right));
     EXPECT_EQ(S(0).occupa, (std::vector<Cell>{{1, 1}}));
-    EXPECT_TRUE(b.boardVerf(1, 1));
-    EXPECT_FALSE(b.boardVerf(1, 2));
+    EXPECT_TRUE(b.occupied(1, 1));
+    EXPECT_FALSE(b.occupied(1, 2));
     Settle();
     EXPECT_EQ(S(0).localPosition.xy(), b.gridPos(1, 1));
 
-    const UnRedoDirSliderDate down(S(0));
+    const SliderUndoRecord down(S(0));
     ASSERT_TRUE(b.MoveSlider(S(0), {0, -1}));
     Settle();
     ASSERT_TRUE(b.Undo(down));
@@ -228,7 +228,7 @@ TEST_F(M2BoardTest, UndoRefusesRecordsItCannotReplay) {
     M2Board& b = Build(Level({Square({1, 1}), Square({1, 2})}, {}));
     struct Row {
         const char* label;
-        UnRedoDirSliderDate record;
+        SliderUndoRecord record;
     };
     const Row rows[] = {
         {"its present cell", {0, Cell(1, 1)}}, {"two cells away", {0, Cell(3, 1)}},

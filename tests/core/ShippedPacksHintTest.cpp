@@ -46,7 +46,7 @@ std::vector<BlockData> BoardBlocks(BoardT& b) {
 template <class BoardT>
 bool PlaysToAWin(BoardT& b, const std::vector<HintStep>& steps) {
     bool won = false;
-    b.gameOverEvent.Subscribe([&] { won = true; });
+    b.exitStartedEvent.Subscribe([&] { won = true; });
     for (const HintStep& st : steps) {
         if (won) return false;
         DirSlider* s = b.SliderAt(st.x);

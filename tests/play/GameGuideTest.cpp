@@ -38,7 +38,7 @@ TEST_F(GameGuideTest, UnblockAcceptsOnlyTheGuidedBlockAndStepsBackOnUndo) {
     Start(1, UnblockStage());
     Guide({{1, 0, 3}, {0, 2, 4}});
     GameGuide& guide = play->m1Guide();
-    EXPECT_EQ(play->guileIndex, HintStep(1, 0, 3));
+    EXPECT_EQ(play->guideStep, HintStep(1, 0, 3));
     EXPECT_TRUE(game.inGuide);
     EXPECT_EQ(Prefs::Store().GetInt(PlayerPre::GuideKey(1), 0), 1);
     ASSERT_NE(guide.arrow, nullptr);
@@ -63,13 +63,13 @@ TEST_F(GameGuideTest, UnblockAcceptsOnlyTheGuidedBlockAndStepsBackOnUndo) {
     frames::Run(0.3f);
     EXPECT_EQ(at(1), Cell(0, 3));
     EXPECT_EQ(moves, 1);
-    EXPECT_EQ(play->guileIndex, HintStep(0, 2, 4));
+    EXPECT_EQ(play->guideStep, HintStep(0, 2, 4));
 
     play->Undo();
     frames::Run(0.3f);
     EXPECT_EQ(at(1), Cell(1, 3));
     EXPECT_EQ(moves, 0);
-    EXPECT_EQ(play->guileIndex, HintStep(1, 0, 3)) << "the undone step is shown again";
+    EXPECT_EQ(play->guideStep, HintStep(1, 0, 3)) << "the undone step is shown again";
     EXPECT_EQ(guide.stepCount, 0);
     guide.PreStep();
     EXPECT_EQ(guide.stepCount, 0) << "no step before the first";
@@ -78,7 +78,7 @@ TEST_F(GameGuideTest, UnblockAcceptsOnlyTheGuidedBlockAndStepsBackOnUndo) {
     play->OnDisable();
     EXPECT_FALSE(game.inGuide);
     EXPECT_EQ(guide.arrow, nullptr);
-    EXPECT_EQ(play->guileIndex, HintStep(-1, -1, -1));
+    EXPECT_EQ(play->guideStep, HintStep(-1, -1, -1));
     EXPECT_EQ(Prefs::Store().GetInt(PlayerPre::GuideKey(1), 0), 1);
 }
 
@@ -89,8 +89,8 @@ TEST_F(GameGuideTest, FollowingTheSolverWinsAndEndsWithTheDispatcherOff) {
     frames::Step();
     const std::vector<HintStep> solution = play->m1Guide().bestSteps;
     ASSERT_FALSE(solution.empty());
-    for (int guard = 0; play->guileIndex.x != -1 && guard < 20; ++guard) {
-        const HintStep s = play->guileIndex;
+    for (int guard = 0; play->guideStep.x != -1 && guard < 20; ++guard) {
+        const HintStep s = play->guideStep;
         const float g = board().gridSize;
         Tap(Screen(board().CellCorner(at(s.x)) + eng::Vec2(g / 2, -g / 2)));
         frames::Run(0.25f);
@@ -155,7 +155,7 @@ TEST_F(GameGuideTest, EscapeGuidedDragMovesOneCellAndAdvancesOnArrival) {
     Drag(from, Shift(from, {0.5f, 0}));
     frames::Run(0.3f);
     EXPECT_EQ(at(0), Cell(0, 1));
-    EXPECT_EQ(play->guileIndex, HintStep(0, 1, 1));
+    EXPECT_EQ(play->guideStep, HintStep(0, 1, 1));
 
     // Freeing the way by hand is refused too: only the guided block can be picked.
     const eng::Vec2 small = CellCentre({2, 1});
@@ -169,7 +169,7 @@ TEST_F(GameGuideTest, EscapeGuidedDragMovesOneCellAndAdvancesOnArrival) {
     Drag(small, Shift(small, {0, 0.01f}));  // any drag: one cell towards the guided cell
     frames::Run(0.3f);
     EXPECT_EQ(at(1), Cell(2, 2));
-    EXPECT_EQ(play->guileIndex, HintStep(0, 1, 1)) << "advanced when the block arrived";
+    EXPECT_EQ(play->guideStep, HintStep(0, 1, 1)) << "advanced when the block arrived";
     EXPECT_EQ(undoCount(), 1) << "a guided move is recorded, so undo can take it back";
     EXPECT_EQ(moves, 1);
 }

@@ -28,11 +28,11 @@ TEST_F(M3GameGuideTest, LeadsThroughASolutionOneTileAtATime) {
         }
     }
     play->gameGuide.StartGuide(play->board->sliders, seq);
-    play->guilding = true;
+    play->guiding = true;
     ASSERT_NE(play->gameGuide.hand(), nullptr);
 
     for (size_t step = 0; step < taps.size(); ++step) {
-        ASSERT_EQ(play->guileIndex, seq[step]) << "step " << step;
+        ASSERT_EQ(play->guideStep, seq[step]) << "step " << step;
         // The hand points at the tile's cell.
         const eng::Vec2 cell = play->board->gridPos(taps[step].y, taps[step].x);
         const eng::Vec3 hand = play->gameGuide.hand()->position();
@@ -52,19 +52,19 @@ TEST_F(M3GameGuideTest, LeadsThroughASolutionOneTileAtATime) {
         Settle();
     }
     EXPECT_TRUE(play->board->CheckVictory());
-    EXPECT_EQ(play->guileIndex, -1);
+    EXPECT_EQ(play->guideStep, -1);
     EXPECT_FALSE(play->gameGuide.running());
     EXPECT_EQ(play->gameGuide.hand(), nullptr);
-    EXPECT_FALSE(play->guilding);
+    EXPECT_FALSE(play->guiding);
     EXPECT_EQ(activated, std::vector<int>{Model3Play::kPanelGame});
 }
 
 TEST_F(M3GameGuideTest, SwitchingTheControllerOffEndsTheGuide) {
     play->StartPlay();
     play->gameGuide.StartGuide(play->board->sliders, {1, 2, 3});
-    play->guilding = true;
+    play->guiding = true;
     play->OnDisable();
-    EXPECT_FALSE(play->guilding);
+    EXPECT_FALSE(play->guiding);
     EXPECT_EQ(play->gameGuide.hand(), nullptr);
     EXPECT_TRUE(play->gameGuide.moveSeq.empty());
     EXPECT_EQ(play->gameGuide.stepCount, 0);

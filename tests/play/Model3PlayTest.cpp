@@ -326,7 +326,7 @@ TEST_F(Model3DailyTest, AWinStoresTheTimeUsedOnlyWhenItBeatsTheDailyBest) {
         play->StartPlay();
         ASSERT_EQ(play->edNPuzzleTime, 180.f);
         play->timeSpend = r.left;
-        play->GameOver();
+        play->OnStageWon();
         EXPECT_EQ(PlayerPre::GetEDBestTime(2, 0), r.storedBest) << r.label;
         EXPECT_EQ(gm().model3CompleteTime, r.left) << r.label;
         EXPECT_TRUE(gm().edM3V) << r.label;

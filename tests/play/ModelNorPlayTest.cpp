@@ -58,8 +58,8 @@ TEST_F(ModelNorPlayTest, UnblockFastReleaseMovesTwoCellsAndUndoWaitsForTheSettli
     EXPECT_EQ(at(2), Cell(4, 0));
     EXPECT_EQ(moves, 0);
     EXPECT_EQ(undoCount(), 0);
-    EXPECT_EQ(board().boardVerf(4, 0), true);
-    EXPECT_EQ(board().boardVerf(4, 2), false);
+    EXPECT_EQ(board().occupied(4, 0), true);
+    EXPECT_EQ(board().occupied(4, 2), false);
 }
 
 TEST_F(ModelNorPlayTest, UnblockPickAndReleaseWithoutMovingCountsNothing) {
@@ -152,7 +152,7 @@ TEST_F(ModelNorPlayTest, WinChoosesThePanel) {
         panels.clear();
         game.rewardCount = 7;
         Start(1, UnblockStage(), 2, row.stage, row.daily);
-        play->GameOver();
+        play->OnStageWon();
         EXPECT_EQ(panels, std::vector<int>{row.panel});
         EXPECT_EQ(game.rewardCount, row.rewardCount);
         EXPECT_EQ(Prefs::Store().GetInt("EveryDay1", -1), row.daily ? 0 : 1);

@@ -21,8 +21,8 @@ protected:
     int FollowGuide() {
         play->StartGuide();
         frames::Step();
-        for (int guard = 0; play->guileIndex.x != -1 && guard < 400; ++guard) {
-            const HintStep s = play->guileIndex;
+        for (int guard = 0; play->guideStep.x != -1 && guard < 400; ++guard) {
+            const HintStep s = play->guideStep;
             const float g = board().gridSize;
             const eng::Vec2 on = Screen(board().CellCorner(at(s.x)) + eng::Vec2(g / 2, -g / 2));
             Drag(on, Shift(on, {0.01f, 0.01f}), 1);

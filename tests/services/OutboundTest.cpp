@@ -144,7 +144,7 @@ TEST_F(OutboundTest, DeviceLanguageIsChineseForEveryChineseLocale) {
         SCOPED_TRACE(row.locale);
         platform->locale = row.locale;
         StartServices();
-        EXPECT_EQ(Common::isChineseLanguge(), row.chinese);
+        EXPECT_EQ(Common::DeviceIsChinese(), row.chinese);
         EXPECT_EQ(Common::ChineseTexts(), row.chinese);  // nothing configured: the device decides
     }
 }

@@ -89,7 +89,7 @@ TEST_F(GameFacadeTest, FirstLaunchWritesExactlyItsKeysAndASecondLaunchWritesNone
         "SystemLanguage", "DilyChallenge+2", "DilyChallenge+3", "DilyChallenge+4", "DilyChallenge+5"};
     EXPECT_EQ(log->written, expected);
     EXPECT_EQ(log->GetFloat("DilyChallenge+3"), 240.f);
-    EXPECT_EQ(facade.isChineseLanguge, 1);
+    EXPECT_EQ(facade.language(), Language::Chinese);
     EXPECT_EQ(facade.targetFrameRate, 60);
     EXPECT_FALSE(facade.multiTouchEnabled);
     EXPECT_EQ(panels.pushed, std::vector<std::string>{"GameStart"});
@@ -103,7 +103,7 @@ TEST_F(GameFacadeTest, FirstLaunchWritesExactlyItsKeysAndASecondLaunchWritesNone
     second.Awake(false);  // a device now in English does not change the stored language
     second.Start();
     EXPECT_TRUE(log->written.empty());
-    EXPECT_EQ(second.isChineseLanguge, 1);
+    EXPECT_EQ(second.language(), Language::Chinese);
     second.DestroyManager();
 }
 

@@ -15,7 +15,7 @@ TEST_F(GamePanelTest, FirstStageIsGuidedForFreeAndTheHintButtonThenOnlySounds) {
     Select(1, UnblockStage(), 1, 1);
     Game& g = Open();
     EXPECT_TRUE(gm().inGuide) << "the walk-through starts a frame after entering";
-    EXPECT_EQ(g.mnPlay->guileIndex.x, 1) << "the blocking piece moves first";
+    EXPECT_EQ(g.mnPlay->guideStep.x, 1) << "the blocking piece moves first";
     EXPECT_EQ(store().GetInt(PlayerPre::tipCount), 10);
     EXPECT_EQ(store().GetInt(PlayerPre::GuideKey(1)), 1);
 
@@ -29,7 +29,7 @@ TEST_F(GamePanelTest, FollowingTheGuideWinsWithTheMovesCountedAndShowsTheResult)
     Game& g = Open();
     Tap(CellCentre(g, {1, 3}));  // any release puts the guided block on its cell
     EXPECT_EQ(g.mnUI->moveText->text, "1");
-    EXPECT_EQ(g.mnPlay->guileIndex.x, 0) << "then the escape block";
+    EXPECT_EQ(g.mnPlay->guideStep.x, 0) << "then the escape block";
     Tap(CellCentre(g, {2, 0}));
     frames::Run(3);
     EXPECT_EQ(Top(), UIPanelType::GameOver);

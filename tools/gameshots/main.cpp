@@ -65,7 +65,7 @@ void Select(int mode, int stage) {
     gm.set_levelDatas(std::move(list));
 }
 
-void Language(bool chinese) {
+void UseLanguage(bool chinese) {
     RootCalls::Get().SetSysLanguage(chinese ? 1 : 0);
     if (chinese)
         SysLanManager::Instance().SetCH();
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (bool chinese : {false, true}) {
         const std::string lang = chinese ? "zh" : "en";
-        Language(chinese);
+        UseLanguage(chinese);
         // Stage 1 of tier 1 is the guided tutorial; the arrow is caught mid-run.
         Select(1, 1);
         ui.PushPanel(UIPanelType::Game);

@@ -1,17 +1,17 @@
-#include "core/UnRedoDirSliderDate.h"
+#include "core/SliderUndoRecord.h"
 
 #include <nlohmann/json.hpp>
 
 #include "core/DirSlider.h"
 
-UnRedoDirSliderDate::UnRedoDirSliderDate(const DirSlider& slider)
+SliderUndoRecord::SliderUndoRecord(const DirSlider& slider)
     : index(slider.index()), leftUp(slider.leftUp.empty() ? slider.LeftUp() : slider.leftUp[0]) {}
 
-void to_json(nlohmann::json& j, const UnRedoDirSliderDate& r) {
+void to_json(nlohmann::json& j, const SliderUndoRecord& r) {
     j = nlohmann::json{{"index", r.index}, {"leftUp", r.leftUp}};
 }
 
-void from_json(const nlohmann::json& j, UnRedoDirSliderDate& r) {
+void from_json(const nlohmann::json& j, SliderUndoRecord& r) {
     r.index = j.at("index").get<int32_t>();
     r.leftUp = j.at("leftUp").get<Cell>();
 }
