@@ -162,7 +162,10 @@ void ModelNorPlay::HandleTouchDown(eng::Vec2 touch) {
     startMousePos = p;
     startMouseTime = Now();
     curSlider = block;
-    refusedThisTouch_ = false;
+    // A touch that lands while a block still settles is fought by the settling
+    // animation; when it fails, the board did not refuse it: no shake then.
+    const M1Board* settling = m1();
+    refusedThisTouch_ = settling && settling->sliderMoving;
     if (M1Board* b = m1()) {
         undoTempData = CreateUndoRedoDate(*block);
         b->ClickSlider(*block);

@@ -151,7 +151,8 @@ private:
     std::unique_ptr<M2GameGuide> m2Guide_;
     eng::Handle guideRoutine_, lateVibration_;
     bool won_ = false;
-    bool refusedThisTouch_ = false;  // one shake per touch, however long the drag pushes
+    bool refusedThisTouch_ = false;  // one shake per touch, however long the drag pushes (and none
+                                     // for a touch that began while a block settled)
     int moves_ = 0;
     std::optional<SlidingSave> offered_;
     std::optional<Level> resumeFrom_;  // the board StartPlay builds, while resuming

@@ -205,7 +205,9 @@ TEST_F(ModelNorPlayTest, ARefusedMoveShakesTheBlockOnceWithASoftKnock) {
     EXPECT_EQ(moves, 0);
 
     Tap(car);
+    Drag(car, Shift(car, {0, -1.2f * g}));  // at once, while the tapped car still settles
     frames::Run(0.3f);
+    EXPECT_EQ(Count(feedback.sounds, "refused"), 1) << "a touch fought by a settling block is no refusal";
     Drag(car, Shift(car, {0, -1.2f * g}));  // down one cell: a real move
     frames::Run(0.3f);
     EXPECT_EQ(Count(feedback.sounds, "refused"), 1) << "neither a tap nor a move knocks";
