@@ -1,10 +1,6 @@
 #pragma once
-// The command line of the game.
-//
-//   blockaway [--data-dir DIR] [--headless] [--script FILE] [--screenshot-dir DIR]
-//             [--assets DIR] [--lang zh|en] [--date YYYY-MM-DD] [--seed N]
-//             [--ads none|scripted|scripted-skip] [--software]
-//             [--autoplay MODE TIER FIRST LAST]
+// The command line of the game; Usage() lists every flag (the player's ones
+// first, then those for tests and development), and so does docs/man/blockaway.6.
 
 #include <cstdint>
 #include <optional>
@@ -28,7 +24,8 @@ struct Options {
     std::string ads = "none";               // the advertising network (see docs/SERVICES.md)
     bool software = false;                  // windowed: force SDL's software renderer
     std::optional<AutoplayRange> autoplay;  // headless: play these stages and exit
-    bool help = false;
+    bool help = false;     // print the usage and exit
+    bool version = false;  // print the version and exit
 };
 
 struct ParsedOptions {

@@ -16,6 +16,7 @@
 #include "app/ScriptRunner.h"
 #include "app/WindowGame.h"
 #include "engine/base/Color.h"
+#include "engine/base/CommandLine.h"
 #include "engine/base/Input.h"
 #include "engine/base/Log.h"
 #include "engine/base/StartupTimeline.h"
@@ -100,14 +101,11 @@ int RunWindow(const Options& o) {
 int main(int argc, char** argv) {
     eng::StartupTimeline::Mark("main");
     const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.error.empty()) {
-        std::cerr << "blockaway: " << parsed.error << "\n" << Usage();
-        return 2;
-    }
+    if (!parsed.error.empty()) return eng::cli::UsageError("blockaway", parsed.error);
     const Options& o = parsed.options;
-    if (o.help) {
-        std::cout << Usage();
-        return 0;
+    if (o.help || o.version) {
+        std::cout << (o.help ? Usage() : eng::cli::VersionLine("blockaway") + "\n");
+        return eng::cli::kExitOk;
     }
     std::signal(SIGTERM, OnSignal);
     if (o.headless) std::signal(SIGINT, OnSignal);  // the window gets SIGINT through SDL as a quit

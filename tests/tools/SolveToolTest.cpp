@@ -147,13 +147,13 @@ TEST(SolveTool, BadInputIsRefusedWithAReason) {
     };
     const Case cases[] = {
         {"no mode", one, "--mode must be 1 or 2"},
-        {"mode 3", "--mode 3 " + one, "--mode must be 1 or 2"},
-        {"unknown flag", "--mode 1 --fast " + one, "unknown flag --fast"},
+        {"mode 3", "--mode 3 " + one, "--mode takes a whole number from 1 to 2, not 3"},
+        {"unknown flag", "--mode 1 --fast " + one, "unknown option --fast"},
         {"no input", "--mode 1", "give either FILE or --map"},
         {"missing file", "--mode 1 /nonexistent/levels.json", "cannot read"},
         {"not a level file", "--mode 1 " + notJson, "is not a level file"},
         {"stage beyond the file", "--mode 1 " + one + " --stage 9", "no stage 9"},
-        {"stage not a number", "--mode 1 " + one + " --stage two", "--stage needs a number"},
+        {"stage not a number", "--mode 1 " + one + " --stage two", "--stage takes a whole number from 0 to 2147483647, not two"},
         {"state solver in mode 2", "--mode 2 --solver state " + one, "mode 1 only"},
         {"short map", "--mode 1 --map 'AA-A-A-'", "bad map"},
         {"map letter without cells", "--mode 2 --map '|AA||AA|||||||||||||-B'", "bad map"},

@@ -1,6 +1,7 @@
 // blockaway-levels: writes the level packs of UNBLOCK and ESCAPE.
 //
 //   blockaway-levels [--seed N] [--threads N] [--assets DIR] [--mode 1|2]
+//   blockaway-levels --help | --version
 //
 // Reads DIR/BlockTemplates.json and writes DIR/LevelData/1-1.json .. 1-8.json
 // and 2-1.json .. 2-8.json (default DIR: assets). The same seed gives the same
@@ -10,34 +11,74 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "engine/base/CommandLine.h"
 #include "tools/levels/PackBuilder.h"
+
+namespace {
+
+constexpr const char* kProgram = "blockaway-levels";
+constexpr int kMaxThreads = 256;
+
+const char* kUsage =
+    "usage: blockaway-levels [--seed N] [--threads N] [--assets DIR] [--mode 1|2]\n"
+    "Generates the stage packs of UNBLOCK and ESCAPE: reads DIR/BlockTemplates.json and\n"
+    "writes DIR/LevelData/<mode>-<tier>.json for tiers 1 to 8. The same seed gives the\n"
+    "same files byte for byte, whatever the thread count.\n"
+    "\n"
+    "Options:\n"
+    "  --seed N      the generator's seed, 0 to 18446744073709551615 (default: 20261222)\n"
+    "  --threads N   worker threads, 1 to 256; 0 means one per core (default: 2)\n"
+    "  --assets DIR  the game data folder to read and write (default: assets)\n"
+    "  --mode 1|2    generate one mode only: 1 UNBLOCK, 2 ESCAPE (default: both)\n"
+    "  --help        print this help and exit\n"
+    "  --version     print the version and exit\n"
+    "\n"
+    "Exit status: 0 written, 1 generation failed, 2 the command line was not understood.\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
     levels::PackOptions options;
     for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "blockaway-levels: %s needs a value\n", arg.c_str());
-                std::exit(2);
-            }
-            return argv[++i];
+        const std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        // The value of a number flag, or a usage error naming the flag's range.
+        auto number = [&](auto lo, auto hi) -> std::optional<decltype(lo)> {
+            return eng::cli::ParseNumber<decltype(lo)>(value, lo, hi);
         };
-        if (arg == "--seed")
-            options.seed = std::stoull(value());
-        else if (arg == "--threads")
-            options.threads = std::stoi(value());
-        else if (arg == "--assets")
-            options.assets = value();
-        else if (arg == "--mode")
-            options.modes = {std::stoi(value())};
-        else {
-            std::fprintf(stderr,
-                         "usage: blockaway-levels [--seed N] [--threads N] [--assets DIR] [--mode 1|2]\n");
-            return 2;
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return eng::cli::kExitOk;
+        }
+        if (arg == "--version") {
+            std::printf("%s\n", eng::cli::VersionLine(kProgram).c_str());
+            return eng::cli::kExitOk;
+        }
+        if (arg != "--seed" && arg != "--threads" && arg != "--assets" && arg != "--mode")
+            return eng::cli::UsageError(kProgram, eng::cli::UnknownOption(arg));
+        if (value == nullptr) return eng::cli::UsageError(kProgram, arg + " needs a value");
+        ++i;
+        if (arg == "--seed") {
+            constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
+            const auto seed = number(uint64_t{0}, kMax);
+            if (!seed) return eng::cli::UsageError(kProgram, eng::cli::NumberWanted(arg, 0, kMax, value));
+            options.seed = *seed;
+        } else if (arg == "--threads") {
+            const auto threads = number(0, kMaxThreads);
+            if (!threads)
+                return eng::cli::UsageError(kProgram, eng::cli::NumberWanted(arg, 0, kMaxThreads, value));
+            options.threads = *threads;
+        } else if (arg == "--mode") {
+            const auto mode = number(1, 2);
+            if (!mode) return eng::cli::UsageError(kProgram, eng::cli::NumberWanted(arg, 1, 2, value));
+            options.modes = {*mode};
+        } else {
+            options.assets = value;
         }
     }
     if (options.threads <= 0)

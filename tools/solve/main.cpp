@@ -2,6 +2,7 @@
 //
 //   blockaway-solve --mode 1|2 FILE [--stage N] [--solver hint|state] [--assets DIR]
 //   blockaway-solve --mode 1|2 --map STRING [--solver hint|state]
+//   blockaway-solve --help | --version
 //
 // FILE is a level file ({"Items": [...]}) or a single Level object. Each stage
 // is built through the mode's real board and solved with its Solver(); one
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -24,28 +26,48 @@
 #include "core/BlockTemplates.h"
 #include "core/StageValidator.h"
 #include "engine/base/Assets.h"
+#include "engine/base/CommandLine.h"
 #include "tools/solve/StageSolve.h"
 
 namespace {
 
 constexpr int kSolved = 0, kBadInput = 2, kUnsolved = 3;
 
+constexpr const char* kProgram = "blockaway-solve";
+
+const char* kUsage =
+    "usage: blockaway-solve --mode 1|2 FILE [--stage N] [--solver hint|state] [--assets DIR]\n"
+    "       blockaway-solve --mode 1|2 --map STRING [--solver hint|state]\n"
+    "Solves stages of Blockaway with the game's own solvers, through the mode's real\n"
+    "board, and prints one JSON line per stage:\n"
+    "  {\"mode\":M,\"stage\":N,\"solved\":true,\"moves\":K,\"steps\":[[x,y,z],...],\"ms\":T}\n"
+    "\n"
+    "Options:\n"
+    "  --mode 1|2            the mode: 1 UNBLOCK, 2 ESCAPE\n"
+    "  FILE                  a level file ({\"Items\": [...]}) or a single level object\n"
+    "  --stage N             solve only stage N of FILE (default: every stage)\n"
+    "  --map STRING          solve one board given as a map string instead of a FILE\n"
+    "  --solver hint|state   the in-game hint solver (default) or, for mode 1, the\n"
+    "                        state-space solver (its move count only)\n"
+    "  --help                print this help and exit\n"
+    "  --version             print the version and exit\n"
+    "\n"
+    "Development:\n"
+    "  --assets DIR          the game data folder holding BlockTemplates.json\n"
+    "                        (default: found beside the program)\n"
+    "\n"
+    "Exit status: 0 every stage solved, 3 some stage has no solution, 2 bad input\n"
+    "(a bad command line, an unreadable file, a stage that breaks the stage rules).\n";
+
+// A command line that was not understood.
 int Usage(const std::string& why) {
-    std::fprintf(stderr, "blockaway-solve: %s\n", why.c_str());
-    std::fprintf(stderr,
-                 "usage: blockaway-solve --mode 1|2 FILE [--stage N] [--solver hint|state] [--assets DIR]\n"
-                 "       blockaway-solve --mode 1|2 --map STRING [--solver hint|state]\n");
-    return kBadInput;
+    return eng::cli::UsageError(kProgram, why);
 }
 
-std::optional<int> ParseInt(const std::string& text) {
-    try {
-        size_t used = 0;
-        const int v = std::stoi(text, &used);
-        if (used == text.size()) return v;
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
+// Input that was understood but cannot be solved as given (a file, a map).
+int BadInput(const std::string& why) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, why.c_str());
+    return kBadInput;
 }
 
 void Print(int mode, const nlohmann::ordered_json& where, const SolveOutcome& out, SolverKind kind) {
@@ -93,10 +115,18 @@ int main(int argc, char** argv) {
             if (i + 1 >= argc) return std::nullopt;
             return std::string(argv[++i]);
         };
-        if (arg == "--mode" || arg == "--stage") {
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return kSolved;
+        } else if (arg == "--version") {
+            std::printf("%s\n", eng::cli::VersionLine(kProgram).c_str());
+            return kSolved;
+        } else if (arg == "--mode" || arg == "--stage") {
             std::optional<std::string> v = value();
-            std::optional<int> n = v ? ParseInt(*v) : std::nullopt;
-            if (!n) return Usage(arg + " needs a number");
+            if (!v) return Usage(arg + " needs a value");
+            const int lo = arg == "--mode" ? 1 : 0, hi = arg == "--mode" ? 2 : std::numeric_limits<int>::max();
+            const std::optional<int> n = eng::cli::ParseNumber<int>(*v, lo, hi);
+            if (!n) return Usage(eng::cli::NumberWanted(arg, lo, hi, *v));
             (arg == "--mode" ? mode : stage) = *n;
         } else if (arg == "--map") {
             std::optional<std::string> v = value();
@@ -112,7 +142,7 @@ int main(int argc, char** argv) {
             if (!v) return Usage("--assets needs a folder");
             assets = *v;
         } else if (!arg.empty() && arg[0] == '-') {
-            return Usage("unknown flag " + arg);
+            return Usage(eng::cli::UnknownOption(arg));
         } else if (file.empty()) {
             file = arg;
         } else {
@@ -125,19 +155,19 @@ int main(int argc, char** argv) {
 
     if (haveMap) {
         const SolveOutcome out = SolveMap(map, mode, kind);
-        if (!out.error.empty()) return Usage("bad map: " + out.error);
+        if (!out.error.empty()) return BadInput("bad map: " + out.error);
         Print(mode, map, out, kind);
         return out.solved ? kSolved : kUnsolved;
     }
 
     if (!assets.empty()) eng::Assets::SetRoot(assets);
     const std::optional<BlockTemplateSet> templates = LoadBlockTemplates(mode);
-    if (!templates) return Usage("cannot read the block templates under " + eng::Assets::Root().string());
+    if (!templates) return BadInput("cannot read the block templates under " + eng::Assets::Root().string());
     std::string why;
     const std::optional<std::string> text = LevelFileText(file, why);
-    if (!text) return Usage(why);
+    if (!text) return BadInput(why);
     const std::optional<StageList> stages = LoadStages(*text, mode, *templates, file);
-    if (!stages) return Usage(file + " is not a level file");
+    if (!stages) return BadInput(file + " is not a level file");
     if (stage != 0 && (stage < 1 || stage > int(stages->size())))
         return Usage("no stage " + std::to_string(stage) + " in " + file + " (" +
                      std::to_string(stages->size()) + " stages)");
