@@ -6,6 +6,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "app/AppIcon.h"
 #include "app/Autoplay.h"
 #include "app/DesktopPlatform.h"
 #include "app/FrameCapture.h"
@@ -87,6 +88,7 @@ int RunWindow(const Options& o) {
         std::cerr << "blockaway: no window can be opened here; try --headless\n";
         return 1;
     }
+    if (auto icon = DrawAppIcon(64)) game->window().SetIcon(*icon);
     for (;;) {
         const WindowGame::Outcome step = game->Step();
         if (step == WindowGame::Outcome::Done) break;

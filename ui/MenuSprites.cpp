@@ -331,6 +331,15 @@ void Register() {
         LetterTiles(c, "BLOCK", top, tile, t, 0);
         LetterTiles(c, "AWAY", bottom, tile, t, 2);
     });
+    // The wordmark's first letter tile on its own, filling a square: the
+    // window icon and the icons installed with the game.
+    Register(appIcon, {256, 256}, [](Canvas& c, Rect box, Color t) {
+        float tile = std::min(box.w, box.h) * 0.82f;
+        // The tile sits 0.04 tiles low and its shadow 0.08 below that: lift the
+        // row so tile and shadow are centred in the box.
+        Rect row{box.x, box.Center().y + tile * 0.08f - tile / 2, box.w, tile};
+        LetterTiles(c, "B", row, tile, t, 0);
+    });
     Register(logoC, {600, 280}, [](Canvas& c, Rect box, Color t) {
         float tile = std::min(box.w / 4.6f, box.h / 1.75f);
         Rect top{box.x, box.Top() - tile * 1.1f, box.w, tile * 1.1f};

@@ -10,6 +10,7 @@
 //   Sprites/english/language, Sprites/chinese/language     language button
 //   Sprites/english/moregames, Sprites/chinese/moregames   cross-promotion button
 //   Sprites/logo/logo_E, Sprites/logo/logo_C               the title wordmarks
+//   Sprites/logo/appIcon                                    the game's icon (the wordmark's "B")
 //
 // Round icons draw their own face (a soft white disc with a shadow), so a
 // button that swaps its sprite swaps its whole look.
@@ -22,6 +23,7 @@ inline constexpr const char* soundOn = "Sprites/icon/soundOn";
 inline constexpr const char* soundOff = "Sprites/icon/soundOff";
 inline constexpr const char* logoE = "Sprites/logo/logo_E";
 inline constexpr const char* logoC = "Sprites/logo/logo_C";
+inline constexpr const char* appIcon = "Sprites/logo/appIcon";
 
 // The Chinese title of the game drawn by logo_C.
 inline constexpr const char* chineseTitle = "滑块解谜";

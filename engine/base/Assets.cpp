@@ -25,10 +25,8 @@ fs::path FindRoot() {
     }
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        fs::path beside = (exe.parent_path() / "../../../assets").lexically_normal();
-        if (IsDir(beside)) return beside;
-    }
+    if (!ec)
+        if (auto beside = RootBeside(exe)) return *beside;
     if (IsDir("assets")) return fs::absolute("assets", ec);
     LogWarning("Assets: no assets folder found; using ./assets");
     return "assets";
@@ -48,6 +46,15 @@ std::optional<fs::path>& RootSlot() {
 }
 
 }  // namespace
+
+std::optional<fs::path> RootBeside(const fs::path& program) {
+    const fs::path bin = program.parent_path();
+    for (const char* rel : {"../share/blockaway", "../../../assets"}) {
+        fs::path root = (bin / rel).lexically_normal();
+        if (IsDir(root)) return root;
+    }
+    return std::nullopt;
+}
 
 void SetRoot(fs::path root) {
     if (root.empty())

@@ -1,8 +1,8 @@
 #pragma once
 // Read-only game data (level files, panel layouts, block templates) under one
 // root folder. The root is found on first use: $BLOCKAWAY_ASSETS when set,
-// else <exe dir>/../../../assets (the repository's assets beside a build
-// tree), else ./assets. SetRoot overrides it.
+// else the root beside the running program (RootBeside), else ./assets.
+// SetRoot (the --assets flag) overrides it.
 //
 // Paths are relative to the root, with '/' between folders. Absolute paths
 // and paths that climb out of the root ("../x", "a/../../x") are refused with
@@ -14,6 +14,12 @@
 #include <string_view>
 
 namespace eng::Assets {
+
+// The assets root that belongs to the program at this path: the installed
+// tree's <prefix>/share/blockaway beside <prefix>/bin, else the repository's
+// assets beside a build tree (<repo>/build/<preset>/bin). nullopt when neither
+// is a folder.
+std::optional<std::filesystem::path> RootBeside(const std::filesystem::path& program);
 
 // An empty path forgets the root: it is found again on next use.
 void SetRoot(std::filesystem::path root);

@@ -222,4 +222,16 @@ void Window::Present() {
     lastPresent_ = SDL_GetPerformanceCounter();
 }
 
+void Window::SetIcon(const Image& icon) {
+    if (icon.width <= 0 || icon.height <= 0) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(icon.rgba.data()), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        LogWarning(std::string("window: cannot make the icon surface: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, surface);  // SDL copies the pixels
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace eng::sdl

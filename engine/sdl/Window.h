@@ -71,6 +71,9 @@ public:
     // Sends the frame to the screen and, without vsync, waits out the rest of 1/60 s.
     void Present();
 
+    // The picture the desktop shows for the window (title bar, task switcher).
+    void SetIcon(const Image& icon);
+
     SdlCanvas& canvas() { return *canvas_; }
     const CanvasFrame& frame() const { return frame_; }
     bool software() const { return software_; }

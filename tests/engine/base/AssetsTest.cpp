@@ -76,3 +76,19 @@ TEST_F(AssetsTest, RootComesFromTheEnvironmentThenBesideTheBuild) {
               fs::weakly_canonical(fs::path(BLOCKAWAY_SOURCE_DIR) / "assets"));
     if (saved) ::setenv("BLOCKAWAY_ASSETS", keep.c_str(), 1);
 }
+
+// An installed program finds <prefix>/share/blockaway; a build tree's finds
+// the repository's assets; a program with neither beside it finds nothing.
+TEST_F(AssetsTest, RootBesideAnInstalledProgramOrABuildTree) {
+    const fs::path prefix = dir / "prefix";
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(prefix / "share/blockaway");
+    EXPECT_EQ(eng::Assets::RootBeside(prefix / "bin/blockaway"), prefix / "share/blockaway");
+
+    const fs::path repo = dir / "repo";
+    fs::create_directories(repo / "build/release/bin");
+    fs::create_directories(repo / "assets");
+    EXPECT_EQ(eng::Assets::RootBeside(repo / "build/release/bin/blockaway"), repo / "assets");
+
+    EXPECT_EQ(eng::Assets::RootBeside(dir / "elsewhere/bin/blockaway"), std::nullopt);
+}
