@@ -1,10 +1,24 @@
-# Entry points. Each installs missing Debian packages first (scripts/install-deps).
-.PHONY: deps build debug play test fuzz bench format clean
+# Entry points. Each installs missing Debian packages first (scripts/install-deps):
+# `make play` only what building and running the game needs, the others the rest too.
+.PHONY: deps game-deps game play build debug test fuzz bench deb format clean
 
 FUZZ_SECONDS ?= 30
+ARGS ?=
 
 deps:
 	@scripts/install-deps
+
+game-deps:
+	@scripts/install-deps game
+
+# The game alone (no tests, benchmarks or tools), in build/game.
+game: game-deps
+	cmake --preset game >/dev/null
+	cmake --build --preset game
+
+# Starts the game; flags go in ARGS, e.g. make play ARGS="--lang zh".
+play: game
+	build/game/bin/blockaway $(ARGS)
 
 build: deps
 	cmake --preset release >/dev/null
@@ -13,9 +27,6 @@ build: deps
 debug: deps
 	cmake --preset debug >/dev/null
 	cmake --build --preset debug
-
-play: build
-	build/release/bin/blockaway
 
 test: build debug
 	ctest --preset release
@@ -30,6 +41,10 @@ fuzz: deps
 
 bench: build
 	scripts/run-benchmarks build/release/bin
+
+# The Debian package, in build/release/package/.
+deb: build
+	cpack --config build/release/CPackConfig.cmake -B build/release/package
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
