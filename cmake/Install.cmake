@@ -34,13 +34,10 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Blockaway makers")
 set(CPACK_PACKAGE_CONTACT "Blockaway makers <feedback@blockaway.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sliding-block puzzle game: UNBLOCK, ESCAPE and ZUVEDA")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "sliding-block puzzle game: UNBLOCK, ESCAPE and ZUVEDA\n"
-    " Three sliding puzzles in a phone-shaped window: slide the blocks of a 6 x 6\n"
-    " board until the red block can leave (UNBLOCK), free the big block from a\n"
-    " 5 x 4 box (ESCAPE), or put numbered tiles in order against the clock\n"
-    " (ZUVEDA). Stages in eight tiers per mode, a daily challenge and hints, in\n"
-    " English and Chinese.")
+set(CPACK_PACKAGE_DESCRIPTION "Three sliding puzzles in a phone-shaped window: slide the blocks of a \
+6 x 6 board until the red block can leave (UNBLOCK), free the big block from a 5 x 4 box (ESCAPE), \
+or put numbered tiles in order against the clock (ZUVEDA). Stages in eight tiers per mode, a daily \
+challenge and hints, in English and Chinese.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://blockaway.example/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
