@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/CanvasFrame.h"
+
 namespace {
 
 // The icon fills its square on a clear background: see-through corners (the
@@ -19,6 +21,15 @@ TEST(AppIconTest, AnOpaqueTileOnAClearSquare) {
         EXPECT_EQ(face.a, 255) << size;
         EXPECT_GT(std::abs(int(face.r) - int(face.b)), 60) << size;
     }
+}
+
+// Drawing the icon once the window runs leaves the window's canvas frame as it was.
+TEST(AppIconTest, KeepsTheMainCanvasFrame) {
+    const eng::CanvasFrame before = eng::CanvasFrame::Fit({450, 800});
+    eng::CanvasFrame::SetMain(before);
+    ASSERT_TRUE(DrawAppIcon(32));
+    EXPECT_EQ(eng::CanvasFrame::Main().device.x, before.device.x);
+    EXPECT_EQ(eng::CanvasFrame::Main().scale, before.scale);
 }
 
 }  // namespace
