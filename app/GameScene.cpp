@@ -41,7 +41,8 @@ GameScene::GameScene(const Options& o, std::shared_ptr<Platform> platform,
         Prefs::SetStore(std::move(journal));
     } else {
         eng::LogError("no data folder: progress of this run is kept in memory only");
-        auto journal = std::make_unique<WriteJournal>(std::make_unique<eng::MemoryPreferences>());
+        auto journal =
+            std::make_unique<WriteJournal>(std::make_unique<eng::MemoryPreferences>(eng::SaveProblem::NoFolder));
         journal_ = journal.get();
         Prefs::SetStore(std::move(journal));
     }
@@ -112,6 +113,12 @@ void GameScene::Update(float dt) {
     eng::Input::Main().BeginFrame();
     eng::Frame::Step(dt);
     facade_->UpdateManager();
+    // Writes that met another program's lock or a full disk are tried again
+    // about once a second, without waiting for the lock.
+    if (++framesSinceRetry_ >= 60) {
+        framesSinceRetry_ = 0;
+        if (Prefs::Store().UnsavedWrites() > 0) Prefs::Store().RetryUnsaved();
+    }
     if (silent_ != nullptr) {
         silent_->Advance(dt);
         silent_->ClearCalls();  // nobody reads them here; a long run must not pile them up
@@ -136,7 +143,12 @@ void GameScene::Quit() {
     quit_ = true;
     facade_->DestroyManager();
     Prefs::Store().Flush();
-    eng::LogInfo("progress saved; goodbye");
+    if (const size_t unsaved = Prefs::Store().UnsavedWrites(); unsaved > 0) {
+        unsavedAtQuit_ = unsaved;
+        eng::LogError(std::to_string(unsaved) + " changes to the progress could not be saved; goodbye");
+    } else {
+        eng::LogInfo("progress saved; goodbye");
+    }
 }
 
 void GameScene::Key(std::string_view key, bool down, bool repeat) {

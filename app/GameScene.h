@@ -44,6 +44,9 @@ public:
     void WillEnterBackground();  // progress flushed, then the services' background rule
     void DidEnterForeground();
     void Quit();  // progress flushed, managers ended
+    // Writes that were still not on disk when the game quit (the store was
+    // held, full or read-only); 0 before Quit and when all was saved.
+    size_t unsavedAtQuit() const { return unsavedAtQuit_; }
 
     eng::Node& panelCanvas() { return *panels_; }  // "UIPanels"
     eng::Node& sceneRoot() { return *root_; }       // "Scene": the panels and the overlays above them
@@ -65,4 +68,6 @@ private:
     std::unique_ptr<LogOverlay> log_;
     std::unique_ptr<eng::UiRouter> router_;
     bool quit_ = false;
+    int framesSinceRetry_ = 0;
+    size_t unsavedAtQuit_ = 0;
 };

@@ -25,6 +25,9 @@ public:
     }
     bool HasKey(const std::string& key) const override { return store_->HasKey(key); }
     void Flush() override { store_->Flush(); }
+    eng::SaveProblem Problem() const override { return store_->Problem(); }
+    size_t UnsavedWrites() const override { return store_->UnsavedWrites(); }
+    void RetryUnsaved() override { store_->RetryUnsaved(); }
     void BeginBatch() override { store_->BeginBatch(); }
     void EndBatch(bool commit) override { store_->EndBatch(commit); }
 

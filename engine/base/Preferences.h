@@ -4,12 +4,24 @@
 // not visible to reads of another kind. Every write is durable when it returns,
 // except inside a Batch, whose writes become durable together when it ends.
 
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
 namespace eng {
+
+// Why the store cannot keep what is written to it. Writes still work for the
+// run (what the player did stays visible) but live in memory only.
+enum class SaveProblem {
+    None,
+    NoFolder,  // the data folder or the store's path cannot be used (a file, a folder in its place)
+    ReadOnly,  // the folder, the file or the file system refuses writes
+    DiskFull,  // no space left (or the file may not grow)
+    Locked,    // another program holds the store
+    Failed,    // any other refusal
+};
 
 class Preferences {
 public:
@@ -27,7 +39,15 @@ public:
     virtual bool HasKey(const std::string& key) const = 0;
 
     // Makes pending writes durable (a no-op for stores that commit every write).
+    // May wait a little for a store another program holds; never called per frame.
     virtual void Flush() {}
+
+    // What keeps writes from reaching the disk now; None when they do.
+    virtual SaveProblem Problem() const { return SaveProblem::None; }
+    // Writes seen by reads but not yet on disk (kept while the store is held or full).
+    virtual size_t UnsavedWrites() const { return 0; }
+    // Tries once more to store the unsaved writes, without waiting for a lock.
+    virtual void RetryUnsaved() {}
 
     // Writes that belong together (a first launch's defaults): while a Batch
     // lives, the writes are seen by reads at once but stored all or nothing,
@@ -56,6 +76,9 @@ public:
 // A store that lives in memory only: for tests and for runs without a data folder.
 class MemoryPreferences : public Preferences {
 public:
+    // `problem`: why a store on disk could not be used, reported as is.
+    explicit MemoryPreferences(SaveProblem problem = SaveProblem::None) : problem_(problem) {}
+    SaveProblem Problem() const override { return problem_; }
     void SetInt(const std::string& key, int value) override;
     void SetFloat(const std::string& key, float value) override;
     void SetString(const std::string& key, const std::string& value) override;
@@ -66,6 +89,7 @@ public:
 
 private:
     void Erase(const std::string& key);
+    SaveProblem problem_;
     std::unordered_map<std::string, int> ints_;
     std::unordered_map<std::string, float> floats_;
     std::unordered_map<std::string, std::string> strings_;
