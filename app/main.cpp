@@ -22,6 +22,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/StartupTimeline.h"
 #include "engine/headless/HeadlessScreen.h"
+#include "engine/sdl/Window.h"
+#include "state/GameFacade.h"
+#include "state/Prefs.h"
+#include "state/SaveNotice.h"
 
 namespace {
 
@@ -30,6 +34,17 @@ std::atomic<bool> stopRequested{false};
 
 void OnSignal(int) {
     stopRequested = true;
+}
+
+// Progress the store could not take by the time the game quit: the player is
+// told on stderr (and in the window by a message box), in the game's language.
+void TellUnsaved(GameScene& scene, bool window) {
+    const size_t unsaved = scene.unsavedAtQuit();
+    if (unsaved == 0) return;
+    const bool chinese = scene.facade().language() == Language::Chinese;
+    const std::string text = SaveNotice::UnsavedAtQuit(unsaved, Prefs::Store().Problem(), chinese);
+    std::cerr << "blockaway: " << text << "\n";
+    if (window) eng::sdl::ShowMessage(SaveNotice::For(Prefs::Store().Problem(), chinese).title, text);
 }
 
 int RunHeadless(const Options& o) {
@@ -62,6 +77,7 @@ int RunHeadless(const Options& o) {
         const int code = RunAutoplay(
             scene, *o.autoplay, [&] { scene.Update(1.f / 60); }, draw);
         scene.Quit();
+        TellUnsaved(scene, false);
         return code;
     }
     if (o.script) {
@@ -75,10 +91,12 @@ int RunHeadless(const Options& o) {
         AddPlayCommands(runner, driver);
         const int code = runner.RunFile(*o.script);
         scene.Quit();
+        TellUnsaved(scene, false);
         return code;
     }
     while (!stopRequested) frame();
     scene.Quit();
+    TellUnsaved(scene, false);
     return 0;
 }
 
@@ -95,6 +113,7 @@ int RunWindow(const Options& o) {
         if (step == WindowGame::Outcome::Away) game->window().WaitEvents(100);
     }
     game->Finish();
+    TellUnsaved(game->scene(), true);
     return 0;
 }
 

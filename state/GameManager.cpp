@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
+#include "state/StoredRanges.h"
 
 namespace {
 
@@ -115,6 +116,9 @@ int GameManager::tipCount() const {
 }
 void GameManager::set_tipCount(int v) {
     Prefs::Store().SetInt(PlayerPre::tipCount, v);
+}
+void GameManager::AddTips(int n) {
+    set_tipCount(StoredRanges::SaturatingAdd(tipCount(), n));
 }
 
 std::optional<StageList> GameManager::ReadLevelFile(int mode, int tier) const {

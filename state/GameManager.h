@@ -62,6 +62,7 @@ public:
     // Hints left; kept only in the store ("Tip"), written at once.
     int tipCount() const;
     void set_tipCount(int v);
+    void AddTips(int n);  // held at the int limit rather than wrapping
 
     // ---- templates ----
     const BlockTemplateSet& Templates() const override { return *this; }

@@ -1,5 +1,7 @@
 #include "state/Prefs.h"
 
+#include "state/StoredRanges.h"
+
 namespace Prefs {
 namespace {
 
@@ -11,7 +13,10 @@ std::unique_ptr<eng::Preferences>& Slot() {
 }  // namespace
 
 eng::Preferences& Store() {
-    return *Slot();
+    // Every read of a stored number is checked against its range.
+    static StoredRanges::CheckedStore checked;
+    checked.SetInner(Slot().get());
+    return checked;
 }
 
 std::unique_ptr<eng::Preferences> SetStore(std::unique_ptr<eng::Preferences> store) {

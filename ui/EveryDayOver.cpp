@@ -116,7 +116,7 @@ void EveryDayOver::RewardAnimOver() {
     if (!rewardPending_) return;
     rewardPending_ = false;
     auto& gm = GameManager::Instance();
-    gm.set_tipCount(gm.tipCount() + gm.rewardCount);
+    gm.AddTips(gm.rewardCount);
     RefreshPanel();
 }
 

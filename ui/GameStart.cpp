@@ -130,6 +130,7 @@ void GameStart::BuildLayout(eng::FadeGroup& root) {
     moreGameBtn = &more;
 
     BuildContactPanel(root);
+    saveNotice_.Build(root);
 }
 
 void GameStart::BuildContactPanel(eng::FadeGroup& root) {
@@ -245,6 +246,7 @@ void GameStart::RefreshPanel() {
     auto& root = RootCalls::Get();
     auto& gm = GameManager::Instance();
     const bool chinese = (root.language() == Language::Chinese);
+    saveNotice_.ShowOnce(store.Problem(), chinese);
 
     int current = 1;
     for (int i = 1; i <= 3; ++i)

@@ -16,6 +16,7 @@
 //   RightBottom/moreGameBtn      "Text_Ch", "Text_En"
 //   contactPanel                 "BG" with rulesBtn, policyBtn, feedbackBtn
 //                                (labels "...TextCN" / "...TextEN") and closeBtn
+//   saveNotice                   progress cannot be saved (ui/SaveNoticeDialog.h)
 
 #include <functional>
 #include <string>
@@ -25,6 +26,7 @@
 #include "engine/base/Sprite.h"
 #include "engine/base/Tween.h"
 #include "ui/BasePanel.h"
+#include "ui/SaveNoticeDialog.h"
 
 class GameStart : public BasePanel {
 public:
@@ -76,5 +78,6 @@ private:
     void BuildContactPanel(eng::FadeGroup& root);
     void SetText(eng::Node* owner, const char* child, const std::string& text);
     void DailyReset();
-    eng::TweenPtr moreGameTweener_;  // the bounce of moreGameBtn, killed on re-entry
+    eng::TweenPtr moreGameTweener_;
+    SaveNoticeDialog saveNotice_;  // progress cannot be saved: once a run  // the bounce of moreGameBtn, killed on re-entry
 };

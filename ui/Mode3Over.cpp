@@ -13,6 +13,7 @@
 #include "ui/PanelKit.h"
 #include "ui/ResultCard.h"
 #include "ui/RootCalls.h"
+#include "state/StoredRanges.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
 
@@ -21,11 +22,11 @@ namespace {
 // The completion counters of level L and their analytics events.
 void CountCompletion(int L) {
     auto& store = Prefs::Store();
-    const int c = store.GetInt(PlayerPre::NPuzzleCompleteCountKey(L), 0) + 1;
+    const int c = StoredRanges::SaturatingAdd(store.GetInt(PlayerPre::NPuzzleCompleteCountKey(L), 0), 1);
     store.SetInt(PlayerPre::NPuzzleCompleteCountKey(L), c);
     TrackEvent::Track("Complete_Zuveda", std::to_string(L), std::to_string(c));
 
-    const int k = store.GetInt(PlayerPre::NPuzzleLevelCountKey(L), 0) + 1;
+    const int k = StoredRanges::SaturatingAdd(store.GetInt(PlayerPre::NPuzzleLevelCountKey(L), 0), 1);
     store.SetInt(PlayerPre::NPuzzleLevelCountKey(L), k);
     const std::string sub = "Complete_Zuveda_Sub_" + std::to_string(L) + "_" + std::to_string(k);
     for (int entry : PlayerPre::npuzzleCompleteLevel)
@@ -36,7 +37,8 @@ void CountCompletion(int L) {
     eng::LogInfo("AF Track :" + sub);
 
     int total = 0;
-    for (int j = 1; j <= 8; ++j) total += store.GetInt(PlayerPre::NPuzzleCompleteCountKey(j), 0);
+    for (int j = 1; j <= 8; ++j)
+        total = StoredRanges::SaturatingAdd(total, store.GetInt(PlayerPre::NPuzzleCompleteCountKey(j), 0));
     eng::LogInfo("NPuzzlePlayTotalCount : " + std::to_string(total));
     // The total milestones of ZUVEDA go out under the name the attribution
     // dashboards already count them by.

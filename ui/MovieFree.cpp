@@ -71,7 +71,7 @@ void MovieFree::OnMovieClick() {
     }
     if (GameFacade* root = GameFacade::Instance(); root != nullptr && root->testModel) {
         auto& gm = GameManager::Instance();
-        gm.set_tipCount(gm.tipCount() + 1);
+        gm.AddTips(1);
         UIManager::Instance().PopPanel();
         StartCountdown();
         return;
@@ -82,7 +82,7 @@ void MovieFree::OnMovieClick() {
 
 void MovieFree::Reward() {
     auto& gm = GameManager::Instance();
-    gm.set_tipCount(gm.tipCount() + 1);
+    gm.AddTips(1);
     auto& ui = UIManager::Instance();
     BasePanel* top = ui.GetTopPanel();
     if (top != nullptr && top->GetUIPanelType() == UIPanelType::Game) ui.RefreshPanel();

@@ -234,4 +234,8 @@ void Window::SetIcon(const Image& icon) {
     SDL_FreeSurface(surface);
 }
 
+void ShowMessage(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr);
+}
+
 }  // namespace eng::sdl

@@ -48,6 +48,10 @@ struct KeyEvent {
     bool repeat = false;
 };
 
+// A message box with an OK button over the game's window (or on its own); it
+// waits for the player. For what the player must hear when the game quits.
+void ShowMessage(const std::string& title, const std::string& text);
+
 class Window {
 public:
     // nullptr with a log line when SDL video or the renderer cannot start.
