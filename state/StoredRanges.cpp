@@ -44,7 +44,8 @@ std::optional<IntRange> IntRangeOf(const std::string& key) {
     if (key == PlayerPre::voiceState || key == PlayerPre::sysLan || key == PlayerPre::comment ||
         IsNumbered(key, PlayerPre::guide))
         return IntRange{0, 1};
-    if (key == PlayerPre::edNPuzzleLevel) return IntRange{-1, 8};  // -1 finished, 0 not drawn
+    // "DailyChallengeLevel" is checked by its readers (DailyDraw, Model3Play),
+    // which drop the daily board that goes with a level that is none.
     if (IsNumbered(key, PlayerPre::nPuzzleCompleteCount) || IsNumbered(key, PlayerPre::nPuzzleLevelCount))
         return IntRange{0, kMaxInt};
     return std::nullopt;

@@ -32,7 +32,11 @@ int SaturatingAdd(int a, int b);
 // A store that reads through `inner` and refuses numbers outside their range.
 class CheckedStore : public eng::Preferences {
 public:
-    void SetInner(eng::Preferences* inner) { inner_ = inner; }
+    // A new store underneath has its own bad keys to report.
+    void SetInner(eng::Preferences* inner) {
+        if (inner != inner_) logged_.clear();
+        inner_ = inner;
+    }
 
     void SetInt(const std::string& key, int value) override { inner_->SetInt(key, value); }
     void SetFloat(const std::string& key, float value) override { inner_->SetFloat(key, value); }

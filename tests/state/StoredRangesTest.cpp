@@ -61,7 +61,7 @@ TEST_F(StoredRangesTest, EveryCheckedKeyRefusesWhatLiesOutsideItsRange) {
     const Case ints[] = {
         {"2-8-50", 4, 0},         {"NormalModeBest-1-2-3", -1, 17}, {"Tip", -1, 0},
         {"Voice", 2, 1},          {"SystemLanguage", -3, 1},        {"Guide2", 5, 1},
-        {"DailyChallengeLevel", 9, -1}, {"NPuzzleCompleteCount4", -1, kMax}, {"Comment", 7, 1},
+        {"NPuzzleLevelCount2", -4, 1}, {"NPuzzleCompleteCount4", -1, kMax}, {"Comment", 7, 1},
     };
     for (const Case& c : ints) {
         store().SetInt(c.key, c.bad);
