@@ -10,18 +10,24 @@ std::unique_ptr<eng::Preferences>& Slot() {
     return store;
 }
 
+// Every read of a stored number goes through the range check.
+StoredRanges::CheckedStore& Checked() {
+    static StoredRanges::CheckedStore checked;
+    return checked;
+}
+
 }  // namespace
 
 eng::Preferences& Store() {
-    // Every read of a stored number is checked against its range.
-    static StoredRanges::CheckedStore checked;
-    checked.SetInner(Slot().get());
+    StoredRanges::CheckedStore& checked = Checked();
+    if (!checked.HasInner()) checked.SetInner(Slot().get());
     return checked;
 }
 
 std::unique_ptr<eng::Preferences> SetStore(std::unique_ptr<eng::Preferences> store) {
     if (!store) store = std::make_unique<eng::MemoryPreferences>();
     Slot().swap(store);
+    Checked().SetInner(Slot().get());
     return store;
 }
 

@@ -34,9 +34,10 @@ class CheckedStore : public eng::Preferences {
 public:
     // A new store underneath has its own bad keys to report.
     void SetInner(eng::Preferences* inner) {
-        if (inner != inner_) logged_.clear();
         inner_ = inner;
+        logged_.clear();
     }
+    bool HasInner() const { return inner_ != nullptr; }
 
     void SetInt(const std::string& key, int value) override { inner_->SetInt(key, value); }
     void SetFloat(const std::string& key, float value) override { inner_->SetFloat(key, value); }
