@@ -1,6 +1,6 @@
 # Entry points. Each installs missing Debian packages first (scripts/install-deps):
 # `make play` only what building and running the game needs, the others the rest too.
-.PHONY: deps game-deps game play build debug test fuzz bench deb format clean
+.PHONY: deps game-deps game play build debug test fuzz bench soak deb format clean
 
 FUZZ_SECONDS ?= 30
 ARGS ?=
@@ -38,6 +38,12 @@ fuzz: deps
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz
 	scripts/run-fuzzers build/fuzz/bin $(FUZZ_SECONDS)
+
+# Kills, rescues cut short and stores that cannot be written, SOAK_ROUNDS
+# rounds each (default 200); `make test` runs 20 of each.
+SOAK_ROUNDS ?= 200
+soak: build
+	SOAK_ROUNDS=$(SOAK_ROUNDS) nice scripts/soak build/release/bin assets
 
 bench: build
 	scripts/run-benchmarks build/release/bin

@@ -4,6 +4,7 @@ namespace eng {
 
 // A key holds one kind at a time: a write of another kind replaces it.
 void MemoryPreferences::Erase(const std::string& key) {
+    if (problem_ != SaveProblem::None) written_.insert(key);
     ints_.erase(key);
     floats_.erase(key);
     strings_.erase(key);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <exception>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -79,6 +80,8 @@ public:
     // `problem`: why a store on disk could not be used, reported as is.
     explicit MemoryPreferences(SaveProblem problem = SaveProblem::None) : problem_(problem) {}
     SaveProblem Problem() const override { return problem_; }
+    // With a problem, every key written is one the disk never got.
+    size_t UnsavedWrites() const override { return problem_ == SaveProblem::None ? 0 : written_.size(); }
     void SetInt(const std::string& key, int value) override;
     void SetFloat(const std::string& key, float value) override;
     void SetString(const std::string& key, const std::string& value) override;
@@ -90,6 +93,7 @@ public:
 private:
     void Erase(const std::string& key);
     SaveProblem problem_;
+    std::set<std::string> written_;
     std::unordered_map<std::string, int> ints_;
     std::unordered_map<std::string, float> floats_;
     std::unordered_map<std::string, std::string> strings_;

@@ -250,6 +250,12 @@ SqlitePreferences::OpenResult SqlitePreferences::OpenFile(const fs::path& path, 
         return IsDamage(code) && as == OpenAs::ReadWrite ? OpenResult::Damaged : OpenResult::Unusable;
     };
     if (rc != SQLITE_OK) return fail(rc, "open");
+    // SQLite opens a file it may not write read-only without a word.
+    if (as == OpenAs::ReadWrite && sqlite3_db_readonly(db_, "main") == 1) {
+        error = "the file is read-only";
+        why = SaveProblem::ReadOnly;
+        return OpenResult::Unusable;
+    }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kFrameWaitMs);
 
