@@ -101,6 +101,11 @@ void ScriptRunner::Tap(float x, float y) {
 }
 
 int ScriptRunner::RunFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {  // a folder opens as an empty stream
+        std::cerr << "script: cannot read " << file.string() << ": it is a folder\n";
+        return 2;
+    }
     std::ifstream in(file);
     if (!in) {
         std::cerr << "script: cannot read " << file.string() << "\n";

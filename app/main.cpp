@@ -14,8 +14,10 @@
 #include "app/Options.h"
 #include "app/PlayCommands.h"
 #include "app/PlayDriver.h"
+#include "app/RequiredAssets.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowGame.h"
+#include "engine/base/Assets.h"
 #include "engine/base/Color.h"
 #include "engine/base/CommandLine.h"
 #include "engine/base/Input.h"
@@ -127,6 +129,12 @@ int main(int argc, char** argv) {
     if (o.help || o.version) {
         std::cout << (o.help ? Usage() : eng::cli::VersionLine("blockaway") + "\n");
         return eng::cli::kExitOk;
+    }
+    if (o.assets) eng::Assets::SetRoot(*o.assets);
+    if (auto missing = MissingRequiredAsset()) {
+        std::cerr << "blockaway: the game data is incomplete: " << *missing
+                  << " is missing (give the game data folder with --assets DIR)\n";
+        return 2;
     }
     std::signal(SIGTERM, OnSignal);
     if (o.headless) std::signal(SIGINT, OnSignal);  // the window gets SIGINT through SDL as a quit

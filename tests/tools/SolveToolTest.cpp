@@ -141,6 +141,7 @@ TEST(SolveTool, MapsOfWellKnownPositionsSolveOptimally) {
 TEST(SolveTool, BadInputIsRefusedWithAReason) {
     const std::string notJson = WriteFile("bad.json", "{not json");
     const std::string one = WriteFile("stage.json", R"({"Items":[)" + kStage1 + "]}");
+    const std::string none = WriteFile("none.json", R"({"Items":[]})");
     struct Case {
         const char* label;
         std::string args, reason;
@@ -153,7 +154,9 @@ TEST(SolveTool, BadInputIsRefusedWithAReason) {
         {"missing file", "--mode 1 /nonexistent/levels.json", "cannot read"},
         {"not a level file", "--mode 1 " + notJson, "is not a level file"},
         {"stage beyond the file", "--mode 1 " + one + " --stage 9", "no stage 9"},
-        {"stage not a number", "--mode 1 " + one + " --stage two", "--stage takes a whole number from 0 to 2147483647, not two"},
+        {"stage 0", "--mode 1 " + one + " --stage 0", "--stage takes a whole number from 1 to 2147483647, not 0"},
+        {"a file with no stages", "--mode 1 " + none, "holds no stages"},
+        {"stage not a number", "--mode 1 " + one + " --stage two", "--stage takes a whole number from 1 to 2147483647, not two"},
         {"state solver in mode 2", "--mode 2 --solver state " + one, "mode 1 only"},
         {"short map", "--mode 1 --map 'AA-A-A-'", "bad map"},
         {"map letter without cells", "--mode 2 --map '|AA||AA|||||||||||||-B'", "bad map"},
@@ -166,4 +169,5 @@ TEST(SolveTool, BadInputIsRefusedWithAReason) {
     }
     fs::remove(notJson);
     fs::remove(one);
+    fs::remove(none);
 }

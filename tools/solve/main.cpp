@@ -105,7 +105,8 @@ std::optional<std::string> LevelFileText(const std::string& path, std::string& w
 }  // namespace
 
 int main(int argc, char** argv) {
-    int mode = 0, stage = 0;
+    int mode = 0;
+    std::optional<int> stage;  // none: every stage
     std::string file, map, assets;
     bool haveMap = false;
     SolverKind kind = SolverKind::Hint;
@@ -124,10 +125,13 @@ int main(int argc, char** argv) {
         } else if (arg == "--mode" || arg == "--stage") {
             std::optional<std::string> v = value();
             if (!v) return Usage(arg + " needs a value");
-            const int lo = arg == "--mode" ? 1 : 0, hi = arg == "--mode" ? 2 : std::numeric_limits<int>::max();
+            const int lo = 1, hi = arg == "--mode" ? 2 : std::numeric_limits<int>::max();
             const std::optional<int> n = eng::cli::ParseNumber<int>(*v, lo, hi);
             if (!n) return Usage(eng::cli::NumberWanted(arg, lo, hi, *v));
-            (arg == "--mode" ? mode : stage) = *n;
+            if (arg == "--mode")
+                mode = *n;
+            else
+                stage = *n;
         } else if (arg == "--map") {
             std::optional<std::string> v = value();
             if (!v) return Usage("--map needs a map string");
@@ -168,12 +172,13 @@ int main(int argc, char** argv) {
     if (!text) return BadInput(why);
     const std::optional<StageList> stages = LoadStages(*text, mode, *templates, file);
     if (!stages) return BadInput(file + " is not a level file");
-    if (stage != 0 && (stage < 1 || stage > int(stages->size())))
-        return Usage("no stage " + std::to_string(stage) + " in " + file + " (" +
+    if (stages->empty()) return BadInput(file + " holds no stages");
+    if (stage && (*stage < 1 || *stage > int(stages->size())))
+        return Usage("no stage " + std::to_string(*stage) + " in " + file + " (" +
                      std::to_string(stages->size()) + " stages)");
 
     int status = kSolved;
-    const int first = stage ? stage : 1, last = stage ? stage : int(stages->size());
+    const int first = stage.value_or(1), last = stage.value_or(int(stages->size()));
     for (int n = first; n <= last; ++n) {
         const std::optional<Level>& level = (*stages)[size_t(n - 1)];
         if (!level) {
