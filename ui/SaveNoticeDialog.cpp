@@ -1,7 +1,7 @@
 #include "ui/SaveNoticeDialog.h"
 
 #include "engine/base/Label.h"
-#include "ui/RootCalls.h"
+#include "ui/PanelKit.h"
 #include "ui/Theme.h"
 #include "ui/Widgets.h"
 
@@ -41,6 +41,6 @@ void SaveNoticeDialog::ShowOnce(eng::SaveProblem problem, bool chinese) {
 }
 
 void SaveNoticeDialog::Close() {
-    RootCalls::Get().PlaySound("button", true);
+    PanelKit::ButtonSound();
     root_->SetActive(false);
 }
