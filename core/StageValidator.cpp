@@ -175,6 +175,8 @@ const char* StageRuleName(StageRule rule) {
             return "first-cell-not-top-left";
         case StageRule::MixedShapes:
             return "mixed-shapes";
+        case StageRule::BestStepBelowOne:
+            return "best-step-below-one";
     }
     return "?";
 }
@@ -223,7 +225,12 @@ StageVerdict ValidateStage(const Level& level, int mode, const BlockTemplateSet&
             who = static_cast<int>(i);
         }
     }
-    return mode == 1 ? CheckUnblock(records, templates) : CheckEscape(records, templates);
+    StageVerdict shape = mode == 1 ? CheckUnblock(records, templates) : CheckEscape(records, templates);
+    if (!shape.ok()) return shape;
+    // Stars are rated against bestStep; a stage is never won in fewer than one move.
+    if (level.bestStep < 1)
+        return Refuse(StageRule::BestStepBelowOne, "bestStep is " + std::to_string(level.bestStep));
+    return {};
 }
 
 namespace {

@@ -15,7 +15,8 @@
 //    template length;
 //  - mode 2: the escape block is a 2 x 2 square; each block's cells are its
 //    template's shape placed at its top-left cell, the first cell listed being
-//    that top-left cell; blocks of one prefabIndex all have one shape.
+//    that top-left cell; blocks of one prefabIndex all have one shape;
+//  - bestStep, the move count the stars are rated against, is at least 1.
 
 #include <optional>
 #include <string>
@@ -44,6 +45,7 @@ enum class StageRule {
     ShapeMismatch,        // mode 2: cells differ from the template shape
     FirstCellNotTopLeft,  // mode 2: occupa[0] is not the block's top-left cell
     MixedShapes,          // mode 2: two blocks of one prefabIndex with different shapes
+    BestStepBelowOne,     // bestStep < 1: no stage is won in fewer than one move
 };
 
 // A short stable name for the rule, e.g. "shared-cell".

@@ -51,9 +51,11 @@ Level Unblock() {
 //   row 2: 3 3 6 .
 //   row 3: . . 6 6
 Level Escape() {
-    return Level({Cells(0, {{0, 1}, {0, 2}, {1, 1}, {1, 2}}), Cells(2, {{0, 0}, {1, 0}}),
-                  Cells(3, {{2, 0}, {2, 1}}), Cells(6, {{2, 2}, {3, 2}, {3, 3}})},
-                 {});
+    Level l({Cells(0, {{0, 1}, {0, 2}, {1, 1}, {1, 2}}), Cells(2, {{0, 0}, {1, 0}}), Cells(3, {{2, 0}, {2, 1}}),
+             Cells(6, {{2, 2}, {3, 2}, {3, 3}})},
+            {});
+    l.bestStep = 9;
+    return l;
 }
 
 struct Case {
@@ -82,6 +84,9 @@ TEST_P(StageRules, NameTheBrokenRule) {
 
 const Case kUnblockCases[] = {
     {"sound", 1, [](Level&) {}, StageRule::Ok},
+    {"best_step_one", 1, [](Level& l) { l.bestStep = 1; }, StageRule::Ok},
+    {"best_step_zero", 1, [](Level& l) { l.bestStep = 0; }, StageRule::BestStepBelowOne},
+    {"best_step_negative", 1, [](Level& l) { l.bestStep = -1; }, StageRule::BestStepBelowOne},
     {"wall_listed_among_sliders", 1, [](Level& l) { l.sliders.push_back(Line(11, O::Vertical, 3, 0, 2)); },
      StageRule::Ok},
     {"cells_in_any_order", 1, [](Level& l) { std::swap(l.sliders[2].occupa[0], l.sliders[2].occupa[2]); },

@@ -63,10 +63,10 @@ const std::string kStage1 = R"({"bestStep":2,"sliders":[)" + Record(0, 0, R"({"x
                             "," + Record(7, 1, R"({"x":0,"y":2},{"x":1,"y":2},{"x":2,"y":2})") + "," +
                             Record(1, 0, R"({"x":5,"y":0},{"x":5,"y":1})") + R"(],"obstacles":[)" +
                             Record(10, 0, R"({"x":0,"y":5})") + "]}";
-const std::string kStage2 = R"({"bestStep":0,"sliders":[)" + Record(0, 0, R"({"x":2,"y":0},{"x":2,"y":1})") +
+const std::string kStage2 = R"({"bestStep":3,"sliders":[)" + Record(0, 0, R"({"x":2,"y":0},{"x":2,"y":1})") +
                             "," + Record(1, 0, R"({"x":2,"y":3},{"x":2,"y":4})") + R"(],"obstacles":[]})";
 const std::string kStage3 =
-    R"({"bestStep":0,"sliders":[)" + Record(0, 0, R"({"x":2,"y":0},{"x":3,"y":1})") + R"(],"obstacles":[]})";
+    R"({"bestStep":1,"sliders":[)" + Record(0, 0, R"({"x":2,"y":0},{"x":3,"y":1})") + R"(],"obstacles":[]})";
 
 }  // namespace
 
@@ -102,7 +102,7 @@ TEST(SolveTool, ReadsASingleLevelObject) {
 }
 
 TEST(SolveTool, EscapeStageThroughTheBoard) {
-    const std::string level = R"({"bestStep":0,"sliders":[)" +
+    const std::string level = R"({"bestStep":1,"sliders":[)" +
                               Record(0, 2, R"({"x":0,"y":1},{"x":0,"y":2},{"x":1,"y":1},{"x":1,"y":2})") +
                               "," + Record(3, 0, R"({"x":2,"y":1},{"x":2,"y":2})") + "," +
                               Record(1, 2, R"({"x":3,"y":0})") + "," + Record(1, 2, R"({"x":3,"y":3})") +
