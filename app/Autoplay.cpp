@@ -6,6 +6,7 @@
 
 #include "app/GameScene.h"
 #include "app/PlayDriver.h"
+#include "play/SlidingSave.h"
 #include "state/GameManager.h"
 #include "state/Prefs.h"
 #include "ui/UIManager.h"
@@ -36,6 +37,9 @@ StageOutcome PlayStage(PlayDriver& driver, const AutoplayRange& r, int stage, co
     gm.set_model(r.mode);
     gm.set_level(r.tier);
     gm.set_stage(stage);
+    // Each stage is played from its start: an unfinished one left by a killed
+    // run would offer to continue instead.
+    Prefs::Store().SetString(SlidingSaveKey(r.mode), "");
     CloseAll();
     UIManager::Instance().PushPanel(UIPanelType::Game);
     update();

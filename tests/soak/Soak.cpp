@@ -228,7 +228,10 @@ Tally KillHarness(const Args& a) {
             ++t.wins;
             pos += 9;
         }
-        if (c.stdoutText.find("FAILED") != std::string::npos) t.Fail(round, "a stage failed", &c);
+        if (const size_t f = c.stdoutText.find("FAILED"); f != std::string::npos) {
+            const size_t from = c.stdoutText.rfind('\n', f) + 1;  // npos + 1 is 0
+            t.Fail(round, "autoplay: " + c.stdoutText.substr(from, c.stdoutText.find('\n', f) - from), &c);
+        }
         const StoreView after = Read(data / "prefs.db");
         if (!after.sound && fs::exists(data / "prefs.db")) {
             ++t.damaged;
