@@ -46,6 +46,10 @@ void Levels::BuildLayout(eng::FadeGroup& root) {
         num.localPosition = {0, 10, 0};
         auto& lock = Widgets::AddSprite(b, "suo", SelectSprites::lock, {40, 40});
         lock.localPosition = {34, -34, 0};
+        // A stage its level file holds but the stage reader refused: it cannot be played.
+        auto& unavailable =
+            Widgets::AddLabel(b, "unavailable", "\u00D7", Theme::bodySize, Theme::inkSoft, {40, 40}, true);
+        unavailable.localPosition = {34, -34, 0};
         auto& gift = Widgets::AddSprite(b, "reward", "Sprites/icon/reward", {76, 76});
         gift.localPosition = {0, 4, 0};
         auto& stars = b.Add<eng::Node>("star");
@@ -108,8 +112,18 @@ void Levels::RefreshPanel() {
         // white. No text shadow: it would draw every number twice, and the
         // faces are deep enough for white to read on its own.
         auto* number = b.FindAs<eng::Label>("num");
-        number->color = s == 4 ? Theme::inkSoft : Theme::paper;
+        const bool usable = gm.levelDatas()[static_cast<size_t>(i)].has_value();
+        number->color = s == 4 || !usable ? Theme::inkSoft : Theme::paper;
         number->shadow = eng::Color::Clear();
+        PanelKit::SetActive(b, "unavailable", !usable);
+        if (!usable) {
+            b.sprite = btnBg[0];
+            stars.SetActive(false);
+            PanelKit::SetActive(b, "suo", false);
+            PanelKit::SetActive(b, "num", true);
+            PanelKit::SetActive(b, "reward", false);
+            continue;
+        }
         if (s == 4) {
             b.sprite = btnBg[0];
             stars.SetActive(false);
@@ -154,6 +168,13 @@ void Levels::SelectLv(int lv) {
     auto& gm = GameManager::Instance();
     gm.set_ed(false);
     if (PlayerPre::GetLvKey(gm.model(), gm.level(), lv, -1) == -1) return;
+    const StageList& stages = gm.levelDatas();
+    if (lv < 1 || lv > static_cast<int>(stages.size()) || !stages[static_cast<size_t>(lv - 1)]) {
+        eng::LogWarning("Levels: stage " + std::to_string(lv) + " of mode " + std::to_string(gm.model()) +
+                        " tier " + std::to_string(gm.level()) +
+                        " was refused by the level reader (its reason is logged above); it cannot be played");
+        return;
+    }
     PanelKit::ButtonSound();
     gm.set_stage(lv);
     PanelKit::SwitchTo(UIPanelType::Game);

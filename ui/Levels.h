@@ -9,7 +9,8 @@
 // Nodes (under the panel root "Levels"):
 //   modeText, backBtn, Ls/Lv_Img/num, Ls/star_Img/num
 //   250/ScrollRectPanel (scroll view) / Content / GridLayoutPanel / Row<k> / Stage<n>
-//   each stage button: "num", "suo", "reward", "star/1star" .. "star/3star"
+//   each stage button: "num", "suo", "reward", "star/1star" .. "star/3star",
+//                      "unavailable" (a cross: the level reader refused the stage)
 // A tier whose level file gave no stages shows "emptyTip" instead.
 
 #include <array>

@@ -6,6 +6,7 @@
 #include "engine/base/Keyboard.h"
 #include "engine/base/Sprite.h"
 #include "tests/ui/SelectFixture.h"
+#include "engine/base/Log.h"
 #include "ui/Levels.h"
 #include "ui/ModeNorSelect.h"
 #include "ui/SelectSprites.h"
@@ -163,6 +164,30 @@ TEST_F(SelectPanelsTest, StageButtonsShowStarsLocksAndGifts) {
     EXPECT_TRUE(shown(10, "num"));
     EXPECT_TRUE(shown(10, "star"));
     EXPECT_FALSE(shown(10, "reward"));
+}
+
+TEST_F(SelectPanelsTest, AStageTheReaderRefusedShowsAsUnavailableAndDoesNotOpen) {
+    GuidesSeen();
+    Won(1, 1, 5);  // stages 1..5 won, 6 open
+    Select(1, 1, 200);
+    StageList stages = GameManager::Instance().levelDatas();
+    stages[2].reset();  // stage 3, won earlier, and the open stage 6 cannot be read now
+    stages[5].reset();
+    GameManager::Instance().set_levelDatas(stages);
+    UIManager::Instance().PushPanel(UIPanelType::Levels);
+    auto shown = [&](int stage, const char* child) { return Node(StagePath(stage) + "/" + child)->activeSelf; };
+    for (int stage : {3, 6}) {
+        EXPECT_TRUE(shown(stage, "unavailable")) << stage;
+        EXPECT_FALSE(shown(stage, "star")) << stage;
+        EXPECT_FALSE(shown(stage, "suo")) << stage;
+    }
+    EXPECT_FALSE(shown(2, "unavailable"));
+    eng::LogCapture log;
+    Button(*this, StagePath(6))->Click();
+    EXPECT_EQ(StackTypes(), V{"Levels"}) << "a refused stage opened the board";
+    EXPECT_TRUE(log.Contains("stage 6 of mode 1 tier 1 was refused by the level reader"));
+    Button(*this, StagePath(2))->Click();
+    EXPECT_EQ(StackTypes(), V{"Game"});
 }
 
 TEST_F(SelectPanelsTest, AFiftyStageTierHidesTheRestAndShortensTheGrid) {
