@@ -6,6 +6,7 @@
 #include "core/M1Board.h"
 #include "core/M2Board.h"
 #include "core/M3Board.h"
+#include "core/Mode.h"
 #include "core/NPuzzle.h"
 #include "engine/base/CanvasFrame.h"
 #include "play/Model3Play.h"
@@ -121,7 +122,7 @@ std::string PlayDriver::DragBlock(int index, eng::Cell target, AfterDrag after) 
         return camera.BoardToScreen(p->boardGO->CellCorner(c) + eng::Vec2(g / 2, -g / 2));
     };
 
-    if (p->model == 1) {
+    if (ModeOf(p->model) == Mode::Unblock) {
         // One drag from the top-left cell to the target cell; the release settles it.
         Drag(centre(block->LeftUp()), centre(target), kDragSteps);
         if (after == AfterDrag::Release) return {};

@@ -9,6 +9,7 @@
 
 #include "app/GameScene.h"
 #include "app/RecallCommands.h"
+#include "core/Mode.h"
 #include "engine/base/CanvasFrame.h"
 #include "engine/base/Input.h"
 #include "engine/base/Label.h"
@@ -353,7 +354,7 @@ void ScriptRunner::AddBuiltins() {
         // What the stage grid does: the selection, the tier's level file, the in-game panel.
         int mode = 0, tier = 0, stage = 0;
         if (a.words.size() != 3 || !ParseInt(a.words[0], mode) || !ParseInt(a.words[1], tier) ||
-            !ParseInt(a.words[2], stage) || mode < 1 || mode > 3 || tier < 1 || tier > 8 || stage < 1 ||
+            !ParseInt(a.words[2], stage) || ModeOf(mode) == Mode::None || tier < 1 || tier > 8 || stage < 1 ||
             stage > 200)
             return Error("start-stage takes MODE (1-3) TIER (1-8) STAGE (1-200)");
         GameManager& gm = GameManager::Instance();
@@ -361,7 +362,7 @@ void ScriptRunner::AddBuiltins() {
         gm.set_model(mode);
         gm.set_level(tier);
         gm.set_stage(stage);
-        if (mode != 3 && !gm.LoadLevelDatas(mode, tier))
+        if (ModeOf(mode) != Mode::Tiles && !gm.LoadLevelDatas(mode, tier))
             return Fail("no level file for mode " + a.words[0] + " tier " + a.words[1]);
         // The grid switches to the stage: no panel stays under the board to
         // take a press that misses every block.

@@ -4,6 +4,7 @@
 // nine pieces of five shapes.
 
 #include "core/Level.h"
+#include "core/Mode.h"
 
 inline Level BusyStage(int mode) {
     using BO = BlockOrientation;
@@ -13,7 +14,7 @@ inline Level BusyStage(int mode) {
     auto piece = [](int prefab, std::vector<Cell> cells) {
         return SliderData::Over(prefab, BO::Horizontal, std::move(cells));
     };
-    if (mode == 1)
+    if (ModeOf(mode) == Mode::Unblock)
         return Level({bar(0, BO::Horizontal, {2, 1}, 2), bar(1, BO::Vertical, {0, 0}, 2),
                       bar(7, BO::Vertical, {1, 3}, 3), bar(2, BO::Horizontal, {0, 1}, 2),
                       bar(8, BO::Horizontal, {5, 0}, 3), bar(3, BO::Vertical, {3, 0}, 2),

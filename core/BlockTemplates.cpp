@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Level.h"
+#include "core/Mode.h"
 #include "engine/base/Assets.h"
 #include "engine/base/JsonTools.h"
 #include "engine/base/Log.h"
@@ -108,7 +109,7 @@ bool IsTemplateColor(std::string_view text) {
 }
 
 std::optional<BlockTemplateSet> ParseBlockTemplates(std::string_view text, int model) {
-    if (model != 1 && model != 2) {
+    if (!IsSliding(ModeOf(model))) {
         eng::LogError("Block templates: mode " + std::to_string(model) + " has no block templates");
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/Mode.h"
 #include "engine/base/Log.h"
 #include "engine/base/Tween.h"
 
@@ -14,7 +15,7 @@ constexpr float kExitSeconds = 0.4f;
 constexpr float kExitX = 8.f;          // local x the escape block leaves to
 constexpr float kFastRelease = 0.05f;  // release speeds from here on round in the drag's direction
 constexpr float kSnapSlack = 0.01f;    // a position this close past a cell still counts as that cell
-const Cell kExitCell(2, 4);            // the escape block's top-left cell at the exit
+const Cell kExitCell = FindMode(Mode::Unblock)->exitCell;  // the escape block's top-left cell at the exit
 
 // Round to the nearest whole number, a tie going to the even one (a slow release
 // exactly between two cells).

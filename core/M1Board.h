@@ -21,7 +21,7 @@ public:
     eng::Vec3 currPos;                            // the touched block's position at touch-down
     bool sliderMoving = false;                    // a settling animation runs
 
-    int Model() const override { return 1; }
+    Mode mode() const override { return Mode::Unblock; }
     bool Solved() const override;
 
     void SetBoardSize(Cell size_, float sliderScal_, float space, eng::Vec2 offset);

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/Mode.h"
 #include "engine/base/Log.h"
 #include "engine/base/Tween.h"
 
@@ -14,7 +15,7 @@ constexpr float kAlignSlack = 0.01f;  // a block this close to a cell corner sta
 constexpr float kExitDelay = 0.2f;
 constexpr float kExitSeconds = 0.8f;
 constexpr float kExitY = -16.8f;  // local y the escape block leaves to
-const Cell kExitCell(3, 1);       // the escape block's top-left cell at the exit
+const Cell kExitCell = FindMode(Mode::Escape)->exitCell;  // the escape block's top-left cell at the exit
 
 }  // namespace
 

@@ -20,7 +20,7 @@ public:
     Cell oldVal{-1, -1};              // the picked block's top-left cell at touch-down
     bool sliderInMove = false;        // a move animation runs
 
-    int Model() const override { return 2; }
+    Mode mode() const override { return Mode::Escape; }
     bool Solved() const override;
 
     // sizeRatio is the controller's screen-fit factor; it scales the pieces,

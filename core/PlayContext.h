@@ -8,12 +8,14 @@
 
 #include "core/BlockTemplate.h"
 #include "core/Level.h"
+#include "core/Mode.h"
 
 class PlayContext {
 public:
     virtual ~PlayContext() = default;
 
-    virtual int model() const = 0;  // 1 unblock, 2 escape, 3 number tiles
+    virtual int model() const = 0;  // the mode's number: 1 unblock, 2 escape, 3 number tiles
+    Mode mode() const { return ModeOf(model()); }
     virtual int level() const = 0;  // tier 1..8 (mode 3: level 1..8)
     virtual int stage() const = 0;  // counted from 1
     virtual bool ed() const = 0;    // the current game is a daily challenge

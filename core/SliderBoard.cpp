@@ -77,7 +77,7 @@ void SliderBoard::CreateSliderBlock(const SliderData& data) {
     }
     PlayContext* context = PlayContext::Current();
     const BlockTemplate* tpl =
-        context ? FindBlockTemplate(context->Templates(), Model(), data.prefabIndex) : nullptr;
+        context ? FindBlockTemplate(context->Templates(), Number(mode()), data.prefabIndex) : nullptr;
 
     DirSlider& block = sliderCanvas->Add<DirSlider>();
     const bool movable = data.prefabIndex <= 9;
@@ -87,7 +87,7 @@ void SliderBoard::CreateSliderBlock(const SliderData& data) {
         block.length = tpl->length;
         block.name = tpl->name;
         // UNBLOCK paints its escape block by tier.
-        if (data.prefabIndex == 0 && Model() == 1) {
+        if (data.prefabIndex == 0 && mode() == Mode::Unblock) {
             const auto& tets = context->Templates().escapeSliderTets;
             const int level = context->level();
             if (level >= 0 && level < static_cast<int>(tets.size())) block.blockTemplate->color = tets[level];
@@ -98,7 +98,7 @@ void SliderBoard::CreateSliderBlock(const SliderData& data) {
         block.length = data.length > 0 ? data.length : static_cast<int32_t>(data.occupa.size());
         block.name = "block" + std::to_string(data.prefabIndex);
         eng::LogWarning("Board: no block template for prefabIndex " + std::to_string(data.prefabIndex) +
-                        " in mode " + std::to_string(Model()) + "; built without a picture");
+                        " in mode " + std::to_string(Number(mode())) + "; built without a picture");
     }
     if (movable) {
         block.set_index(static_cast<int32_t>(sliders.size()));

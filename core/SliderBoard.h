@@ -12,6 +12,7 @@
 
 #include "core/Board.h"
 #include "core/DirSlider.h"
+#include "core/Mode.h"
 
 class SliderBoard : public Board {
 public:
@@ -27,7 +28,7 @@ public:
     const Level* stageRecord = nullptr;
 
     // The mode this board plays: 1 UNBLOCK, 2 ESCAPE.
-    virtual int Model() const = 0;
+    virtual Mode mode() const = 0;
     // The escape block's cells are on the exit: the stage is won from the
     // winning move on, while the block still settles and drives out.
     virtual bool Solved() const = 0;

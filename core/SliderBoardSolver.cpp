@@ -1,5 +1,6 @@
 // The hint glue of both sliding boards: their blocks to the solver's map and
 // the solution back to steps. The mode picks the map's tail.
+#include "core/Mode.h"
 #include "core/SliderBoard.h"
 #include "core/SlidingHints.h"
 
@@ -8,7 +9,7 @@ std::vector<HintStep> SliderBoard::Solver() {
     for (const std::vector<DirSlider*>* list : {&sliders, &obstacles})
         for (DirSlider* s : *list)
             if (s) blocks.push_back(SliderToBlock(*s));
-    const auto tail = Model() == 1 ? SlidingHints::Tail::Unblock : SlidingHints::Tail::Escape;
+    const auto tail = mode() == Mode::Unblock ? SlidingHints::Tail::Unblock : SlidingHints::Tail::Escape;
     return SlidingHints::Solve(blocks, size.x, size.y, tail);
 }
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/BlockTemplates.h"
+#include "core/Mode.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -16,7 +17,8 @@ struct BoardSize {
 };
 
 BoardSize SizeOf(int mode) {
-    return mode == 1 ? BoardSize{6, 6} : BoardSize{5, 4};
+    const ModeInfo& m = *FindMode(ModeOf(mode));
+    return BoardSize{m.rows, m.cols};
 }
 
 // A record together with its place in the file, for the messages.
@@ -187,7 +189,7 @@ std::string StageVerdict::Describe() const {
 }
 
 StageVerdict ValidateStage(const Level& level, int mode, const BlockTemplateSet& templates) {
-    if (mode != 1 && mode != 2) return Refuse(StageRule::UnknownMode, "mode " + std::to_string(mode));
+    if (!IsSliding(ModeOf(mode))) return Refuse(StageRule::UnknownMode, "mode " + std::to_string(mode));
 
     std::vector<Record> records;
     records.reserve(level.sliders.size() + level.obstacles.size());
@@ -225,7 +227,7 @@ StageVerdict ValidateStage(const Level& level, int mode, const BlockTemplateSet&
             who = static_cast<int>(i);
         }
     }
-    StageVerdict shape = mode == 1 ? CheckUnblock(records, templates) : CheckEscape(records, templates);
+    StageVerdict shape = ModeOf(mode) == Mode::Unblock ? CheckUnblock(records, templates) : CheckEscape(records, templates);
     if (!shape.ok()) return shape;
     // Stars are rated against bestStep; a stage is never won in fewer than one move.
     if (level.bestStep < 1)

@@ -102,7 +102,7 @@ void Chevron(eng::Canvas& c, eng::Vec2 centre, float s, float angle, eng::Color 
 
 }  // namespace
 
-BlockView::BlockView(DirSlider& block, int model) : eng::Graphic("BlockView"), block_(block), model_(model) {
+BlockView::BlockView(DirSlider& block, Mode model) : eng::Graphic("BlockView"), block_(block), model_(model) {
     base_ = block.blockTemplate ? Tools::HexToColor(block.blockTemplate->color)
                                 : (block.prefabIndex >= 10 ? eng::Rgb(0x455A64) : eng::Rgb(0x8D6E63));
     const bool movable = block.prefabIndex <= 9;
@@ -138,7 +138,7 @@ void BlockView::Shake(eng::Vec2 direction) {
 
 uint64_t BlockView::ContentKey() const {
     uint64_t h =
-        eng::MixKey(eng::MixKey(0, static_cast<uint64_t>(block_.prefabIndex)), static_cast<uint64_t>(model_));
+        eng::MixKey(eng::MixKey(0, static_cast<uint64_t>(block_.prefabIndex)), static_cast<uint64_t>(Number(model_)));
     h = eng::MixKey(
         h, (uint64_t(base_.r) << 24) | (uint64_t(base_.g) << 16) | (uint64_t(base_.b) << 8) | base_.a);
     for (const Cell& k : block_.occupa)
@@ -218,12 +218,12 @@ void BlockView::Draw(eng::Canvas& c) {
         // Chevrons towards the exit: right in UNBLOCK, down in ESCAPE.
         const eng::Vec2 centre = fb.Center();
         const float s = 0.36f;
-        const float angle = model_ == 2 ? -90.f : 0.f;
+        const float angle = model_ == Mode::Escape ? -90.f : 0.f;
         const eng::Color mark = eng::Rgb(0xFFFFFF, 235);
         const eng::Color markShadow = eng::Rgb(0x000000, 60);
         for (int i = -1; i <= 1; ++i) {
             const float along = static_cast<float>(i) * 0.62f;
-            const eng::Vec2 at = model_ == 2 ? centre + eng::Vec2(0, -along) : centre + eng::Vec2(along, 0);
+            const eng::Vec2 at = model_ == Mode::Escape ? centre + eng::Vec2(0, -along) : centre + eng::Vec2(along, 0);
             Chevron(c, at + eng::Vec2(0.03f, -0.06f), s, angle, markShadow);
             Chevron(c, at, s, angle, mark);
         }
@@ -245,7 +245,7 @@ void BlockView::Draw(eng::Canvas& c) {
 void DressBoard(SliderBoard& board) {
     auto& view = board.Add<SliderBoardView>(board);
     view.SetSiblingIndex(0);
-    const int model = board.Model();
+    const Mode model = board.mode();
     for (DirSlider* s : board.sliders) s->Add<BlockView>(*s, model);
     for (DirSlider* s : board.obstacles) s->Add<BlockView>(*s, model);
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/DirSlider.h"
+#include "core/Mode.h"
 #include "core/SliderBoard.h"
 #include "engine/base/Graphic.h"
 #include "engine/base/Physics2D.h"
@@ -27,7 +28,7 @@ inline constexpr int kBlockLayer = 9;
 class BlockView : public eng::Graphic {
 public:
     // `block` is the parent the view is added to; `model` picks the exit side.
-    BlockView(DirSlider& block, int model);
+    BlockView(DirSlider& block, Mode model);
 
     void Draw(eng::Canvas& canvas) override;
     uint64_t ContentKey() const override;
@@ -42,7 +43,7 @@ public:
 private:
     eng::Vec3 rest_;         // where the picture sits on its block
     DirSlider& block_;
-    int model_;
+    Mode model_;
     eng::Color base_;
     std::vector<std::unique_ptr<eng::Collider2D>> colliders_;
 };

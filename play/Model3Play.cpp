@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Mode.h"
 #include "engine/base/CanvasFrame.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -358,9 +359,9 @@ void Model3Play::OnStageWon() {
 void Model3Play::EveryDayOver() {
     GameManager& gm = GameManager::Instance();
     gaming = false;
-    if (gm.model() != 3 || gm.edM3V) {
+    if (gm.mode() != Mode::Tiles || gm.edM3V) {
         pushPanel.Invoke(kPanelEveryDayOver);
-        Prefs::Store().SetString(PlayerPre::EdLevelKey(3), "");
+        Prefs::Store().SetString(PlayerPre::EdLevelKey(Number(Mode::Tiles)), "");
         Prefs::Store().SetInt(PlayerPre::edNPuzzleLevel, -1);
     } else {
         timeOut.Invoke();

@@ -77,7 +77,7 @@ void ModelNorPlay::StartPlay() {
     model = game_.model();
     level = game_.level();
     stage = game_.stage();
-    if (model != 1 && model != 2) {
+    if (!IsSliding(ModeOf(model))) {
         eng::LogError("ModelNorPlay: mode " + std::to_string(model) +
                       " is not a sliding mode; nothing to play");
         return;
@@ -87,7 +87,7 @@ void ModelNorPlay::StartPlay() {
     sliderCanvas_->localPosition = eng::Vec3();
 
     const float w = boardCorrector.w, h = boardCorrector.h;
-    if (model == 1) {
+    if (ModeOf(model) == Mode::Unblock) {
         boardScale = std::min(w, h) / std::min(standardRatio.x, standardRatio.y);
     } else {
         boardScale = boardWHRatio > w / h ? w / standardRatio.x : h / standardRatio.y;
@@ -100,7 +100,7 @@ void ModelNorPlay::StartPlay() {
     // The board area's centre in board space, relative to the container.
     const eng::Vec2 o = camera_.WorldToBoard(TransformPoint(eng::Vec3(boardCorrector.Center())).xy());
 
-    if (model == 1) {
+    if (ModeOf(model) == Mode::Unblock) {
         auto& board = sliderCanvas_->Add<M1Board>();
         board.name = "M1Board";
         boardGO = &board;
@@ -363,7 +363,7 @@ void ModelNorPlay::SliderRevokeMoveOver(DirSlider& /*block*/) {
     if (!revokeGuide) return;
     revokeGuide = false;
     if (!game_.inGuide) return;
-    if (game_.model() == 2)
+    if (game_.mode() == Mode::Escape)
         m2Guide_->PreStep();
     else
         m1Guide_->PreStep();
@@ -394,13 +394,13 @@ void ModelNorPlay::Retry() {
 void ModelNorPlay::StartGuide() {
     if (!boardGO || won_) return;
     guideRoutine_.Cancel();
-    GameGuide* guide = model == 2 ? static_cast<GameGuide*>(m2Guide_.get()) : m1Guide_.get();
-    guideRoutine_ = eng::StartRoutine(GuideRoutine(this, guide, model == 2 ? boardScale : 1.f));
+    GameGuide* guide = ModeOf(model) == Mode::Escape ? static_cast<GameGuide*>(m2Guide_.get()) : m1Guide_.get();
+    guideRoutine_ = eng::StartRoutine(GuideRoutine(this, guide, ModeOf(model) == Mode::Escape ? boardScale : 1.f));
 }
 
 void ModelNorPlay::GuideOver() {
     guideRoutine_.Cancel();
-    if (game_.model() == 2)
+    if (game_.mode() == Mode::Escape)
         m2Guide_->SetEnabled(false);
     else
         m1Guide_->SetEnabled(false);

@@ -33,6 +33,7 @@
 
 #include "core/M1Board.h"
 #include "core/M2Board.h"
+#include "core/Mode.h"
 #include "core/UnDoRedo.h"
 #include "core/SliderUndoRecord.h"
 #include "engine/base/Canvas.h"
@@ -128,8 +129,8 @@ public:
 
 private:
     bool Guided() const { return guideStep.x != -1; }
-    M1Board* m1() const { return model == 1 ? static_cast<M1Board*>(boardGO) : nullptr; }
-    M2Board* m2() const { return model == 2 ? static_cast<M2Board*>(boardGO) : nullptr; }
+    M1Board* m1() const { return ModeOf(model) == Mode::Unblock ? static_cast<M1Board*>(boardGO) : nullptr; }
+    M2Board* m2() const { return ModeOf(model) == Mode::Escape ? static_cast<M2Board*>(boardGO) : nullptr; }
     void DestroyBoard();
     // ESCAPE: one cell towards the guided cell; true when the move started.
     bool MoveTowardsGuide(DirSlider& block);

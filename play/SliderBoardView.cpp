@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/Mode.h"
 #include "engine/base/LayerCache.h"
 
 SliderBoardView::SliderBoardView(SliderBoard& board) : eng::Graphic("BoardView"), board_(board) {
@@ -12,7 +13,7 @@ SliderBoardView::SliderBoardView(SliderBoard& board) : eng::Graphic("BoardView")
 uint64_t SliderBoardView::ContentKey() const {
     const int rows = board_.size.x, cols = board_.size.y;
     uint64_t h = eng::MixKey(eng::MixKey(0, static_cast<uint64_t>(rows)), static_cast<uint64_t>(cols));
-    h = eng::MixKey(h, static_cast<uint64_t>(board_.Model()));
+    h = eng::MixKey(h, static_cast<uint64_t>(Number(board_.mode())));
     if (rows <= 0 || cols <= 0) return h;
     // The corners of the grid and of the rows and columns the exit is placed by.
     for (Cell k : {Cell(0, 0), Cell(rows, cols), Cell(2, 0), Cell(3, 0), Cell(0, 1), Cell(0, 3)}) {
@@ -72,7 +73,7 @@ void SliderBoardView::Draw(eng::Canvas& c) {
     const eng::Color gapColor = eng::Rgb(0xE6D8C6);  // the well's colour
     const eng::Color marker = eng::Rgb(0xFFB300);
     const float post = 0.05f, s = pad * 0.32f;
-    if (board_.Model() == 1) {
+    if (board_.mode() == Mode::Unblock) {
         const float y1 = board_.CellCorner(Cell(2, 0)).y, y0 = board_.CellCorner(Cell(3, 0)).y;
         const eng::Rect gap{well.Right() - 0.02f, y0 + pitch * 0.06f, frame.Right() - well.Right() + 0.02f,
                             (y1 - y0) - pitch * 0.12f};

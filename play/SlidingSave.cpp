@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DirSlider.h"
+#include "core/Mode.h"
 #include "engine/base/JsonTools.h"
 
 namespace {
@@ -16,7 +17,8 @@ using JsonTools::ReadInt32;
 constexpr int kMaxMoves = 1'000'000;  // far beyond any game; a larger count is damage
 
 Cell BoardSize(int mode) {
-    return mode == 2 ? Cell(5, 4) : Cell(6, 6);
+    const ModeInfo& m = *FindMode(ModeOf(mode) == Mode::Escape ? Mode::Escape : Mode::Unblock);
+    return Cell(m.rows, m.cols);
 }
 
 }  // namespace
@@ -94,7 +96,7 @@ std::optional<Level> PlaceSavedBlocks(const Level& stage, int mode, const Slidin
         SliderData& b = placed.sliders[i];
         const Cell shift = save.blocks[i] - DirSlider::LeftUp(b.occupa);
         // UNBLOCK's blocks slide along their line only.
-        if (mode == 1 && ((b.dir == BlockOrientation::Horizontal && shift.x != 0) ||
+        if (ModeOf(mode) == Mode::Unblock && ((b.dir == BlockOrientation::Horizontal && shift.x != 0) ||
                           (b.dir == BlockOrientation::Vertical && shift.y != 0))) {
             why = "block " + std::to_string(i) + " is off its line";
             return std::nullopt;

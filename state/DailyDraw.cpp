@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/Mode.h"
 #include "engine/base/Log.h"
 #include "state/GameFacade.h"
 #include "state/GameManager.h"
@@ -19,7 +20,7 @@ int Between(TileRandom& random, int from, int to) {
 }
 
 int StageCount(int challenge) {
-    return challenge == 1 ? 200 : 50;
+    return StagesPerTier(ModeOf(challenge) == Mode::Unblock ? Mode::Unblock : Mode::Escape);
 }
 
 bool ParseNumber(std::string_view text, int& out) {
@@ -65,7 +66,7 @@ bool StartSliding(int challenge, const std::string& today, TileRandom& random) {
     }
     if (drawn) store.SetString(key, FormatStage(*pick));
     store.SetString(PlayerPre::everyDay, today);
-    if (challenge == 2) Diagnostic(gm);
+    if (ModeOf(challenge) == Mode::Escape) Diagnostic(gm);
     return true;
 }
 
@@ -79,7 +80,7 @@ bool StartBoard(const std::string& today, TileRandom& random) {
         eng::LogWarning("DailyDraw: the stored board level " + std::to_string(level) +
                         " is not a level; the daily board is drawn again");
         store.SetString(PlayerPre::edNPuzzleGameSave, "");
-        store.SetString(PlayerPre::EdLevelKey(3), "");
+        store.SetString(PlayerPre::EdLevelKey(Number(Mode::Tiles)), "");
         level = 0;
     }
     if (level <= 0) {
@@ -119,7 +120,7 @@ StagePick DrawStage(int challenge, int firstUnentered, TileRandom& random) {
         const int tier = std::max(1, firstUnentered - 1);
         return {tier, Between(random, count / 2 + 1, count)};
     }
-    const int tier = Between(random, challenge == 1 ? 5 : 4, kTiers);
+    const int tier = Between(random, ModeOf(challenge) == Mode::Unblock ? 5 : 4, kTiers);
     return {tier, Between(random, 1, count)};
 }
 
@@ -145,8 +146,8 @@ std::optional<StagePick> ParseStage(int challenge, std::string_view text) {
 }
 
 bool Start(int challenge, const std::string& today, TileRandom& random) {
-    if (challenge == 1 || challenge == 2) return StartSliding(challenge, today, random);
-    if (challenge == 3) return StartBoard(today, random);
+    if (IsSliding(ModeOf(challenge))) return StartSliding(challenge, today, random);
+    if (ModeOf(challenge) == Mode::Tiles) return StartBoard(today, random);
     eng::LogWarning("DailyDraw: there is no challenge " + std::to_string(challenge));
     return false;
 }

@@ -1,5 +1,6 @@
 #include "state/FirstLaunch.h"
 
+#include "core/Mode.h"
 #include "engine/base/Log.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
@@ -17,7 +18,7 @@ bool RunFirstLaunchSetUp(bool deviceIsChinese) {
     store.SetInt(PlayerPre::tipCount, 10);
     store.SetInt(PlayerPre::comment, 0);
     store.SetInt(PlayerPre::Vibrate, 1);
-    for (int mode = 1; mode <= 3; ++mode) store.SetInt(PlayerPre::GuideKey(mode), 0);
+    for (const ModeInfo& mode : kModes) store.SetInt(PlayerPre::GuideKey(Number(mode.mode)), 0);
     store.SetInt(PlayerPre::sysLan, deviceIsChinese ? 1 : 0);
     eng::LogInfo(deviceIsChinese ? "初始化为1" : "初始化为0");
     // Reference times of the number-tile daily challenge per level.

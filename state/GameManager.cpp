@@ -1,6 +1,7 @@
 #include "state/GameManager.h"
 
 #include "core/BlockTemplates.h"
+#include "core/Mode.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "state/PlayerPre.h"
@@ -28,19 +29,25 @@ GameManager& GameManager::Instance() {
 
 GameManager::GameManager() : feedback_(&StandIn()) {}
 
+namespace {
+std::array<uint8_t, 2> SlidingStageCounts() {
+    return {static_cast<uint8_t>(StagesPerTier(Mode::Unblock)), static_cast<uint8_t>(StagesPerTier(Mode::Escape))};
+}
+}  // namespace
+
 void GameManager::OnInit() {
     ReadSliderPrefabs();
-    modelStageCount = {200, 50};
+    modelStageCount = SlidingStageCounts();
     _playCount = 0;
 }
 
 void GameManager::SetModelRecord(int model) {
-    if (model != 1 && model != 2) {
+    if (!IsSliding(ModeOf(model))) {
         eng::LogWarning("SetModelRecord: mode " + std::to_string(model) +
                         " has no tiers; the summary is kept");
         return;
     }
-    if (modelStageCount[model - 1] == 0) modelStageCount = {200, 50};  // OnInit not run yet
+    if (modelStageCount[model - 1] == 0) modelStageCount = SlidingStageCounts();  // OnInit not run yet
     const int count = modelStageCount[model - 1];
     stagesStarCounts = Grid2D<uint8_t>(8, count);
     stagesPassCounts.fill(0);
@@ -101,7 +108,7 @@ int GameManager::modelStarAmount() const {
 
 void GameManager::set_model(int v) {
     _model = static_cast<uint8_t>(v);
-    if ((v == 1 || v == 2) && modeTemplates_[v - 1])
+    if (IsSliding(ModeOf(v)) && modeTemplates_[v - 1])
         static_cast<BlockTemplateSet&>(*this) = *modeTemplates_[v - 1];
 }
 
@@ -122,8 +129,8 @@ void GameManager::AddTips(int n) {
 }
 
 std::optional<StageList> GameManager::ReadLevelFile(int mode, int tier) const {
-    const std::string file = "LevelData/" + std::to_string(mode) + "-" + std::to_string(tier) + ".json";
-    if (mode != 1 && mode != 2) {
+    const std::string file = LevelFileName(mode, tier);
+    if (!IsSliding(ModeOf(mode))) {
         eng::LogWarning(file + ": no level file for mode " + std::to_string(mode));
         return std::nullopt;
     }
@@ -156,7 +163,8 @@ void GameManager::ReadSliderPrefabs() {
 }
 
 bool GameManager::LoadTemplates(std::string_view text) {
-    for (int mode = 1; mode <= 2; ++mode) modeTemplates_[mode - 1] = ParseBlockTemplates(text, mode);
+    for (Mode mode : {Mode::Unblock, Mode::Escape})
+        modeTemplates_[Number(mode) - 1] = ParseBlockTemplates(text, Number(mode));
     static_cast<BlockTemplateSet&>(*this) = BlockTemplateSet{};
     set_model(_model);
     return modeTemplates_[0] || modeTemplates_[1];

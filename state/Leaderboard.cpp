@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Mode.h"
 #include "state/GameManager.h"
 #include "state/PlayerPre.h"
 
@@ -19,7 +20,7 @@ const std::array<std::string, 12>& Ids() {
 namespace {
 
 void SlidingLines(const GameManager& game, int model, std::vector<std::string>& lines) {
-    const bool unblock = model == 1;
+    const bool unblock = ModeOf(model) == Mode::Unblock;
     const int board = unblock ? 8 : 10;
     const std::string passed = unblock ? "排行榜提交Unblock成绩 ：通关 " : "排行榜提交Escape成绩 ：通关";
     const std::string stars = unblock ? "排行榜提交Unblock成绩 ：星星 " : "排行榜提交Escape成绩 ：星星 ";

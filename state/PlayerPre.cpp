@@ -1,5 +1,6 @@
 #include "state/PlayerPre.h"
 
+#include "core/Mode.h"
 #include "state/Prefs.h"
 
 namespace {
@@ -51,7 +52,7 @@ std::string PlayerPre::EDBestTimeKey(int level) {
 }
 
 void PlayerPre::SetLvKey(int mode, int level, int lv, int value) {
-    if (lv < 1 || lv > 200 || (mode != 1 && mode != 2) || level < 1 || level > 8) return;
+    if (lv < 1 || lv > 200 || !IsSliding(ModeOf(mode)) || level < 1 || level > 8) return;
     Prefs::Store().SetInt(LvKey(mode, level, lv), value);
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "core/Mode.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "services/AdBridge.h"
@@ -28,7 +29,7 @@ void SetTimeScale(float s) {
 }
 
 bool FirstStage() {
-    return (GM().model() == 1 || GM().model() == 2) && GM().level() == 1 && GM().stage() == 1;
+    return IsSliding(GM().mode()) && GM().level() == 1 && GM().stage() == 1;
 }
 
 double SteadySeconds() {
@@ -45,8 +46,8 @@ Game::~Game() {
     shotRoutine_.Cancel();
 }
 
-int Game::model() const {
-    return GM().model();
+Mode Game::mode() const {
+    return GM().mode();
 }
 int Game::level() const {
     return GM().level();
@@ -86,7 +87,7 @@ std::vector<eng::FadeGroup*> Game::Dialogs() const {
 }
 
 bool Game::StageWon() const {
-    return model() != 3 && mnUI->enabled() && mnPlay->Won();
+    return mode() != Mode::Tiles && mnUI->enabled() && mnPlay->Won();
 }
 
 bool Game::AnyDialogShown() const {
@@ -157,13 +158,13 @@ void Game::RefreshPanel() {
     soundBtn->sprite = voice ? MenuSprites::soundOn : MenuSprites::soundOff;
 
     SysLanManager& lan = SysLanManager::Instance();
-    const int mode = model();
+    const Mode mode = this->mode();
     // The first stage of each mode states the goal once.
-    const bool firstOfMode = !GM().ed() && GM().level() == 1 && (mode == 3 || GM().stage() == 1);
-    goalLine->SetActive(firstOfMode && mode >= 1 && mode <= 3);
-    goalLine->text = mode == 1 ? lan.goalUnblock : mode == 2 ? lan.goalEscape : lan.goalTiles;
+    const bool firstOfMode = !GM().ed() && GM().level() == 1 && (mode == Mode::Tiles || GM().stage() == 1);
+    goalLine->SetActive(firstOfMode && mode != Mode::None);
+    goalLine->text = mode == Mode::Unblock ? lan.goalUnblock : mode == Mode::Escape ? lan.goalEscape : lan.goalTiles;
     if (GM().ed()) {
-        if (mode == 3) {
+        if (mode == Mode::Tiles) {
             m3UI->RefreshPanel();
             modeTitle->SetActive(false);
         } else {
@@ -171,19 +172,18 @@ void Game::RefreshPanel() {
             mnUI->RefreshPanel();
         }
         modeText->text = lan.dailyChallenge;
-        static const char* const kNumerals[] = {"一", "二", "三"};
         const bool chinese = (RootCalls::Get().language() == Language::Chinese);
         const std::string number =
-            chinese && mode >= 1 && mode <= 3 ? kNumerals[mode - 1] : std::to_string(mode);
+            chinese && FindMode(mode) ? std::string(FindMode(mode)->chineseNumeral) : std::to_string(GM().model());
         modeTitle->text = lan.puzzle + " " + number;
     } else {
         modeTitle->SetActive(false);
-        if (mode == 3) {
+        if (mode == Mode::Tiles) {
             m3UI->RefreshPanel();
             modeText->text = lan.nPuzzle;
         } else {
             mnUI->RefreshPanel();
-            modeText->text = mode == 2 ? lan.escape : lan.unblock;
+            modeText->text = mode == Mode::Escape ? lan.escape : lan.unblock;
         }
     }
 }
@@ -193,7 +193,7 @@ void Game::RefreshPanel() {
 void Game::GameStart() {
     pause = false;
     solving = hintOwed_ = false;  // a hint asked for on the board before is not paid
-    if (model() == 3) {
+    if (mode() == Mode::Tiles) {
         OnPause();              // the clock waits for the player
         if (m3UI->enabled()) {  // started again while in play: the old board goes first
             m3UI->SetEnabled(false);
@@ -203,7 +203,7 @@ void Game::GameStart() {
         if (!Prefs::Store().GetString(SaveKey(), "").empty())
             GameLayout::ShowDialog(*contiuneOrRestart, true);
     } else {
-        mnPlay->boardCorrector = model() == 2 ? kEscapeBoardRect : kBoardArea;
+        mnPlay->boardCorrector = mode() == Mode::Escape ? kEscapeBoardRect : kBoardArea;
         // The tutorial stage is always guided and the daily challenge keeps its own draw.
         mnPlay->keepsProgress = !GM().ed() && !FirstStage();
         mnUI->SetEnabled(true);
@@ -219,7 +219,7 @@ void Game::GameStart() {
 void Game::Retry() {
     SetTimeScale(1);
     solving = hintOwed_ = false;
-    if (model() == 3) {
+    if (mode() == Mode::Tiles) {
         m3play->Retry();
         GameLayout::ShowDialog(*contiuneOrRestart, false);
     } else {
@@ -238,7 +238,7 @@ void Game::CycleM3UI() {
 }
 
 void Game::Restart() {
-    if (model() != 3) return Retry();
+    if (mode() != Mode::Tiles) return Retry();
     Prefs::Store().SetString(SaveKey(), "");
     CycleM3UI();
     m3play->ShowBoard(false);
@@ -252,15 +252,13 @@ void Game::Restart() {
 void Game::ClearGameData(bool save) {
     mnUI->SetEnabled(false);
     m3UI->SetEnabled(false);
-    if (model() == 3) m3play->ClearGameData(save);
+    if (mode() == Mode::Tiles) m3play->ClearGameData(save);
 }
 
 void Game::Hit() {
-    static const char* const kModeNames[] = {"Unblock", "Escape", "nPuzzle"};
-    const int mode = model();
     char stageCode[16];
     std::snprintf(stageCode, sizeof stageCode, "%03d%03d", level(), stage());
-    TrackEvent::Track(std::string("Hit") + (mode >= 1 && mode <= 3 ? kModeNames[mode - 1] : "Unblock"),
+    TrackEvent::Track(std::string("Hit") + TrackName(mode(), "Unblock"),
                       "HitStage", stageCode);
     RefreshPanel();
     GM().set_tipCount(GM().tipCount());

@@ -25,6 +25,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/Mode.h"
 #include "engine/base/Button.h"
 #include "engine/base/FadeGroup.h"
 #include "engine/base/Keyboard.h"
@@ -82,7 +83,7 @@ public:
     // A desktop key (see the header comment); ignored unless this panel is in front.
     void OnKey(const eng::KeyPress& key);
 
-    int model() const;
+    Mode mode() const;
     int level() const;
     int stage() const;
 

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "core/Mode.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Routine.h"
@@ -86,7 +87,7 @@ void Game::SetSolvingTip() {
 void Game::OnRevokeBtnClick() {
     if (StageWon()) return;
     Sound();
-    if (model() == 3)
+    if (mode() == Mode::Tiles)
         m3play->Undo();
     else
         mnPlay->Undo();
@@ -110,7 +111,7 @@ void Game::OnCancelBtnClick() {
     Sound();
     OnResume();
     ShowD(restartConfirm, false);
-    if (model() != 3) AdBreak("On Restart ui panel click cancel btn");
+    if (mode() != Mode::Tiles) AdBreak("On Restart ui panel click cancel btn");
 }
 
 void Game::OnBackBtnclick() {
@@ -127,7 +128,7 @@ void Game::OnGoBackBtnClick() {
     UIPanelType to = UIPanelType::Levels;
     if (GM().ed())
         to = UIPanelType::GameStart;
-    else if (model() == 3)
+    else if (mode() == Mode::Tiles)
         to = UIPanelType::ModeMathSelect;
     UIManager::Instance().SwitchPanel(to);
     AdBreak("OnGoBackBtnClick");
@@ -136,7 +137,7 @@ void Game::OnGoBackBtnClick() {
 void Game::OnPlayOnBtnClick() {
     Sound();
     ShowD(goBackConfirm, false);
-    if (model() != 3) AdBreak("On Pause ui panel click play on btn");
+    if (mode() != Mode::Tiles) AdBreak("On Pause ui panel click play on btn");
     OnResume();
 }
 
@@ -148,7 +149,7 @@ void Game::OnPauseBtnClick() {
 
 void Game::OnContiuneBtnClick() {
     ShowD(contiuneOrRestart, false);
-    if (model() != 3 && mnPlay->OffersSavedGame()) {
+    if (mode() != Mode::Tiles && mnPlay->OffersSavedGame()) {
         mnPlay->ContinueSavedGame();
         mnUI->SetPlayStep(mnPlay->moves());
     }
@@ -157,7 +158,7 @@ void Game::OnContiuneBtnClick() {
 
 void Game::OnReStartBtnClick() {
     Sound();
-    if (model() != 3) {
+    if (mode() != Mode::Tiles) {
         ShowD(contiuneOrRestart, false);
         mnPlay->DropSavedGame();
         OnResume();

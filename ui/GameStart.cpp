@@ -1,5 +1,6 @@
 #include "ui/GameStart.h"
 
+#include "core/Mode.h"
 #include "engine/base/Log.h"
 #include "engine/base/Sprites.h"
 #include "services/AdBridge.h"
@@ -275,10 +276,10 @@ void GameStart::RefreshPanel() {
 
     // Each mode counts what the player has done: stages won of all the mode's
     // stages, boards solved of the eight.
-    for (int model : {1, 2}) {
+    for (int model : {Number(Mode::Unblock), Number(Mode::Escape)}) {
         root.SetModelRecord(model);
         const int stages = gm.modelStageCount[model - 1] * static_cast<int>(gm.stagesPassCounts.size());
-        SetText(model == 1 ? unblockBtn : EscapeBtn, "num",
+        SetText(ModeOf(model) == Mode::Unblock ? unblockBtn : EscapeBtn, "num",
                 std::to_string(gm.passedStagesAmount()) + "/" + std::to_string(stages));
     }
     int solved = 0;

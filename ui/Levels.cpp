@@ -1,5 +1,6 @@
 #include "ui/Levels.h"
 
+#include "core/Mode.h"
 #include "engine/base/Log.h"
 #include "engine/base/Sprite.h"
 #include "state/GameManager.h"
@@ -84,7 +85,7 @@ float Levels::ScrollPositionFor(int c, int n) {
 void Levels::RefreshPanel() {
     auto& gm = GameManager::Instance();
     const int model = gm.model();
-    if (Prefs::Store().GetInt(PlayerPre::GuideKey(model), 0) == 0 && (model == 1 || model == 2)) {
+    if (Prefs::Store().GetInt(PlayerPre::GuideKey(model), 0) == 0 && IsSliding(ModeOf(model))) {
         gm.set_stage(1);
         PanelKit::SwitchTo(UIPanelType::Game);
         return;
@@ -182,6 +183,6 @@ void Levels::SelectLv(int lv) {
 
 void Levels::OnBackClick() {
     PanelKit::ButtonSound();
-    PanelKit::SwitchTo(GameManager::Instance().model() == 3 ? UIPanelType::ModeMathSelect
+    PanelKit::SwitchTo(GameManager::Instance().mode() == Mode::Tiles ? UIPanelType::ModeMathSelect
                                                             : UIPanelType::ModeNorSelect);
 }

@@ -1,5 +1,6 @@
 #include "ui/ModeNorSelect.h"
 
+#include "core/Mode.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Sprite.h"
@@ -105,7 +106,7 @@ void ModeNorSelect::OnExit() {
 void ModeNorSelect::RefreshPanel() {
     auto& gm = GameManager::Instance();
     const int model = gm.model();
-    if (model != 1 && model != 2) {
+    if (!IsSliding(ModeOf(model))) {
         eng::LogWarning("ModeNorSelect: mode " + std::to_string(model) + " has no tiers");
         return;
     }
@@ -118,7 +119,7 @@ void ModeNorSelect::RefreshPanel() {
         RootCalls::Get().SetModelRecord(model);
     const auto& texts = SysLanManager::Instance();
     for (int t = 0; t < 8; ++t) PanelKit::SetText(*levelBtns[t], "mode_text", texts.levelsName[t]);
-    title->text = model == 1 ? texts.unblock : texts.escape;
+    title->text = ModeOf(model) == Mode::Unblock ? texts.unblock : texts.escape;
 
     const int count = gm.modelStageCount[model - 1];
     SelectHeader::SetTotals(*canvasGroup, gm.passedStagesAmount(), gm.modelStarAmount(), count * 8);

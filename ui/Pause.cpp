@@ -1,5 +1,6 @@
 #include "ui/Pause.h"
 
+#include "core/Mode.h"
 #include "engine/base/Button.h"
 #include "state/GameManager.h"
 #include "ui/MenuSprites.h"
@@ -62,8 +63,7 @@ void Pause::RefreshPanel() {
 void Pause::OnPlayBtnClick() {
     ButtonSound();
     UIManager::Instance().PopPanel();
-    const int model = GameManager::Instance().model();
-    if (model == 1 || model == 2) RootCalls::Get().ShowADInter("On PAuse UI click play button");
+    if (IsSliding(GameManager::Instance().mode())) RootCalls::Get().ShowADInter("On PAuse UI click play button");
 }
 
 void Pause::OnHomeBtnClick() {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/Mode.h"
 #include "engine/base/Log.h"
 #include "services/TrackEvent.h"
 #include "state/GameManager.h"
@@ -37,7 +38,7 @@ void TotalMilestone(const Table& table, const std::string& name, int total) {
 }
 
 void Milestones(int model, int level, int passedInTier, int total) {
-    const bool unblock = model == 1;
+    const bool unblock = ModeOf(model) == Mode::Unblock;
     const std::string totalName = unblock ? "Complete_Total_Unblock_" : "Complete_Total_Escape_";
     const std::string levelName = unblock ? "Complete_Unblock_Sub_" : "Complete_Escape_Sub_";
     if (unblock)
@@ -63,7 +64,7 @@ int Stars(int bestStep, int moves) {
 }
 
 int StageCount(int model) {
-    return model == 1 ? 200 : model == 2 ? 50 : 0;
+    return StagesPerTier(ModeOf(model));
 }
 
 bool SetStagePrefabs(int model, int level, int stage, int state) {
@@ -115,7 +116,7 @@ Win RecordWin(int model, int level, int stage, int moves, int bestStep) {
 }
 
 void TrackWin(int model, int level, int stage, int passedTotal) {
-    const char* mode = model == 1 ? "Unblock" : model == 2 ? "Escape" : "nPuzzle";
+    const char* mode = TrackName(ModeOf(model), "nPuzzle");
     TrackEvent::Track(std::string("Complete_") + mode, std::to_string(level), Digits(stage, 3));
     TrackEvent::Track("ClearStageTotal", "Total", Digits(passedTotal, 4));
 }

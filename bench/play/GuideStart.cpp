@@ -14,6 +14,7 @@
 #include <string>
 
 #include "bench/BusyStages.h"
+#include "core/Mode.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Frame.h"
 #include "engine/base/Input.h"
@@ -84,7 +85,7 @@ void GuideStart(benchmark::State& state, int mode) {
     eng::headless::HeadlessScreen screen{720, 1280};
     eng::RoundRect backdrop;
     backdrop.size = {720, 1280};
-    GameGuide& guide = mode == 1 ? static_cast<GameGuide&>(play.m1Guide()) : play.m2Guide();
+    GameGuide& guide = ModeOf(mode) == Mode::Unblock ? static_cast<GameGuide&>(play.m1Guide()) : play.m2Guide();
     size_t steps = 0;
     for (auto _ : state) {
         play.StartGuide();

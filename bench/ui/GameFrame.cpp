@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BusyStages.h"
+#include "core/Mode.h"
 #include "engine/base/CanvasFrame.h"
 #include "engine/base/Frame.h"
 #include "engine/base/SceneRenderer.h"
@@ -48,14 +49,14 @@ void InGame(benchmark::State& state, int mode, int tier, bool sliding = false) {
     gm.set_level(tier);
     gm.set_stage(1);
     gm.set_ed(false);
-    if (mode != 3) {
+    if (ModeOf(mode) != Mode::Tiles) {
         StageList list(1);
         list[0] = BusyStage(mode);
         gm.set_levelDatas(std::move(list));
     }
     Prefs::Store().SetString(PlayerPre::NPuzzleGameSaveKey(tier), "");
     UIManager::Instance().PushPanel(UIPanelType::Game);
-    if (mode == 3)
+    if (ModeOf(mode) == Mode::Tiles)
         dynamic_cast<Game*>(UIManager::Instance().TryGetPanel(UIPanelType::Game))->OnStartBtnClick();
     eng::Frame::Run(1.f);
     DrawFrame(screen);  // warms the text cache, as the first shown frame does

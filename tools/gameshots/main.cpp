@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/Mode.h"
 #include "engine/base/CanvasFrame.h"
 #include "state/DealRandom.h"
 #include "state/GameManager.h"
@@ -61,7 +62,7 @@ void Select(int mode, int stage) {
     gm.set_ed(false);
     if (gm.LoadLevelDatas(mode, 1) && static_cast<int>(gm.levelDatas().size()) >= stage) return;
     StageList list(static_cast<size_t>(stage));
-    list[static_cast<size_t>(stage - 1)] = mode == 1 ? UnblockPuzzle() : EscapePuzzle();
+    list[static_cast<size_t>(stage - 1)] = ModeOf(mode) == Mode::Unblock ? UnblockPuzzle() : EscapePuzzle();
     gm.set_levelDatas(std::move(list));
 }
 

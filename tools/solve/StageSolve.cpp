@@ -6,6 +6,7 @@
 #include "core/HuarongRoad.h"
 #include "core/M1Board.h"
 #include "core/M2Board.h"
+#include "core/Mode.h"
 #include "core/SlidingHints.h"
 #include "core/UnBlockHR.h"
 #include "core/UnBlockSolver.h"
@@ -52,7 +53,7 @@ SolveOutcome RunBoard(BoardT& board, SolverKind kind) {
     out.ms = MsSince(began);
     // An empty list is both "no solution" and "already won"; the board tells them apart.
     std::vector<BlockData> blocks = BoardBlocks(board);
-    const Cell exit = board.Model() == 1 ? Cell(2, 4) : Cell(3, 1);
+    const Cell exit = FindMode(board.mode())->exitCell;
     out.solved = !out.steps.empty() ||
                  (!blocks.empty() && blocks[0].occupa && DirSlider::LeftUp(*blocks[0].occupa) == exit);
     out.moves = int(out.steps.size());
@@ -64,7 +65,7 @@ SolveOutcome RunBoard(BoardT& board, SolverKind kind) {
 SolveOutcome SolveStage(const Level& stage, int mode, int stageNumber, SolverKind kind,
                         const BlockTemplateSet& templates) {
     ToolPlayContext context(mode, stageNumber, stage, templates);
-    if (mode == 1) {
+    if (ModeOf(mode) == Mode::Unblock) {
         M1Board board;
         board.SetBoardSize({6, 6}, 1.f, 0.f, {0, 0});
         return RunBoard(board, kind);
@@ -76,16 +77,18 @@ SolveOutcome SolveStage(const Level& stage, int mode, int stageNumber, SolverKin
 
 SolveOutcome SolveMap(const std::string& map, int mode, SolverKind kind) {
     SolveOutcome out;
-    const size_t cells = mode == 1 ? 36 : 20;
+    const bool unblock = ModeOf(mode) == Mode::Unblock;  // else ESCAPE
+    const ModeInfo& info = *FindMode(unblock ? Mode::Unblock : Mode::Escape);
+    const size_t cells = static_cast<size_t>(info.rows * info.cols);
     std::optional<HintMap> parsed = ParseHintMap(map, cells, &out.error);
     if (!parsed) return out;
-    if (mode == 1 && parsed->groups.empty()) out.error = "map has no horizontal-block group";
-    if (mode == 1 && parsed->highest > 'S') out.error = "map has more than 19 movable blocks";
+    if (unblock && parsed->groups.empty()) out.error = "map has no horizontal-block group";
+    if (unblock && parsed->highest > 'S') out.error = "map has more than 19 movable blocks";
     for (const std::string& group : parsed->groups)
-        if (mode == 2 && group.find('|') != std::string::npos)
+        if (!unblock && group.find('|') != std::string::npos)
             out.error = "map group holds the empty-cell mark";
     if (!out.error.empty()) return out;
-    const int cols = mode == 1 ? 6 : 4;
+    const int cols = info.cols;
     // The blocks the map stands for: letters in order, then one obstacle per other mark.
     std::vector<std::vector<Cell>> cellLists;
     std::vector<BlockData> blocks;
@@ -103,7 +106,7 @@ SolveOutcome SolveMap(const std::string& map, int mode, SolverKind kind) {
         const bool letter = marks[k] >= 'A' && marks[k] <= parsed->highest;
         b.index = letter ? int(k) : -1;
         b.prefabIndex = letter ? (k == 0 ? 0 : 1) : 10;
-        b.dir = mode == 1 && letter && parsed->groups[0].find(marks[k]) == std::string::npos
+        b.dir = unblock && letter && parsed->groups[0].find(marks[k]) == std::string::npos
                     ? BlockOrientation::Vertical
                     : BlockOrientation::Horizontal;
         b.length = int(cellLists[k].size());
@@ -115,7 +118,7 @@ SolveOutcome SolveMap(const std::string& map, int mode, SolverKind kind) {
 
     const Clock::time_point began = Clock::now();
     std::vector<std::string> path;
-    if (mode == 1) {
+    if (unblock) {
         UnBlockHR solver;
         if (solver.Scan(map)) path = solver.GetBestStepPrecess();
     } else {

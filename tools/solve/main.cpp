@@ -24,6 +24,7 @@
 #include <string>
 
 #include "core/BlockTemplates.h"
+#include "core/Mode.h"
 #include "core/StageValidator.h"
 #include "engine/base/Assets.h"
 #include "engine/base/CommandLine.h"
@@ -153,8 +154,8 @@ int main(int argc, char** argv) {
             return Usage("more than one file given");
         }
     }
-    if (mode != 1 && mode != 2) return Usage("--mode must be 1 or 2");
-    if (kind == SolverKind::State && mode != 1) return Usage("the state solver plays mode 1 only");
+    if (!IsSliding(ModeOf(mode))) return Usage("--mode must be 1 or 2");
+    if (kind == SolverKind::State && ModeOf(mode) != Mode::Unblock) return Usage("the state solver plays mode 1 only");
     if (haveMap == !file.empty()) return Usage("give either FILE or --map STRING");
 
     if (haveMap) {
