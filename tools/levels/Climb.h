@@ -6,6 +6,8 @@
 //   Scored<Board> Evaluate(const Board&) const;    the hardest position of its component
 //   int Solve(const Board&) const;                 optimal length, -1 when unsolvable
 //   std::string Key(const Board&) const;           identity for duplicates
+//   Scored<Board> Hardest(const Board&) const;     Evaluate for larger clusters, no peaks (Reduce)
+//   StageFacts Facts(const Board&) const;          the stage measures, filler included (TierPicker.h)
 //
 // A climb keeps the hardest position it has reached, accepts a mutation that
 // is at least as hard, and records each distinct position it accepts: easy
@@ -37,14 +39,17 @@ struct Candidate {
     uint32_t order = 0;  // its place among that climb's records
 };
 
+// A climb from `from` (a random board when it is empty).
 template <class Mode>
-std::vector<Candidate<typename Mode::Board>> ClimbRun(const Mode& mode, uint64_t seed, uint32_t run,
-                                                      int iterations, int patience, int keepFloor) {
+std::vector<Candidate<typename Mode::Board>> ClimbFrom(const Mode& mode, const typename Mode::Board* from,
+                                                       uint64_t seed, uint32_t run, int iterations, int patience,
+                                                       int keepFloor, int slackPercent = 0) {
     using Board = typename Mode::Board;
     Rng rng(seed);
     std::vector<Candidate<Board>> out;
     std::set<std::string> seen;
     Scored<Board> best;
+    if (from) best = mode.Evaluate(*from);
     for (int tries = 0; tries < 50 && best.length < 0; ++tries) best = mode.Evaluate(mode.RandomBoard(rng));
     if (best.length < 0) return out;
     auto recordOne = [&](const Scored<Board>& s) {
@@ -60,16 +65,26 @@ std::vector<Candidate<typename Mode::Board>> ClimbRun(const Mode& mode, uint64_t
     // A climb that has not improved for `patience` mutations has found its hill.
     for (int it = 0, lastGain = 0; it < iterations && it - lastGain < patience; ++it) {
         Scored<Board> next = mode.Evaluate(mode.Mutate(best.board, rng));
-        if (next.length < best.length) {
+        // With some slack the climb may also step down a little, off a plateau
+        // that no single mutation leaves upwards.
+        const bool slack = slackPercent > 0 && next.length >= 0 && next.length + 2 >= best.length &&
+                           rng.Chance(slackPercent);
+        if (next.length < best.length && !slack) {
             // A step down from a high hill is still a hard stage worth keeping.
             if (next.length >= keepFloor) record(next);
             continue;
         }
-        if (next.length > best.length) lastGain = it;
+        if (next.length > best.length || slack) lastGain = it;
         best = std::move(next);
         record(best);
     }
     return out;
+}
+
+template <class Mode>
+std::vector<Candidate<typename Mode::Board>> ClimbRun(const Mode& mode, uint64_t seed, uint32_t run,
+                                                      int iterations, int patience, int keepFloor) {
+    return ClimbFrom<Mode>(mode, nullptr, seed, run, iterations, patience, keepFloor);
 }
 
 // Drops blocks that do not lengthen the stage. Without such a block the same
@@ -83,7 +98,7 @@ Scored<typename Mode::Board> Reduce(const Mode& mode, Scored<typename Mode::Boar
         for (size_t i = 1; i < s.board.BlockCount(); ++i) {
             auto smaller = s.board.Without(i);
             if (mode.Solve(smaller) != s.length) continue;
-            Scored<typename Mode::Board> e = mode.Evaluate(smaller);
+            Scored<typename Mode::Board> e = mode.Hardest(smaller);
             // When the larger component cannot be enumerated, the same start
             // without the block is still as long.
             s = e.length >= s.length ? std::move(e)

@@ -32,14 +32,14 @@ bool EscapeBoard::Fits(const EscapeShapes& shapes) const {
     return true;
 }
 
-namespace {
-
-uint32_t MirrorMask(uint32_t m) {
+uint32_t EscapeMirrorMask(uint32_t m) {
     uint32_t out = 0;
     for (int i = 0; i < kEscapeCells; ++i)
         if (m >> i & 1) out |= 1u << ((i / kEscapeCols) * kEscapeCols + (kEscapeCols - 1 - i % kEscapeCols));
     return out;
 }
+
+namespace {
 
 std::string Serialise(std::vector<uint64_t> items) {
     std::sort(items.begin(), items.end());
@@ -57,7 +57,7 @@ std::string EscapeBoard::Key(const EscapeShapes& shapes) const {
         uint64_t prefab = static_cast<uint64_t>(shapes[p.kind].prefabIndex) << 32;
         uint32_t m = EscapeMask(shapes, p.kind, p.anchor);
         plain.push_back(prefab | m);
-        mirrored.push_back(prefab | MirrorMask(m));
+        mirrored.push_back(prefab | EscapeMirrorMask(m));
     }
     return std::min(Serialise(plain), Serialise(mirrored));
 }

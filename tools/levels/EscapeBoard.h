@@ -38,6 +38,9 @@ struct EscapePiece {
 // The cells of `kind` placed at `anchor`, or 0 when a cell would leave the grid.
 uint32_t EscapeMask(const EscapeShapes& shapes, int kind, int anchor);
 
+// The same cells mirrored left to right.
+uint32_t EscapeMirrorMask(uint32_t mask);
+
 struct EscapeBoard {
     std::vector<EscapePiece> pieces;  // pieces[0] is the escape block
 

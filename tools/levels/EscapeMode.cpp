@@ -133,6 +133,17 @@ Scored<EscapeBoard> EscapeMode::Evaluate(const Board& board) const {
     return s;
 }
 
+Scored<EscapeBoard> EscapeMode::Hardest(const Board& board) const {
+    EscapeSpace space(shapes_, board);
+    ComponentInfo info = AnalyseComponent(space, space.Encode(board), options_.wideLimit);
+    if (!info.complete || !info.solvable) return {};
+    return {info.maxDistance, space.Decode(info.farthest), {}};
+}
+
+StageFacts EscapeMode::Facts(const Board& board) const {
+    return EscapeFacts(board, shapes_, options_.wideLimit);
+}
+
 int EscapeMode::Solve(const Board& board) const {
     EscapeSpace space(shapes_, board);
     return SolveLength(space, space.Encode(board));

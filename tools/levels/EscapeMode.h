@@ -9,6 +9,7 @@
 #include "tools/levels/Climb.h"
 #include "tools/levels/EscapeBoard.h"
 #include "tools/levels/Rng.h"
+#include "tools/levels/StageFacts.h"
 
 namespace levels {
 
@@ -22,6 +23,7 @@ struct EscapeOptions {
     int maxWalls = 2;
     size_t stateLimit = 60000;
     int peakFloor = 60;
+    size_t wideLimit = 300000;  // clusters the picker still measures whole
     size_t maxPeaks = 8;
 };
 
@@ -34,6 +36,8 @@ public:
     Board Mutate(const Board& board, Rng& rng) const;
     Scored<Board> Evaluate(const Board& board) const;
     int Solve(const Board& board) const;
+    Scored<Board> Hardest(const Board& board) const;
+    StageFacts Facts(const Board& board) const;
     std::string Key(const Board& board) const { return board.Key(shapes_); }
     const EscapeShapes& shapes() const { return shapes_; }
 

@@ -31,6 +31,16 @@ EscapeSpace::EscapeSpace(const EscapeShapes& shapes, const EscapeBoard& board) {
         groupEnd_[i] =
             (i + 1 < count_ && i > 0 && slotKind_[i + 1] == slotKind_[i]) ? groupEnd_[i + 1] : i + 1;
     for (size_t k = 0; k < shapes.size(); ++k) {
+        int w = 0;
+        for (const eng::Cell& d : shapes[k].cells) w = std::max(w, d.y + 1);
+        width_[k] = w;
+        for (const eng::Cell& d : shapes[k].cells) {
+            const bool mirrored = std::any_of(shapes[k].cells.begin(), shapes[k].cells.end(),
+                                              [&](const eng::Cell& e) { return e.x == d.x && e.y == w - 1 - d.y; });
+            const bool used = std::find(slotKind_.begin(), slotKind_.begin() + count_, static_cast<int>(k)) !=
+                              slotKind_.begin() + count_;
+            if (!mirrored && used) mirrorable_ = false;
+        }
         for (int a = 0; a < kEscapeCells; ++a) {
             masks_[k][a] = EscapeMask(shapes, static_cast<int>(k), a);
             const int r = a / kEscapeCols, c = a % kEscapeCols;
@@ -44,6 +54,39 @@ EscapeSpace::EscapeSpace(const EscapeShapes& shapes, const EscapeBoard& board) {
             if (!masks_[k][a]) step_[k][a] = {-1, -1, -1, -1};
         }
     }
+}
+
+uint64_t EscapeSpace::BlockingWalls(uint64_t state) const {
+    std::array<int, kEscapeMaxPieces> at;
+    uint32_t occ = 0;
+    for (int i = 0; i < count_; ++i) {
+        at[i] = static_cast<int>(state >> (5 * i) & 31);
+        occ |= masks_[slotKind_[i]][at[i]];
+    }
+    uint32_t stops = 0;
+    for (int i = 0; i < count_; ++i) {
+        const int kind = slotKind_[i];
+        const uint32_t others = occ & ~masks_[kind][at[i]];
+        for (int d = 0; d < 4; ++d) {
+            const int to = step_[kind][at[i]][d];
+            if (to < 0) continue;
+            const uint32_t target = masks_[kind][to];
+            if ((target & walls_) && !(target & others)) stops |= target & walls_;
+        }
+    }
+    return stops;
+}
+
+uint64_t EscapeSpace::MirrorCode(uint64_t state) const {
+    if (!mirrorable_) return UINT64_MAX;
+    std::array<int, kEscapeMaxPieces> at{};
+    for (int i = 0; i < count_; ++i) {
+        const int a = static_cast<int>(state >> (5 * i) & 31);
+        const int r = a / kEscapeCols, c = a % kEscapeCols;
+        at[i] = r * kEscapeCols + (kEscapeCols - width_[slotKind_[i]] - c);
+    }
+    for (int i = 1; i < count_; i = groupEnd_[i]) std::sort(at.begin() + i, at.begin() + groupEnd_[i]);
+    return Pack(at);
 }
 
 uint64_t EscapeSpace::Encode(const EscapeBoard& board) const {

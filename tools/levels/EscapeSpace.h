@@ -7,6 +7,7 @@
 // cell, the game's unit of one move.
 
 #include <array>
+#include <cstdlib>
 #include <cstdint>
 #include <utility>
 
@@ -48,7 +49,26 @@ public:
         }
     }
 
+    // The measures of StageStudy.h.
+    int Slots() const { return count_; }
+    bool Keeps(uint64_t state, uint64_t start, int slot) const {
+        // Blocks of one kind are interchangeable: the place is kept while some
+        // block of the kind stands on it (one-cell moves never hand it over).
+        const uint64_t at = start >> (5 * slot) & 31;
+        for (int i = groupBegin_[slot]; i < groupEnd_[slot]; ++i)
+            if ((state >> (5 * i) & 31) == at) return true;
+        return false;
+    }
+    bool EscapeAway(uint64_t from, uint64_t to) const { return ExitDistance(to & 31) > ExitDistance(from & 31); }
+    uint64_t BlockingWalls(uint64_t state) const;
+    uint64_t ClusterCode(uint64_t state) const { return state; }
+    uint64_t MirrorCode(uint64_t state) const;
+
 private:
+    static int ExitDistance(uint64_t anchor) {
+        const int r = static_cast<int>(anchor) / kEscapeCols, c = static_cast<int>(anchor) % kEscapeCols;
+        return std::abs(r - kEscapeSolvedAnchor / kEscapeCols) + std::abs(c - kEscapeSolvedAnchor % kEscapeCols);
+    }
     uint64_t Pack(const std::array<int, kEscapeMaxPieces>& at) const {
         uint64_t s = 0;
         for (int i = 0; i < count_; ++i) s |= static_cast<uint64_t>(at[i]) << (5 * i);
@@ -62,6 +82,8 @@ private:
     std::array<int, kEscapeMaxPieces> slotKind_{}, groupBegin_{}, groupEnd_{};
     std::array<std::array<uint32_t, kEscapeCells>, kMaxKinds> masks_{};
     std::array<std::array<std::array<int, 4>, kEscapeCells>, kMaxKinds> step_{};
+    std::array<int, kMaxKinds> width_{};  // columns of each kind's shape
+    bool mirrorable_ = true;               // every kind on the board is its own mirror image
 };
 
 }  // namespace levels

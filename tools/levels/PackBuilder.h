@@ -13,6 +13,9 @@ struct PackOptions {
     int threads = 2;
     std::string assets = "assets";
     std::vector<int> modes{1, 2};
+    std::string findings = "tools/levels/data/unblock-hard.txt";  // the long search's findings
+    size_t unblockRuns = 400;
+    size_t escapeRuns = 140;
 };
 
 // Writes the level files of the chosen modes; false (with a message on stderr)

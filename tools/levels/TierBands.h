@@ -17,8 +17,6 @@ inline TierPlan UnblockPlan() {
     TierPlan p;
     p.bands = {{{2, 10}, {10, 16}, {15, 21}, {20, 26}, {25, 31}, {30, 36}, {34, 42}, {40, 60}}};
     p.perTier = kUnblockStages;
-    p.tutorial = {2, 4};
-    p.perRunCap = 4;
     return p;
 }
 
@@ -26,16 +24,19 @@ inline TierPlan EscapePlan() {
     TierPlan p;
     p.bands = {{{3, 20}, {15, 35}, {30, 50}, {45, 65}, {60, 80}, {75, 95}, {90, 115}, {110, 180}}};
     p.perTier = kEscapeStages;
-    p.tutorial = {3, 8};
-    p.perRunCap = 3;
     return p;
 }
 
-// The lowest optimal length the shipped files may hold in a tier: the band's
-// floor, or the lower floor the generator had to accept (see the pack notes).
-inline int MinimumLength(int model, int tier) {
-    const TierPlan plan = model == 1 ? UnblockPlan() : EscapePlan();
-    return plan.bands[tier - 1].lo;
+// The record-hard end of tier 8: UNBLOCK holds at least this many stages of
+// the floor or more and reaches the hardest; ESCAPE reaches its hardest.
+inline constexpr int kUnblockRecordFloor = 50;
+inline constexpr long kUnblockRecordStages = 10;
+inline constexpr int kUnblockRecordHardest = 55;
+inline constexpr int kEscapeRecordHardest = 179;
+
+// The longest tutorial (stage 1 of tier 1) of each mode: the guide walks it.
+inline int TutorialMaxLength(int model) {
+    return model == 1 ? 4 : 8;
 }
 
 }  // namespace levels

@@ -1,15 +1,18 @@
 #pragma once
-// Picks the stages of the eight tiers of one mode from a pool of climbed
-// candidates, hardest tier first (its candidates are the rarest):
-//   - a tier takes stages whose optimal length lies in its band, spread over
-//     the band's lengths, and at most `perRunCap` from one climb while others
-//     remain, so neighbouring stages are seldom near-copies;
-//   - from tier `reduceFromTier` on, filler blocks are removed first (Reduce);
-//   - every stage must pass `verify` (the game's own solver agrees);
-//   - when a band runs dry its floor drops one move at a time, and the floor
-//     used is reported;
-//   - stage 1 of tier 1 is a short tutorial with few blocks;
-//   - within a tier the stages are ordered by length, so it never falls.
+// Picks the stages of the eight tiers of one mode from a pool of climbed (or
+// counted) candidates, hardest tier first, since its candidates are the rarest:
+//   - a candidate loses its filler blocks first (Reduce) and becomes the
+//     hardest position of what is left; it must then pass `verify` (the game's
+//     own solver agrees) and have no block that never moves and no idle wall;
+//   - a tier takes stages whose optimum lies in its band, spread over the
+//     band's lengths (rarest lengths are used up first);
+//   - no two stages of a mode come from one cluster, and no two stages of a
+//     tier differ by one block (StageFacts.h);
+//   - tier 1 opens with the lessons (Lessons.h), and its other stages come after
+//     the last lesson in the order below;
+//   - inside a tier the stages rise by optimum, then by the steps back from the
+//     exit, then by the blocks that must move; stages that tie are interleaved so
+//     that neighbours differ in block count and wall use.
 // The batches handed to the threads are fixed in size, so the choice does not
 // depend on the thread count.
 
@@ -23,7 +26,9 @@
 #include <vector>
 
 #include "tools/levels/Climb.h"
+#include "tools/levels/Lessons.h"
 #include "tools/levels/Parallel.h"
+#include "tools/levels/StageFacts.h"
 
 namespace levels {
 
@@ -34,143 +39,125 @@ struct Band {
 struct TierPlan {
     std::array<Band, 8> bands;
     size_t perTier = 0;
-    Band tutorial;           // length range of stage 1 of tier 1
-    int reduceFromTier = 3;  // 1-based
-    size_t perRunCap = 3;
 };
 
 template <class Board>
-struct Tier {
-    std::vector<Scored<Board>> stages;
-    int floor = 0;  // the lowest length the band had to accept
+struct PickedStage {
+    Board board;
+    StageFacts facts;
+    std::string idea;  // a lesson's idea; empty for other stages
 };
 
 template <class Board>
 struct PickedTiers {
-    std::array<Tier<Board>, 8> tiers;
-    size_t refused = 0;  // candidates the verifier turned down
+    std::array<std::vector<PickedStage<Board>>, 8> tiers;
+    size_t refused = 0;  // candidates turned down by the checks after reducing
 };
 
 template <class Mode>
 using Verifier = std::function<bool(const typename Mode::Board&, int length)>;
 
-template <class Mode>
-PickedTiers<typename Mode::Board> PickTiers(const Mode& mode,
-                                            std::vector<Candidate<typename Mode::Board>> pool,
-                                            const TierPlan& plan, int threads, const Verifier<Mode>& verify) {
-    using Board = typename Mode::Board;
-    constexpr size_t kBatch = 48;
-    PickedTiers<Board> picked;
-    auto& tiers = picked.tiers;
+// Ties in difficulty keep their pick order but are arranged so that each stage
+// differs from the one before it in block count and in whether it has walls,
+// where the group allows.
+template <class Board>
+void OrderTier(std::vector<PickedStage<Board>>& stages, size_t fixed) {
+    std::stable_sort(stages.begin() + static_cast<long>(fixed), stages.end(), [](const auto& a, const auto& b) {
+        return a.facts.Difficulty() < b.facts.Difficulty();
+    });
+    for (size_t i = std::max<size_t>(fixed, 1); i < stages.size(); ++i) {
+        const StageFacts& prev = stages[i - 1].facts;
+        auto score = [&](const StageFacts& f) {
+            return (f.blocks != prev.blocks) + ((f.walls > 0) != (prev.walls > 0)) + (f.walls != prev.walls);
+        };
+        size_t best = i;
+        for (size_t j = i; j < stages.size() && stages[j].facts.Difficulty() == stages[i].facts.Difficulty(); ++j)
+            if (score(stages[j].facts) > score(stages[best].facts)) best = j;
+        std::rotate(stages.begin() + static_cast<long>(i), stages.begin() + static_cast<long>(best),
+                    stages.begin() + static_cast<long>(best) + 1);
+    }
+}
 
-    std::set<std::string> seen, used;
+template <class Mode>
+PickedTiers<typename Mode::Board> PickTiers(const Mode& mode, std::vector<Candidate<typename Mode::Board>> pool,
+                                            const TierPlan& plan, int threads, const Verifier<Mode>& verify,
+                                            const std::vector<LessonStage<typename Mode::Board>>& lessons) {
+    using Board = typename Mode::Board;
+    constexpr size_t kBatch = 64;
+    PickedTiers<Board> picked;
+
+    std::set<std::string> seen;
     std::vector<Candidate<Board>> unique;
     for (auto& c : pool)
         if (c.length >= 1 && seen.insert(c.key).second) unique.push_back(std::move(c));
-    // A candidate once reduced and verified keeps that result, so a stage that
-    // came out too short for one tier can still serve a lower one.
-    std::vector<std::optional<Scored<Board>>> ready(unique.size());
+    struct Ready {
+        Board board;
+        StageFacts facts;
+        bool usable = false;
+    };
+    std::vector<std::optional<Ready>> ready(unique.size());
     std::vector<bool> taken(unique.size(), false);
-    auto lengthOf = [&](size_t i) { return ready[i] ? ready[i]->length : unique[i].length; };
-
-    auto prepare = [&](const std::vector<size_t>& ids, bool reduce) {
+    auto lengthOf = [&](size_t i) { return ready[i] ? ready[i]->facts.length : unique[i].length; };
+    auto prepare = [&](const std::vector<size_t>& ids) {
         auto done = ParallelMap(ids.size(), threads, [&](size_t k) {
             const Candidate<Board>& c = unique[ids[k]];
-            Scored<Board> s{c.length, c.board, {}};
-            if (reduce) s = Reduce(mode, std::move(s));
-            if (!verify(s.board, s.length)) s.length = -1;
-            return s;
+            Scored<Board> s = Reduce(mode, Scored<Board>{c.length, c.board, {}});
+            Ready r{s.board, mode.Facts(s.board), false};
+            const StageFacts& f = r.facts;
+            r.usable = f.ok && f.length == f.hardest && f.frozen == 0 && f.idleWalls == 0 && f.filler == 0 &&
+                       verify(r.board, f.length);
+            return r;
         });
         for (size_t k = 0; k < ids.size(); ++k) {
-            picked.refused += done[k].length < 0;
+            picked.refused += !done[k].usable;
             ready[ids[k]] = std::move(done[k]);
         }
     };
 
-    // The free candidates of [lo, hi]: round robin over the lengths, within a
-    // length in the order the climbs found them.
-    auto ordered = [&](int lo, int hi) {
+    std::set<std::string> clusters;
+    for (const auto& l : lessons) clusters.insert(l.facts.cluster);
+    for (int t = 7; t >= 0; --t) {
+        auto& tier = picked.tiers[t];
+        if (t == 0)
+            for (const auto& l : lessons) tier.push_back({l.board, l.facts, l.idea});
+        const size_t fixed = tier.size();
+        const Band band = plan.bands[t];
+        const auto floor = fixed ? tier.back().facts.Difficulty() : std::tuple<int, int, int>{0, 0, 0};
+        // Round robin over the lengths of the band, within a length in pool order.
         std::map<int, std::vector<size_t>> byLength;
         for (size_t i = 0; i < unique.size(); ++i)
-            if (!taken[i] && lengthOf(i) >= lo && lengthOf(i) <= hi) byLength[lengthOf(i)].push_back(i);
-        std::vector<size_t> out;
+            if (!taken[i] && lengthOf(i) >= band.lo && lengthOf(i) <= band.hi) byLength[lengthOf(i)].push_back(i);
+        std::vector<size_t> order;
         for (size_t round = 0;; ++round) {
             bool any = false;
             for (auto& [len, ids] : byLength)
                 if (round < ids.size()) {
-                    out.push_back(ids[round]);
+                    order.push_back(ids[round]);
                     any = true;
                 }
             if (!any) break;
         }
-        return out;
-    };
-
-    auto fill = [&](Tier<Board>& tier, bool reduce, Band band, size_t want, std::vector<size_t>* picked) {
-        std::map<uint32_t, size_t> perRun;
-        for (bool capRuns : {true, false}) {
-            std::vector<size_t> order = ordered(band.lo, band.hi);
-            for (size_t at = 0; at < order.size() && tier.stages.size() < want;) {
-                std::vector<size_t> batch, fresh;
-                for (; at < order.size() && batch.size() < kBatch; ++at) {
-                    if (capRuns && perRun[unique[order[at]].run] >= plan.perRunCap) continue;
-                    batch.push_back(order[at]);
-                    if (!ready[order[at]]) fresh.push_back(order[at]);
-                }
-                prepare(fresh, reduce);
-                for (size_t i : batch) {
-                    if (tier.stages.size() >= want) break;
-                    const Candidate<Board>& c = unique[i];
-                    const Scored<Board>& s = *ready[i];
-                    if (taken[i] || s.length < band.lo || s.length > band.hi) continue;
-                    if (capRuns && perRun[c.run] >= plan.perRunCap) continue;
-                    std::string key = mode.Key(s.board);
-                    if (used.count(key)) continue;
-                    used.insert(key);
-                    taken[i] = true;
-                    ++perRun[c.run];
-                    tier.stages.push_back(s);
-                    if (picked) picked->push_back(i);
-                }
+        for (size_t at = 0; at < order.size() && tier.size() < plan.perTier;) {
+            std::vector<size_t> batch, fresh;
+            for (; at < order.size() && batch.size() < kBatch; ++at) {
+                batch.push_back(order[at]);
+                if (!ready[order[at]]) fresh.push_back(order[at]);
             }
-            if (tier.stages.size() >= want) return;
-        }
-    };
-
-    for (int t = 7; t >= 0; --t) {
-        Tier<Board>& tier = tiers[t];
-        Band band = plan.bands[t];
-        int minLength = 0;
-        if (t == 0) {
-            // The tutorial: the shortest of the fewest-block stages in its range.
-            Tier<Board> tut;
-            std::vector<size_t> chosen;
-            fill(tut, true, plan.tutorial, 64, &chosen);
-            auto best =
-                std::min_element(tut.stages.begin(), tut.stages.end(), [](const auto& a, const auto& b) {
-                    size_t na = std::max<size_t>(a.board.BlockCount(), 3),
-                           nb = std::max<size_t>(b.board.BlockCount(), 3);
-                    return na != nb ? na < nb : a.length < b.length;
-                });
-            for (size_t k = 0; k < chosen.size(); ++k) {  // the others go back to the pool
-                if (tut.stages.begin() + static_cast<long>(k) == best) continue;
-                taken[chosen[k]] = false;
-                ready[chosen[k]].reset();  // tier 1 keeps its blocks as found
-                used.erase(mode.Key(tut.stages[k].board));
-            }
-            if (best != tut.stages.end()) {
-                minLength = best->length;
-                tier.stages.push_back(*best);
+            prepare(fresh);
+            for (size_t i : batch) {
+                if (tier.size() >= plan.perTier) break;
+                const Ready& r = *ready[i];
+                const StageFacts& f = r.facts;
+                if (taken[i] || !r.usable || f.length < band.lo || f.length > band.hi) continue;
+                if (f.Difficulty() < floor || clusters.count(f.cluster)) continue;
+                if (std::any_of(tier.begin(), tier.end(), [&](const auto& s) { return OneBlockTwins(s.facts, f); }))
+                    continue;
+                clusters.insert(f.cluster);
+                taken[i] = true;
+                tier.push_back({r.board, f, {}});
             }
         }
-        for (tier.floor = band.lo; tier.stages.size() < plan.perTier && tier.floor >= 1; --tier.floor) {
-            fill(tier, t + 1 >= plan.reduceFromTier, {std::max(tier.floor, minLength), band.hi}, plan.perTier,
-                 nullptr);
-            if (tier.stages.size() >= plan.perTier) break;
-        }
-        auto begin = tier.stages.begin() + (t == 0 && !tier.stages.empty() ? 1 : 0);
-        std::stable_sort(begin, tier.stages.end(),
-                         [](const auto& a, const auto& b) { return a.length < b.length; });
+        OrderTier(tier, fixed);
     }
     return picked;
 }

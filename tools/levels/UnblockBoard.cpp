@@ -65,6 +65,14 @@ UnblockBoard UnblockBoard::Without(size_t piece) const {
     return b;
 }
 
+void UnblockBoard::CanonicalOrder() {
+    std::sort(pieces.begin() + (pieces.empty() ? 0 : 1), pieces.end(),
+              [](const UnblockPiece& a, const UnblockPiece& b) {
+        return std::tie(a.vertical, a.line, a.pos) < std::tie(b.vertical, b.line, b.pos);
+    });
+    std::sort(walls.begin(), walls.end());
+}
+
 std::string UnblockBoard::Picture() const {
     std::string rows(kUnblockSize * kUnblockSize, '.');
     for (size_t i = 0; i < pieces.size(); ++i)

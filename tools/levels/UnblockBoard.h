@@ -36,7 +36,11 @@ struct UnblockBoard {
     std::string Key() const;
     // Whether every block lies inside the grid and no two share a cell.
     bool Fits() const;
-    UnblockBoard Without(size_t piece) const;  // index into pieces, then into walls
+    UnblockBoard Without(size_t piece) const;
+    // Blocks after the escape block sorted by orientation, line and place: an
+    // order that no move changes (blocks on one line never pass each other), so
+    // the positions of one cluster are numbered alike whatever its start.
+    void CanonicalOrder();  // index into pieces, then into walls
     size_t BlockCount() const { return pieces.size() + walls.size(); }
     // Rows of '.', letters (escape 'A') and '#', for logs and tests.
     std::string Picture() const;

@@ -94,6 +94,17 @@ Scored<UnblockBoard> UnblockMode::Evaluate(const Board& board) const {
     return s;
 }
 
+Scored<UnblockBoard> UnblockMode::Hardest(const Board& board) const {
+    UnblockSpace space(board);
+    ComponentInfo info = AnalyseComponent(space, space.Encode(board), options_.wideLimit);
+    if (!info.complete || !info.solvable) return {};
+    return {info.maxDistance, space.Decode(info.farthest), {}};
+}
+
+StageFacts UnblockMode::Facts(const Board& board) const {
+    return UnblockFacts(board, options_.wideLimit);
+}
+
 int UnblockMode::Solve(const Board& board) const {
     UnblockSpace space(board);
     return SolveLength(space, space.Encode(board));

@@ -5,6 +5,7 @@
 
 #include "tools/levels/Climb.h"
 #include "tools/levels/Rng.h"
+#include "tools/levels/StageFacts.h"
 #include "tools/levels/UnblockBoard.h"
 
 namespace levels {
@@ -16,6 +17,7 @@ struct UnblockOptions {
     int maxWalls = 3;
     size_t stateLimit = 15000;
     int peakFloor = 30;   // hard components also give their other peaks this long
+    size_t wideLimit = 300000;  // clusters the picker still measures whole
     size_t maxPeaks = 8;  // larger components are skipped: they are open, easy boards
 };
 
@@ -28,6 +30,8 @@ public:
     Board Mutate(const Board& board, Rng& rng) const;
     Scored<Board> Evaluate(const Board& board) const;
     int Solve(const Board& board) const;
+    Scored<Board> Hardest(const Board& board) const;
+    StageFacts Facts(const Board& board) const;
     std::string Key(const Board& board) const { return board.Key(); }
 
 private:

@@ -38,6 +38,23 @@ public:
         }
     }
 
+    // The measures of StageStudy.h. States name a cluster only when the blocks
+    // are in CanonicalOrder (UnblockBoard.h).
+    int Slots() const { return count_; }
+    bool Keeps(uint64_t state, uint64_t start, int slot) const { return ((state ^ start) >> (3 * slot) & 7) == 0; }
+    bool EscapeAway(uint64_t from, uint64_t to) const { return (to & 7) < (from & 7); }
+    uint64_t BlockingWalls(uint64_t state) const {
+        uint64_t stops = 0;
+        for (int b = 0; b < count_; ++b) {
+            const int p = static_cast<int>(state >> (3 * b) & 7);
+            if (p > 0) stops |= masks_[b][p - 1] & ~masks_[b][p];
+            if (p < maxPos_[b]) stops |= masks_[b][p + 1] & ~masks_[b][p];
+        }
+        return stops & walls_;
+    }
+    uint64_t ClusterCode(uint64_t state) const { return state; }
+    uint64_t MirrorCode(uint64_t) const { return UINT64_MAX; }
+
 private:
     UnblockBoard shape_;  // the block set; positions are taken from states
     int count_ = 0;
