@@ -22,7 +22,8 @@ struct BlockSetMode {
     size_t limit = 400000;
     Board RandomBoard(Rng& rng) const { return base.RandomBoard(rng); }
     Board Mutate(const Board& b, Rng& rng) const { return base.Mutate(b, rng); }
-    Scored<Board> Evaluate(const Board& b) const { return UnblockCensus(b, limit); }
+    int peakFloor = INT32_MAX;
+    Scored<Board> Evaluate(const Board& b) const { return UnblockCensus(b, limit, peakFloor); }
     std::string Key(const Board& b) const { return b.Key(); }
 };
 
@@ -39,7 +40,7 @@ bool RunHardSearch(const HardSearchOptions& options) {
     o.maxWalls = 2;
     o.stateLimit = 120000;
     o.peakFloor = options.keepFloor;
-    BlockSetMode mode{UnblockMode(o)};
+    BlockSetMode mode{UnblockMode(o), 400000, options.keepFloor};
     std::FILE* out = std::fopen(options.out.c_str(), "w");
     if (!out) {
         std::fprintf(stderr, "blockaway-levels: cannot write %s\n", options.out.c_str());
@@ -49,9 +50,28 @@ bool RunHardSearch(const HardSearchOptions& options) {
     constexpr size_t kElite = 48;
     std::map<std::string, std::pair<int, UnblockBoard>> found;  // by board key
     int best = 0;
+    if (!options.seeds.empty()) {
+        std::FILE* in = std::fopen(options.seeds.c_str(), "r");
+        if (!in) {
+            std::fprintf(stderr, "blockaway-levels: cannot read %s\n", options.seeds.c_str());
+            std::fclose(out);
+            return false;
+        }
+        std::vector<UnblockBoard> seeds;
+        int length = 0;
+        char text[64];
+        while (std::fscanf(in, "%d %63s", &length, text) == 2)
+            if (auto b = UnblockFromText(text)) seeds.push_back(*b);
+        std::fclose(in);
+        // Seeds of one block set give one census; the elite keeps it once.
+        auto scored = ParallelMap(seeds.size(), options.threads, [&](size_t i) { return mode.Evaluate(seeds[i]); });
+        for (const auto& s : scored)
+            if (s.length >= options.keepFloor) found[s.board.Key()] = {s.length, s.board};
+        std::printf("hard search: %zu seeds, %zu block sets\n", seeds.size(), found.size());
+    }
     for (size_t first = 0, round = 0; first < options.runs; first += kRound, ++round) {
         std::vector<UnblockBoard> elite;
-        if (round > 0) {
+        if (!found.empty()) {
             std::vector<std::pair<int, std::string>> ranked;
             for (const auto& [key, f] : found) ranked.emplace_back(-f.first, key);
             std::sort(ranked.begin(), ranked.end());

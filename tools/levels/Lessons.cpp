@@ -12,7 +12,8 @@ namespace levels {
 
 namespace {
 
-constexpr int kTries = 600;
+constexpr int kUnblockTries = 3000;
+constexpr int kEscapeTries = 800;
 constexpr size_t kLimit = 200000;
 
 // UNBLOCK lessons. Two stages of a tier never differ by one block, and the
@@ -35,15 +36,15 @@ const std::vector<Lesson> kUnblockLessons = {
 // tutorial has two blocks.
 const std::vector<Lesson> kEscapeLessons = {
     {"one block in the way", 1, 0, 0, 0, 3, 8, 0, 1},
-    {"a wall that matters", 1, 0, 0, 1, 4, 10, 0, 1},
-    {"a tall block steps aside", 1, 1, 0, 0, 4, 12, 0, 1},
-    {"a wide block steps aside", 1, 0, 1, 0, 4, 12, 0, 1},
-    {"two blocks in the way", 2, 0, 0, 0, 4, 12, 0, 2},
-    {"a step back from the exit", 1, 1, 0, 0, 4, 16, 1, 1},
-    {"tall and wide together", 0, 1, 1, 0, 5, 16, 0, 2},
-    {"three blocks", 2, 1, 0, 0, 6, 20, 0, 2},
-    {"blocks that block each other", 2, 1, 1, 0, 8, 20, 0, 3},
-    {"two steps back", 2, 2, 0, 0, 8, 20, 2, 3},
+    {"a wall that matters", 1, 0, 0, 1, 4, 12, 0, 1},
+    {"a tall block steps aside", 1, 1, 0, 0, 4, 14, 0, 1},
+    {"a wide block steps aside", 1, 0, 1, 0, 4, 14, 0, 1},
+    {"two blocks in the way", 2, 0, 0, 0, 4, 16, 0, 1},
+    {"a step back from the exit", 1, 1, 1, 0, 4, 20, 1, 1},
+    {"tall and wide together", 0, 2, 1, 0, 5, 20, 0, 1},
+    {"three blocks", 2, 1, 0, 1, 6, 20, 0, 1},
+    {"blocks that block each other", 2, 2, 1, 0, 8, 20, 0, 2},
+    {"two steps back", 3, 2, 0, 0, 8, 20, 2, 2},
 };
 
 // `f` is measured without the filler searches, which run last and only once
@@ -106,7 +107,7 @@ std::vector<LessonStage<UnblockBoard>> UnblockLessons(uint64_t seed, int threads
         const Lesson& l = kUnblockLessons[n];
         Rng rng(MixSeed(seed, n));
         std::vector<UnblockBoard> boards;
-        for (int t = 0; t < kTries; ++t) {
+        for (int t = 0; t < kUnblockTries; ++t) {
             UnblockBoard b;
             b.pieces.push_back({false, 2, kUnblockExitRow, rng.Between(0, 2)});
             bool placed = true;
@@ -159,7 +160,7 @@ std::vector<LessonStage<EscapeBoard>> EscapeLessons(const EscapeShapes& shapes, 
         kinds.insert(kinds.end(), l.large, tall);
         kinds.insert(kinds.end(), l.wide, wide);
         kinds.insert(kinds.end(), l.walls, wall);
-        for (int t = 0; t < kTries; ++t) {
+        for (int t = 0; t < kEscapeTries; ++t) {
             EscapeBoard b;
             b.pieces.push_back({0, rng.Between(0, 3) * kEscapeCols + rng.Between(0, 2)});
             bool placed = true;

@@ -164,7 +164,9 @@ bool BuildPacks(const PackOptions& options) {
                     files[t].push_back(UnblockLevel(st.board, st.facts.length, *templates, rng));
                 }
         } else {
-            EscapeMode mode(EscapeShapesFrom(*templates));
+            EscapeOptions climbing;
+            climbing.stateLimit = 25000;  // the census brings the tight, hard boards
+            EscapeMode mode(EscapeShapesFrom(*templates), climbing);
             TierPlan plan = EscapePlan();
             auto lessons = EscapeLessons(mode.shapes(), seed, options.threads);
             // Counted hard boards first: the picker meets them before the climbed ones.
@@ -181,7 +183,7 @@ bool BuildPacks(const PackOptions& options) {
                     pool.push_back({s.board, s.length, mode.Key(s.board), static_cast<uint32_t>(1u << 30),
                                     static_cast<uint32_t>(pool.size())});
             std::printf("census of %zu block sets: %zu clusters of 45 moves or more\n", sets.size(), pool.size());
-            auto climbed = Climb(mode, {options.escapeRuns, 1000, 300, 60}, seed, options.threads);
+            auto climbed = Climb(mode, {options.escapeRuns, 600, 200, 60}, seed, options.threads);
             pool.insert(pool.end(), climbed.begin(), climbed.end());
             auto verify = [&](const EscapeBoard& b, int length) {
                 Level level = EscapeLevel(b, length, mode.shapes());

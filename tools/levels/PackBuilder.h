@@ -15,7 +15,7 @@ struct PackOptions {
     std::vector<int> modes{1, 2};
     std::string findings = "tools/levels/data/unblock-hard.txt";  // the long search's findings
     size_t unblockRuns = 400;
-    size_t escapeRuns = 140;
+    size_t escapeRuns = 120;
 };
 
 // Writes the level files of the chosen modes; false (with a message on stderr)

@@ -30,6 +30,7 @@ struct UnblockPiece {
 struct UnblockBoard {
     std::vector<UnblockPiece> pieces;  // pieces[0] is the escape block: horizontal, 2 cells, row 2
     std::vector<int> walls;            // fixed cells
+    bool operator==(const UnblockBoard&) const = default;
 
     uint64_t Occupancy() const;
     // The same text for the same blocks on the same cells, whatever their order.

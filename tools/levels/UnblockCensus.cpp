@@ -7,7 +7,7 @@
 
 namespace levels {
 
-Scored<UnblockBoard> UnblockCensus(const UnblockBoard& original, size_t limit) {
+Scored<UnblockBoard> UnblockCensus(const UnblockBoard& original, size_t limit, int peakFloor) {
     UnblockBoard board = original;
     board.CanonicalOrder();
     const UnblockSpace space(board);
@@ -60,7 +60,34 @@ Scored<UnblockBoard> UnblockCensus(const UnblockBoard& original, size_t limit) {
     uint32_t far = queue.back();
     for (uint32_t m : queue)
         if (dist[m] == dist[far] && states[m] < states[far]) far = m;
-    return {dist[far], space.Decode(states[far]), {}};
+    Scored<UnblockBoard> out{dist[far], space.Decode(states[far]), {}};
+    if (dist[far] < peakFloor) return out;
+    // The other hard clusters: walk each cluster from its hardest positions
+    // (the queue's tail) and keep its first, hardest position.
+    std::vector<bool> seen(states.size(), false);
+    std::vector<uint32_t> stack;
+    for (size_t k = queue.size(); k-- > 0;) {
+        const uint32_t top = queue[k];
+        if (dist[top] < peakFloor) break;
+        if (seen[top]) continue;
+        if (top != far) out.peaks.push_back({dist[top], space.Decode(states[top]), {}});
+        seen[top] = true;
+        stack.assign(1, top);
+        while (!stack.empty()) {
+            const uint32_t at = stack.back();
+            stack.pop_back();
+            space.ForEachNeighbor(states[at], [&](uint64_t next) {
+                const uint32_t j = index.Find(next);
+                if (!seen[j]) {
+                    seen[j] = true;
+                    stack.push_back(j);
+                }
+            });
+        }
+    }
+    // `far`'s cluster may have been met through another of its hardest positions.
+    std::erase_if(out.peaks, [&](const Scored<UnblockBoard>& p) { return p.length == out.length && p.board == out.board; });
+    return out;
 }
 
 }  // namespace levels

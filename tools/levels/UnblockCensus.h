@@ -6,14 +6,16 @@
 // the climb can follow the slope.
 
 #include <cstddef>
+#include <cstdint>
 
 #include "tools/levels/Climb.h"
 #include "tools/levels/UnblockBoard.h"
 
 namespace levels {
 
-// The hardest solvable position of `board`'s block set; length -1 when the
-// set has more than `limit` positions.
-Scored<UnblockBoard> UnblockCensus(const UnblockBoard& board, size_t limit);
+// The hardest solvable position of `board`'s block set, and in `peaks` the
+// hardest position of each other cluster of at least `peakFloor` moves;
+// length -1 when the set has more than `limit` positions.
+Scored<UnblockBoard> UnblockCensus(const UnblockBoard& board, size_t limit, int peakFloor = INT32_MAX);
 
 }  // namespace levels
