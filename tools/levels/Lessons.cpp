@@ -37,14 +37,14 @@ const std::vector<Lesson> kUnblockLessons = {
 const std::vector<Lesson> kEscapeLessons = {
     {"one block in the way", 1, 0, 0, 0, 3, 8, 0, 1},
     {"a wall that matters", 1, 0, 0, 1, 4, 12, 0, 1},
-    {"a tall block steps aside", 1, 1, 0, 0, 4, 14, 0, 1},
-    {"a wide block steps aside", 1, 0, 1, 0, 4, 14, 0, 1},
-    {"two blocks in the way", 2, 0, 0, 0, 4, 16, 0, 1},
-    {"a step back from the exit", 1, 1, 1, 0, 4, 20, 1, 1},
-    {"tall and wide together", 0, 2, 1, 0, 5, 20, 0, 1},
-    {"three blocks", 2, 1, 0, 1, 6, 20, 0, 1},
-    {"blocks that block each other", 2, 2, 1, 0, 8, 20, 0, 2},
-    {"two steps back", 3, 2, 0, 0, 8, 20, 2, 2},
+    {"a tall block steps aside", 1, 1, 0, 0, 4, 12, 0, 1},
+    {"a wide block steps aside", 1, 0, 1, 0, 4, 12, 0, 1},
+    {"two blocks in the way", 2, 0, 0, 0, 4, 12, 0, 1},
+    {"a step back from the exit", 1, 1, 1, 0, 4, 12, 1, 1},
+    {"tall and wide together", 0, 2, 1, 0, 5, 12, 0, 1},
+    {"three blocks", 2, 1, 0, 1, 6, 12, 0, 1},
+    {"blocks that block each other", 2, 2, 1, 0, 8, 12, 0, 2},
+    {"two steps back", 3, 2, 0, 0, 8, 12, 2, 2},
 };
 
 // `f` is measured without the filler searches, which run last and only once

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "core/BlockTemplates.h"
 #include "core/StageValidator.h"
@@ -16,6 +17,7 @@
 #include "tools/levels/Parallel.h"
 #include "tools/levels/StageCheck.h"
 #include "tools/levels/TierBands.h"
+#include "tools/levels/UnblockCensus.h"
 #include "tools/levels/UnblockMode.h"
 
 namespace levels {
@@ -64,14 +66,29 @@ void Report(int mode, const PickedTiers<Board>& picked, const TierPlan& plan) {
             std::printf("mode %d tier %d: no stages\n", mode, t + 1);
             continue;
         }
-        std::printf("mode %d tier %d: %zu of %zu stages, band %d-%d, optimum min %d median %d max %d\n", mode, t + 1,
-                    st.size(), plan.perTier, plan.bands[t].lo, plan.bands[t].hi, st.front().facts.length,
-                    st[st.size() / 2].facts.length, st.back().facts.length);
+        std::printf("mode %d tier %d: %zu of %zu stages, band %d-%d (floor used %d), optimum min %d median %d max %d\n",
+                    mode, t + 1, st.size(), plan.perTier, plan.bands[t].lo, plan.bands[t].hi, picked.floors[t],
+                    st.front().facts.length, st[st.size() / 2].facts.length, st.back().facts.length);
     }
     for (const auto& s : picked.tiers[0])
         if (!s.idea.empty())
             std::printf("  lesson: %s (%d moves, %d blocks, %d walls)\n", s.idea.c_str(), s.facts.length,
                         s.facts.blocks, s.facts.walls);
+}
+
+// The blocks' lines and lengths and the walls: the same for every position of
+// one block set.
+std::string BlockSetKey(const UnblockBoard& board) {
+    std::vector<int> codes;
+    for (const UnblockPiece& p : board.pieces) codes.push_back(p.vertical * 100 + p.length * 10 + p.line);
+    std::sort(codes.begin() + 1, codes.end());
+    std::vector<int> walls = board.walls;
+    std::sort(walls.begin(), walls.end());
+    std::string key;
+    for (int c : codes) key += std::to_string(c) + ",";
+    key += "|";
+    for (int w : walls) key += std::to_string(w) + ",";
+    return key;
 }
 
 // The findings of the long search (HardSearch.h), "<length> <board text>" a line.
@@ -147,6 +164,26 @@ bool BuildPacks(const PackOptions& options) {
             TierPlan plan = UnblockPlan();
             auto lessons = UnblockLessons(seed, options.threads);
             auto pool = Climb(mode, {options.unblockRuns, 2000, 400, 30}, seed, options.threads);
+            // The hard block sets the climbs met often hold further hard
+            // clusters: the census of each gives them all.
+            std::vector<UnblockBoard> hardSets;
+            std::set<std::string> setKeys;
+            for (const auto& c : pool)
+                if (c.length >= 30 && setKeys.insert(BlockSetKey(c.board)).second) hardSets.push_back(c.board);
+            auto counted = ParallelMap(hardSets.size(), options.threads,
+                                       [&](size_t i) { return UnblockCensus(hardSets[i], 400000, 30); });
+            std::vector<Candidate<UnblockBoard>> extra;
+            for (const auto& s : counted) {
+                if (s.length < 30) continue;
+                extra.push_back({s.board, s.length, s.board.Key(), static_cast<uint32_t>(1u << 29),
+                                 static_cast<uint32_t>(extra.size())});
+                for (const auto& p : s.peaks)
+                    extra.push_back({p.board, p.length, p.board.Key(), static_cast<uint32_t>(1u << 29),
+                                     static_cast<uint32_t>(extra.size())});
+            }
+            std::printf("census of %zu hard block sets: %zu clusters of 30 moves or more\n", hardSets.size(),
+                        extra.size());
+            pool.insert(pool.end(), extra.begin(), extra.end());
             auto hard = ReadFindings(options.findings);
             pool.insert(pool.begin(), hard.begin(), hard.end());
             auto verify = [&](const UnblockBoard& b, int length) {

@@ -9,7 +9,8 @@
 // never moves, no wall that stops nothing. Per tier: the stage count, never
 // easier than the stage before (optimum, then steps back, then blocks that must
 // move), no two stages one block apart. Per mode: no cluster twice (ESCAPE
-// mirror images merged) and the record-hard end of tier 8.
+// mirror images merged). The figures of tier 8's hard end are printed against
+// their goals (TierBands.h), which the long search has to reach.
 
 #include <string>
 

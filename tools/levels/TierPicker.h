@@ -9,7 +9,8 @@
 //   - no two stages of a mode come from one cluster, and no two stages of a
 //     tier differ by one block (StageFacts.h);
 //   - tier 1 opens with the lessons (Lessons.h), and its other stages come after
-//     the last lesson in the order below;
+//     the last lesson in the order below (tier 1 is filled before tier 2, whose
+//     band it shares);
 //   - inside a tier the stages rise by optimum, then by the steps back from the
 //     exit, then by the blocks that must move; stages that tie are interleaved so
 //     that neighbours differ in block count and wall use.
@@ -39,6 +40,9 @@ struct Band {
 struct TierPlan {
     std::array<Band, 8> bands;
     size_t perTier = 0;
+    // How far below its band's floor a tier may reach when the band runs dry
+    // (a tier must hold its full count of stages, or stored progress breaks).
+    int reach = 0;
 };
 
 template <class Board>
@@ -51,6 +55,7 @@ struct PickedStage {
 template <class Board>
 struct PickedTiers {
     std::array<std::vector<PickedStage<Board>>, 8> tiers;
+    std::array<int, 8> floors{};  // the lowest optimum each tier had to accept
     size_t refused = 0;  // candidates turned down by the checks after reducing
 };
 
@@ -116,13 +121,17 @@ PickedTiers<typename Mode::Board> PickTiers(const Mode& mode, std::vector<Candid
 
     std::set<std::string> clusters;
     for (const auto& l : lessons) clusters.insert(l.facts.cluster);
-    for (int t = 7; t >= 0; --t) {
+    // Hardest first, but tier 1 before tier 2: tier 1 may only take stages
+    // harder than its last lesson, which tier 2's band shares.
+    for (int t : {7, 6, 5, 4, 3, 2, 0, 1}) {
         auto& tier = picked.tiers[t];
         if (t == 0)
             for (const auto& l : lessons) tier.push_back({l.board, l.facts, l.idea});
         const size_t fixed = tier.size();
-        const Band band = plan.bands[t];
         const auto floor = fixed ? tier.back().facts.Difficulty() : std::tuple<int, int, int>{0, 0, 0};
+        Band band = plan.bands[t];
+        for (; tier.size() < plan.perTier && band.lo >= std::max(1, plan.bands[t].lo - plan.reach); --band.lo) {
+        picked.floors[t] = band.lo;
         // Round robin over the lengths of the band, within a length in pool order.
         std::map<int, std::vector<size_t>> byLength;
         for (size_t i = 0; i < unique.size(); ++i)
@@ -156,6 +165,7 @@ PickedTiers<typename Mode::Board> PickTiers(const Mode& mode, std::vector<Candid
                 taken[i] = true;
                 tier.push_back({r.board, f, {}});
             }
+        }
         }
         OrderTier(tier, fixed);
     }
