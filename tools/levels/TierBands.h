@@ -33,7 +33,7 @@ inline TierPlan EscapePlan() {
 // or lower where the generator's candidates ran dry (its log prints the floor
 // it used; see the pack notes).
 inline int ShippedFloor(int model, int tier) {
-    constexpr std::array<int, 8> unblock{2, 10, 15, 20, 25, 30, 34, 40};
+    constexpr std::array<int, 8> unblock{2, 10, 15, 20, 25, 27, 30, 33};
     constexpr std::array<int, 8> escape{3, 15, 30, 45, 60, 75, 90, 110};
     return (model == 1 ? unblock : escape)[tier - 1];
 }
