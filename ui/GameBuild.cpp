@@ -55,8 +55,10 @@ void Game::BuildLayout(eng::FadeGroup& root) {
         &Widgets::AddLabel(top, "modeTitle", "", Theme::captionSize + 4, Theme::paper, {460, 40}, true);
     modeTitle->localPosition = {0, GameLayout::kSubtitleY - GameLayout::kTopBarY, 0};
 
-    // The goal of the mode in one line, between the board and the play buttons.
-    goalLine = &Widgets::AddLabel(root, "GoalLine", "", Theme::captionSize + 2, Theme::paper, {660, 40}, true);
+    // The goal of the mode, between the board and the play buttons: one line,
+    // or two where a long English sentence would leave the screen.
+    goalLine = &Widgets::AddLabel(root, "GoalLine", "", Theme::captionSize, Theme::paper, {600, 72}, true);
+    goalLine->wrap = true;
     goalLine->localPosition = {0, GameLayout::kGoalLineY, 0};
     goalLine->SetActive(false);
 
