@@ -82,6 +82,7 @@ GameScene::GameScene(const Options& o, std::shared_ptr<Platform> platform,
     eng::StartupTimeline::Mark("panels registered, services");
 
     facade->SetPanels(&panelStack_);
+    facade->showLogBtn = [log = log_.get()](bool visible) { log->ShowButton(visible); };
     facade->SetCapture(capture);
     facade->shotArea = Game::kBoardArea;  // the screenshot shows the board
     facade->SetAudioDevice(audio_.get());

@@ -17,6 +17,7 @@
 // above state/). Without a view no panel is open; without a capture GetImg is empty.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,6 +86,9 @@ public:
     void ShotScreen();                          // the board area of the next rendered frame
     std::vector<uint8_t> GetImg() const;        // PNG bytes of the last capture; empty without one
     eng::Rect shotArea{-360, -640, 720, 1280};  // layout units; the in-game panel narrows it to its board
+    // The diagnostic log button ("logBtn"), shown while the settings are open;
+    // the program hands in its overlay's switch (none: nothing to show).
+    std::function<void(bool visible)> showLogBtn;
     // Every 20th completed game outside the daily challenge opens the rating prompt, until
     // the player answered it ("Comment" = 1).
     void ShowCommet();

@@ -12,11 +12,6 @@
 
 namespace {
 
-LogOverlay*& MainSlot() {
-    static LogOverlay* main = nullptr;
-    return main;
-}
-
 constexpr eng::Vec2 kBox{660, 1060};
 constexpr eng::Vec2 kView{600, 760};
 constexpr float kLineHeight = 30;
@@ -100,16 +95,9 @@ LogOverlay::LogOverlay(eng::Node& layer, std::filesystem::path dataFolder)
         Close();
     });
     overlay->SetActive(false);
-    MainSlot() = this;
 }
 
-LogOverlay::~LogOverlay() {
-    if (MainSlot() == this) MainSlot() = nullptr;
-}
-
-LogOverlay* LogOverlay::Main() {
-    return MainSlot();
-}
+LogOverlay::~LogOverlay() = default;
 
 void LogOverlay::Retell() {
     const bool zh = Chinese();

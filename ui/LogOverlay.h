@@ -6,6 +6,9 @@
 // "diagnostic-log.txt" in the data folder, so a player can attach them to a bug
 // report even where there is no clipboard; a toast says which of the two worked.
 //
+// The program hands ShowButton to the application root, which the settings
+// panel asks to show and hide the button.
+//
 // Node paths (under the layer it is built in): "logBtn", "LogOverlay",
 // "LogOverlay/BG/Lines", "LogOverlay/BG/copyBtn", "LogOverlay/BG/closeBtn".
 
@@ -26,9 +29,6 @@ public:
     ~LogOverlay();
     LogOverlay(const LogOverlay&) = delete;
     LogOverlay& operator=(const LogOverlay&) = delete;
-
-    // The one the settings panel reaches through RootCalls; null when none is built.
-    static LogOverlay* Main();
 
     void ShowButton(bool visible);
     void Open();   // takes the log as it is now

@@ -9,7 +9,6 @@
 #include "state/Prefs.h"
 #include "state/SysLanManager.h"
 #include "state/VoiceManager.h"
-#include "ui/LogOverlay.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -80,7 +79,7 @@ void RootCalls::ShowADInter(const std::string& reason) {
 }
 
 void RootCalls::ShowLogBtn(bool visible) {
-    if (LogOverlay* log = LogOverlay::Main()) return log->ShowButton(visible);
+    if (GameFacade* root = GameFacade::Instance(); root && root->showLogBtn) return root->showLogBtn(visible);
     eng::LogDebug(std::string("diagnostic log button ") + (visible ? "shown" : "hidden") +
                   " (no application root to show it on)");
 }
