@@ -1,6 +1,7 @@
 #include "state/VoiceManager.h"
 
 #include <chrono>
+#include <iterator>
 
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -17,8 +18,18 @@ VoiceManager* VoiceManager::Instance() {
     return live;
 }
 
-VoiceManager::VoiceManager(eng::AudioDevice& device, SoundMaker maker)
-    : maker_(maker ? std::move(maker) : SoundMaker(&GameSounds::Synthesize)), device_(device) {
+SoundLoading VoiceManager::DefaultLoading() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return SoundLoading::OnePerFrame;  // std::async would wait for a thread that never comes
+#else
+    return SoundLoading::Worker;
+#endif
+}
+
+VoiceManager::VoiceManager(eng::AudioDevice& device, SoundMaker maker, SoundLoading loading)
+    : maker_(maker ? std::move(maker) : SoundMaker(&GameSounds::Synthesize)),
+      loadingKind_(loading),
+      device_(device) {
     live = this;
 }
 
@@ -37,14 +48,20 @@ void VoiceManager::Start() {
     normalAudioSource = device_.CreatePlayer();
 
     audioClips.clear();
-    // The worker gets its own copy of the maker and the names: it shares nothing with
-    // the main thread but the future it fills.
-    loading_ = std::async(std::launch::async, [maker = maker_] {
-        std::map<std::string, eng::AudioBufferPtr> sounds;
-        for (const char* name : {BGM, Sound_PassLevel, Sound_Sliding, Sound_Button, Sound_Gift, Sound_Over})
-            sounds[name] = maker(name);
-        return sounds;
-    });
+    static constexpr const char* kSounds[] = {BGM, Sound_PassLevel, Sound_Sliding, Sound_Button, Sound_Gift, Sound_Over};
+    if (loadingKind_ == SoundLoading::OnePerFrame) {
+        // The music last: the effects, small and quick, are heard first.
+        toMake_.assign(std::begin(kSounds), std::end(kSounds));  // made from the back
+        made_.clear();
+    } else {
+        // The worker gets its own copy of the maker and the names: it shares nothing with
+        // the main thread but the future it fills.
+        loading_ = std::async(std::launch::async, [maker = maker_] {
+            std::map<std::string, eng::AudioBufferPtr> sounds;
+            for (const char* name : kSounds) sounds[name] = maker(name);
+            return sounds;
+        });
+    }
 
     // The services may outlive this manager: each handler checks that it still lives.
     auto guarded = [this, alive = std::weak_ptr<int>(alive_)](void (VoiceManager::*call)()) {
@@ -63,15 +80,21 @@ void VoiceManager::Start() {
 
 void VoiceManager::Update() {
     if (loading_.valid() && loading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        TakeSounds();
+        TakeSounds(loading_.get());
+    if (!toMake_.empty()) {
+        made_[toMake_.back()] = maker_(toMake_.back());
+        toMake_.pop_back();
+        if (toMake_.empty()) TakeSounds(std::move(made_));
+    }
 }
 
 void VoiceManager::WaitForSounds() {
-    if (loading_.valid()) TakeSounds();
+    if (loading_.valid()) TakeSounds(loading_.get());
+    while (!toMake_.empty()) Update();
 }
 
-void VoiceManager::TakeSounds() {
-    audioClips = loading_.get();
+void VoiceManager::TakeSounds(std::map<std::string, eng::AudioBufferPtr> sounds) {
+    audioClips = std::move(sounds);
     for (const auto& [name, clip] : audioClips)
         if (!clip) eng::LogError("sound \"" + name + "\" could not be made");
     eng::LogDebug("sounds ready");

@@ -16,6 +16,8 @@
 // the music is only noted: Update(), once a frame, takes the finished sounds on the
 // main thread and starts the music if it is still wanted then (not stopped by a trip
 // to the background meanwhile). The worker touches nothing but its own results.
+// Where there are no threads (the web page), Update() makes one sound a frame
+// instead, so no frame waits for all six.
 
 #include <functional>
 #include <future>
@@ -23,8 +25,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Audio.h"
+
+// How the six sounds are made without holding up a frame.
+enum class SoundLoading {
+    Worker,      // on a worker thread
+    OnePerFrame, // one per Update, on the main thread (no threads)
+};
 
 class VoiceManager {
 public:
@@ -42,8 +51,12 @@ public:
     // Builds one sound by its name ("BGM", "button", ...); runs on the worker thread.
     using SoundMaker = std::function<eng::AudioBufferPtr(std::string_view name)>;
 
+    // What the platform offers: a worker thread, or no threads.
+    static SoundLoading DefaultLoading();
+
     // `maker` defaults to the game's own synthesiser.
-    explicit VoiceManager(eng::AudioDevice& device, SoundMaker maker = {});
+    explicit VoiceManager(eng::AudioDevice& device, SoundMaker maker = {},
+                          SoundLoading loading = DefaultLoading());
     ~VoiceManager();
     VoiceManager(const VoiceManager&) = delete;
     VoiceManager& operator=(const VoiceManager&) = delete;
@@ -51,11 +64,11 @@ public:
     // The start of the sound component: reads "Voice", creates the players, sets the six
     // sounds going on the worker, registers with the services and asks for the music.
     void Start();
-    // Once a frame: takes the sounds when the worker has finished them.
+    // Once a frame: takes the sounds when the worker has finished them (or makes the next).
     void Update();
     // Blocks until the sounds are taken (tests and tools that need them at once).
     void WaitForSounds();
-    bool SoundsReady() const { return !loading_.valid(); }
+    bool SoundsReady() const { return !loading_.valid() && toMake_.empty(); }
 
     bool isVoice() const { return _isVoice; }
     // Sets the switch and enables or disables both players.
@@ -86,10 +99,13 @@ public:
 
 private:
     eng::AudioBufferPtr Clip(const std::string& soundName) const;
-    void TakeSounds();
+    void TakeSounds(std::map<std::string, eng::AudioBufferPtr> sounds);
 
     SoundMaker maker_;
+    SoundLoading loadingKind_;
     std::future<std::map<std::string, eng::AudioBufferPtr>> loading_;  // valid while the worker runs
+    std::vector<std::string> toMake_;                        // OnePerFrame: the sounds still to make
+    std::map<std::string, eng::AudioBufferPtr> made_;        // ... and those made so far
     std::string musicName_;     // the track asked for before the sounds were ready
     bool musicWanted_ = false;  // ... and whether it should start when they are
 

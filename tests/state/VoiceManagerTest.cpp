@@ -1,6 +1,7 @@
 #include "state/VoiceManager.h"
 
 #include <future>
+#include <thread>
 
 #include "state/GameSounds.h"
 
@@ -200,4 +201,34 @@ TEST_F(VoiceManagerTest, UntilTheSoundsAreReadyEffectsAreSilentAndTheMusicWaits)
         EXPECT_TRUE(Effects().IsPlaying());
         voice.reset();
     }
+}
+
+// Without threads (the web page) the sounds are made on the calling thread, one
+// per frame, so no single frame pays for all six; the music comes last and
+// starts as soon as it is made.
+TEST_F(VoiceManagerTest, WithoutThreadsOneSoundIsMadeEachFrameOnTheMainThread) {
+    store().SetInt("Voice", 1);
+    const std::thread::id main = std::this_thread::get_id();
+    std::vector<std::string> made;
+    voice = std::make_unique<VoiceManager>(
+        device,
+        [&](std::string_view name) {
+            EXPECT_EQ(std::this_thread::get_id(), main);
+            made.emplace_back(name);
+            return GameSounds::Synthesize(name);
+        },
+        SoundLoading::OnePerFrame);
+    voice->Start();
+    EXPECT_TRUE(made.empty());  // Start itself makes nothing
+    for (size_t frame = 1; frame <= 6; ++frame) {
+        EXPECT_FALSE(Music().IsPlaying());
+        voice->Update();
+        EXPECT_EQ(made.size(), frame);
+    }
+    EXPECT_EQ(made.back(), "BGM");
+    EXPECT_TRUE(voice->SoundsReady());
+    EXPECT_EQ(voice->audioClips.size(), 6u);
+    EXPECT_TRUE(Music().IsPlaying());
+    voice->Update();
+    EXPECT_EQ(made.size(), 6u);  // nothing made twice
 }
