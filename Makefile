@@ -1,6 +1,6 @@
 # Entry points. Each installs missing Debian packages first (scripts/install-deps):
 # `make play` only what building and running the game needs, the others the rest too.
-.PHONY: deps game-deps game play build debug test fuzz bench soak deb format clean
+.PHONY: deps game-deps game play build debug test fuzz bench soak deb format clean web serve-web web-deps
 
 FUZZ_SECONDS ?= 30
 ARGS ?=
@@ -51,6 +51,22 @@ bench: build
 # The Debian package, in build/release/package/.
 deb: build
 	cpack --config build/release/CPackConfig.cmake -B build/release/package
+
+# The web page: the libraries are built once from Debian's source packages into
+# build/web-deps; the game and the page's static files go to build/web.
+web-deps:
+	@scripts/install-deps web
+	scripts/web/fetch-sources build/web-deps
+	scripts/web/build-libs build/web-deps/src build/web-deps/prefix
+
+web: web-deps
+	emcmake cmake --preset web >/dev/null
+	cmake --build --preset web
+
+WEB_PORT ?= 8018
+serve-web: web
+	@echo "serve-web: http://127.0.0.1:$(WEB_PORT)/"
+	cd build/web && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

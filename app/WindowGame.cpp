@@ -23,8 +23,7 @@ void LogFirstFrame() {
 }
 
 std::unique_ptr<WindowGame> WindowGame::Open(const Options& o, std::shared_ptr<Platform> platform,
-                                             std::function<bool()> stop) {
-    eng::sdl::WindowOptions wo;
+                                             std::function<bool()> stop, eng::sdl::WindowOptions wo) {
     wo.software = o.software;
     std::unique_ptr<WindowGame> g(new WindowGame());
     g->window_ = eng::sdl::Window::Open(wo);

@@ -31,9 +31,10 @@ public:
     };
 
     // nullptr with a log line when no window can be opened. `stop` says that
-    // a signal asked the game to end.
+    // a signal asked the game to end; `window` gives the window's size (the
+    // software flag comes from the options).
     static std::unique_ptr<WindowGame> Open(const Options& options, std::shared_ptr<Platform> platform,
-                                            std::function<bool()> stop);
+                                            std::function<bool()> stop, eng::sdl::WindowOptions window = {});
     ~WindowGame();
     WindowGame(const WindowGame&) = delete;
     WindowGame& operator=(const WindowGame&) = delete;

@@ -1,7 +1,8 @@
 #pragma once
 // The player's store with a journal of the keys this run wrote. Everything is
 // passed to the store underneath; the journal lets a scripted run check which
-// keys a launch wrote (a first launch its defaults, a second launch none).
+// keys a launch wrote (a first launch its defaults, a second launch none), and
+// the web page when a finished write wants copying to IndexedDB.
 
 #include <memory>
 #include <set>
@@ -27,15 +28,27 @@ public:
     void Flush() override { store_->Flush(); }
     eng::SaveProblem Problem() const override { return store_->Problem(); }
     size_t UnsavedWrites() const override { return store_->UnsavedWrites(); }
-    void RetryUnsaved() override { store_->RetryUnsaved(); }
-    void BeginBatch() override { store_->BeginBatch(); }
-    void EndBatch(bool commit) override { store_->EndBatch(commit); }
+    void RetryUnsaved() override { store_->RetryUnsaved(), ++writes_; }
+    void BeginBatch() override { ++openBatches_, store_->BeginBatch(); }
+    void EndBatch(bool commit) override {
+        store_->EndBatch(commit);
+        if (openBatches_ > 0) --openBatches_;
+        ++writes_;
+    }
 
     // The keys written since the program started.
     const std::set<std::string>& Written() const { return written_; }
+    // Counts finished writes: a write outside a batch, or the end of a batch.
+    unsigned long long FinishedWrites() const { return writes_; }
+    bool InBatch() const { return openBatches_ > 0; }
 
 private:
-    void Note(const std::string& key) { written_.insert(key); }
+    void Note(const std::string& key) {
+        written_.insert(key);
+        if (openBatches_ == 0) ++writes_;
+    }
     std::unique_ptr<eng::Preferences> store_;
     std::set<std::string> written_;
+    unsigned long long writes_ = 0;
+    int openBatches_ = 0;
 };

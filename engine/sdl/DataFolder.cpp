@@ -39,7 +39,11 @@ std::optional<fs::path> UserDataFolder(const std::optional<std::string>& dataDir
         }
         return Ensure(fs::absolute(*dataDir));
     }
-#if defined(__unix__) && !defined(__ANDROID__)
+#if defined(__EMSCRIPTEN__)
+    // The page mounts its IndexedDB-backed folder here before the game starts
+    // (engine/web).
+    return Ensure(fs::path("/data"));
+#elif defined(__unix__) && !defined(__ANDROID__)
     // SDL's answer is only trusted when XDG_DATA_HOME is usable; otherwise
     // the same layout ($base/<app>/) is built from $HOME.
     const char* xdg = std::getenv("XDG_DATA_HOME");

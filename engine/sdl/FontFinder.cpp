@@ -1,3 +1,5 @@
+// The desktop's fonts through fontconfig; the web page's are in FontFinderPage.cpp.
+#ifndef __EMSCRIPTEN__
 #include "engine/sdl/FontFinder.h"
 
 #include <fontconfig/fontconfig.h>
@@ -111,3 +113,4 @@ bool FontCovers(const FontFile& font, const char* utf8) {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
+#endif  // __EMSCRIPTEN__
