@@ -1,6 +1,6 @@
 # Entry points. Each installs missing Debian packages first (scripts/install-deps):
 # `make play` only what building and running the game needs, the others the rest too.
-.PHONY: deps game-deps game play build debug test fuzz bench soak deb format clean web serve-web web-deps
+.PHONY: deps game-deps game play build debug test fuzz bench soak deb format clean web serve-web web-deps test-web
 
 FUZZ_SECONDS ?= 30
 ARGS ?=
@@ -28,10 +28,15 @@ debug: deps
 	cmake --preset debug >/dev/null
 	cmake --build --preset debug
 
-test: build debug
+test: build debug web
 	ctest --preset release
 	ctest --preset debug
 	$(MAKE) --no-print-directory fuzz
+	$(MAKE) --no-print-directory test-web
+
+# The browser tests of the web page, in headless Chromium (screenshots in build/web-test).
+test-web:
+	tests/web/run-browser-tests build/release/bin/blockaway build/web build/web-test
 
 # Runs every fuzz target for FUZZ_SECONDS each.
 fuzz: deps
@@ -59,7 +64,8 @@ web-deps:
 	scripts/web/fetch-sources build/web-deps
 	scripts/web/build-libs build/web-deps/src build/web-deps/prefix
 
-web: web-deps
+web: build web-deps
+	build/release/bin/blockaway-webicons build/web
 	emcmake cmake --preset web >/dev/null
 	cmake --build --preset web
 

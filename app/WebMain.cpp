@@ -5,10 +5,12 @@
 // page passes ?lang=zh|en as --lang; otherwise a first launch takes the
 // browser's language.
 
+#include <chrono>
 #include <iostream>
 
 #include "app/Options.h"
 #include "app/WebPlatform.h"
+#include "app/WebProbe.h"
 #include "app/WindowGame.h"
 #include "app/WriteJournal.h"
 #include "engine/base/Log.h"
@@ -24,7 +26,10 @@ struct WebGame {
     bool first = true;
 
     void Frame() {
+        const auto start = std::chrono::steady_clock::now();
         const WindowGame::Outcome step = game->Step();
+        if (step == WindowGame::Outcome::Ran)
+            NoteFrameTime(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (first && step == WindowGame::Outcome::Ran) eng::web::MarkFirstFrame(), first = false;
         if (const WriteJournal* journal = game->scene().journal();
             journal && !journal->InBatch() && journal->FinishedWrites() != syncedWrites) {
@@ -57,6 +62,7 @@ int main(int argc, char** argv) {
     }
     GameScene& scene = web.game->scene();
     eng::web::OnPageVisibility([&scene] { scene.WillEnterBackground(); }, [&scene] { scene.DidEnterForeground(); });
+    eng::web::SetProbe([&scene](const std::string& what, const std::string& arg) { return WebProbe(scene, what, arg); });
     eng::web::RunEveryAnimationFrame([] { web.Frame(); });
     return 0;
 }

@@ -27,7 +27,7 @@ target_link_options(blockaway PRIVATE
   -sINITIAL_MEMORY=67108864
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
-  -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency
+  -sEXPORTED_RUNTIME_METHODS=FS,ccall,addRunDependency,removeRunDependency
   # What emscripten's own SDL port would have asked for (a file: the names start with $).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/engine/web/library-funcs.json
   -sMIN_WEBGL_VERSION=1

@@ -48,8 +48,24 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
 
 }  // namespace
 
+std::function<std::string(const std::string&, const std::string&)>& Probe() {
+    static std::function<std::string(const std::string&, const std::string&)> probe;
+    return probe;
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE void blockaway_page_hidden() {
     Hide();
+}
+
+// The answer stays valid until the next question.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* blockaway_probe(const char* what, const char* arg) {
+    static std::string answer;
+    answer = Probe() ? Probe()(what ? what : "", arg ? arg : "") : "null";
+    return answer.c_str();
+}
+
+void SetProbe(std::function<std::string(const std::string& what, const std::string& arg)> probe) {
+    Probe() = std::move(probe);
 }
 
 void RunEveryAnimationFrame(std::function<void()> step) {

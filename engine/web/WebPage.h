@@ -40,6 +40,10 @@ bool Vibrate(const std::vector<int>& patternMs);
 // {0, 0} when the page has no #canvas.
 std::pair<int, int> CanvasCssSize();
 
+// Answers Module.blockawayProbe(what, arg) from the page's scripts (the
+// browser tests) with the text `probe` returns.
+void SetProbe(std::function<std::string(const std::string& what, const std::string& arg)> probe);
+
 // Marks the first frame on the page (performance mark "blockaway-first-frame"),
 // which the page's loading bar and the browser tests wait for.
 void MarkFirstFrame();

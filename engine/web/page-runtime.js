@@ -15,9 +15,39 @@ Module.preRun.push(function () {
 });
 
 (function () {
+  // The files of the folder go straight into IDBFS's own store in one
+  // transaction, committed at once: a tab closed right after a win still
+  // keeps it. (A full FS.syncfs takes several round trips, too slow for
+  // that; it follows to take away what was deleted.)
+  function quickSave() {
+    var db = IDBFS.dbs && IDBFS.dbs['/data'];
+    if (!db) return false;
+    var tx;
+    try {
+      tx = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+    } catch (e) {
+      return false;
+    }
+    var store = tx.objectStore(IDBFS.DB_STORE_NAME);
+    (function walk(dir) {
+      FS.readdir(dir).forEach(function (name) {
+        if (name === '.' || name === '..') return;
+        var p = dir + '/' + name;
+        var mode = FS.stat(p).mode;
+        if (FS.isDir(mode)) walk(p);
+        IDBFS.loadLocalEntry(p, function (err, entry) {
+          if (!err) IDBFS.storeRemoteEntry(store, p, entry, function () {});
+        });
+      });
+    })('/data');
+    if (tx.commit) tx.commit();
+    return true;
+  }
+
   var running = false, again = false;
   Module.blockawaySyncs = 0;  // finished copies, for the page's tests
   Module.blockawaySync = function () {
+    quickSave();
     if (running) { again = true; return; }
     running = true;
     FS.syncfs(false, function (err) {
@@ -44,3 +74,8 @@ Module.preRun.push(function () {
     return sdl && sdl.audioContext ? sdl.audioContext.state : 'none';
   };
 })();
+
+// The game's answers to the page's tests (app/WebProbe.h): parsed JSON.
+Module.blockawayProbe = function (what, arg) {
+  return JSON.parse(Module.ccall('blockaway_probe', 'string', ['string', 'string'], [what, arg || '']));
+};

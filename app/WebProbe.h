@@ -1,0 +1,25 @@
+#pragma once
+// What the browser tests ask the game on the page, as JSON answers to
+// Module.blockawayProbe(what, arg) (engine/web). Screen points are the
+// canvas's pixels with the origin at the bottom left, as the touch handlers
+// get them; the tests turn them into CSS pixels with the canvas's size.
+//
+//   frame            {"w":…, "h":…}   the canvas's size in pixels
+//   node PATH        {"x":…, "y":…, "active":…} the node's position, or null
+//   top              "Game"           the panel in front ("None": no panel)
+//   key KEY          42               a stored whole number, or null
+//   guide            {"from":[x,y], "to":[x,y]} the drag the tutorial's guide
+//                                     asks for now, or null
+//   frame-times [reset]  {"frames", "median", "p99", "max"} milliseconds the
+//                        game's steps took (update, draw, present), then
+//                        forgotten with "reset"
+
+#include <string>
+
+class GameScene;
+
+// Notes how long one step of the game took.
+void NoteFrameTime(float ms);
+
+// Answers one question; an unknown one gets null.
+std::string WebProbe(GameScene& scene, const std::string& what, const std::string& arg);
