@@ -22,8 +22,8 @@ nlohmann::json Point(eng::Vec2 p) {
 nlohmann::json GuideDrag() {
     auto* game = dynamic_cast<Game*>(UIManager::Instance().GetExistPanel(UIPanelType::Game));
     ModelNorPlay* p = game && game->mnPlay && game->mnPlay->boardGO ? game->mnPlay : nullptr;
-    if (!p || p->guileIndex.x == -1) return nullptr;
-    const HintStep s = p->guileIndex;
+    if (!p || p->guideStep.x == -1) return nullptr;
+    const HintStep s = p->guideStep;
     DirSlider* block = p->boardGO->SliderAt(s.x);
     if (!block) return nullptr;
     auto centre = [&](eng::Cell c) {

@@ -6,12 +6,17 @@ set(out ${BLOCKAWAY_WEB_OUT})
 set(stage ${CMAKE_BINARY_DIR}/page-data)
 
 # The fonts: Noto Sans CJK SC, regular and bold, cut to the game's characters.
-set(chars ${PROJECT_SOURCE_DIR}/engine/web/font-characters.txt)
+# Every shipped source and asset may hold a text: any change cuts them again.
+file(GLOB_RECURSE text_files CONFIGURE_DEPENDS
+     ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/ui/*.cpp ${PROJECT_SOURCE_DIR}/ui/*.h
+     ${PROJECT_SOURCE_DIR}/play/*.cpp ${PROJECT_SOURCE_DIR}/state/*.cpp ${PROJECT_SOURCE_DIR}/state/*.h
+     ${PROJECT_SOURCE_DIR}/services/*.cpp ${PROJECT_SOURCE_DIR}/core/*.cpp ${PROJECT_SOURCE_DIR}/core/*.h
+     ${PROJECT_SOURCE_DIR}/engine/*.cpp ${PROJECT_SOURCE_DIR}/assets/*.json)
 set(fonts ${stage}/fonts/GameFont-Regular.otf ${stage}/fonts/GameFont-Bold.otf)
 add_custom_command(
   OUTPUT ${fonts}
-  COMMAND ${PROJECT_SOURCE_DIR}/scripts/web/subset-fonts ${chars} ${stage}/fonts
-  DEPENDS ${chars} ${PROJECT_SOURCE_DIR}/scripts/web/subset-fonts
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/web/subset-fonts ${stage}/fonts
+  DEPENDS ${text_files} ${PROJECT_SOURCE_DIR}/scripts/web/subset-fonts ${PROJECT_SOURCE_DIR}/scripts/web/game-characters
   COMMENT "Cutting the page's fonts to the game's characters")
 add_custom_target(web_fonts DEPENDS ${fonts})
 
