@@ -79,6 +79,8 @@ std::string WebProbe(GameScene& scene, const std::string& what, const std::strin
         if (Prefs::Store().HasKey(arg)) answer = Prefs::Store().GetInt(arg);
     } else if (what == "guide") {
         answer = GuideDrag();
+    } else if (what == "memory") {
+        answer = static_cast<double>(__builtin_wasm_memory_size(0)) * 65536;  // the game's whole heap, bytes
     } else if (what == "frame-times") {
         answer = FrameTimes();
         if (arg == "reset") ForgetFrameTimes();

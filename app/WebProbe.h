@@ -10,6 +10,7 @@
 //   key KEY          42               a stored whole number, or null
 //   guide            {"from":[x,y], "to":[x,y]} the drag the tutorial's guide
 //                                     asks for now, or null
+//   memory           the bytes of the game's WebAssembly memory
 //   frame-times [reset]  {"frames", "median", "p99", "max"} milliseconds the
 //                        game's steps took (update, draw, present), then
 //                        forgotten with "reset"
