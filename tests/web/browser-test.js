@@ -40,6 +40,11 @@ function serve() {
 }
 
 let failures = 0;
+let finished = false;
+// A promise that never settles would let node end quietly with status 0.
+process.on('beforeExit', () => {
+  if (!finished) { console.log('FAILED  the browser tests stopped before their end'); process.exit(1); }
+});
 async function check(name, fn) {
   try {
     const note = await fn();
@@ -193,6 +198,7 @@ async function openPage(browser, url, { width = 720, height = 1280, scale = 1, m
     await browser.close();
     for (const s of [server, ...servers]) s.close();
   }
+  finished = true;
   if (failures) console.log(`browser tests: ${failures} FAILED`);
   process.exit(failures ? 1 : 0);
 })().catch((e) => { console.error(e); process.exit(1); });

@@ -93,12 +93,23 @@ class Browser {
 
   async close() {
     try { await Promise.race([this.send('Browser.close'), new Promise((r) => setTimeout(r, 3000))]); } catch (e) { /* gone */ }
-    if (this.child.exitCode === null) {
+    // A Chromium that went on Browser.close may have ended by a signal: then
+    // exitCode stays null and its exit event has already passed.
+    if (this.child.exitCode === null && this.child.signalCode === null) {
       const exited = new Promise((r) => this.child.once('exit', r));
       this.child.kill('SIGKILL');
       await exited;
     }
-    fs.rmSync(this.profile, { recursive: true, force: true, maxRetries: 3 });
+    // Chromium's helper processes may still be writing there for a moment.
+    for (let i = 0; i < 20; i++) {
+      try {
+        fs.rmSync(this.profile, { recursive: true, force: true });
+        return;
+      } catch (e) {
+        await new Promise((r) => setTimeout(r, 100));
+      }
+    }
+    console.warn(`cdp: could not remove ${this.profile}`);
   }
 }
 
