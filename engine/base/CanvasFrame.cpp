@@ -1,6 +1,7 @@
 #include "engine/base/CanvasFrame.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -24,6 +25,20 @@ const CanvasFrame& CanvasFrame::Main() {
 }
 void CanvasFrame::SetMain(const CanvasFrame& frame) {
     MainFrame() = frame;
+}
+
+Vec2 PortraitWindowSize(Vec2 usable) {
+    constexpr float kTitleBar = 40, kEdge = 16;  // points the window manager adds around it
+    constexpr Vec2 kDefault{450, 800}, kSmallest{270, 480};
+    if (!(usable.x > 0) || !(usable.y > 0)) return kDefault;
+    float h = std::floor(usable.y - kTitleBar - kEdge);
+    float w = std::floor(h * kCanvasWidth / kCanvasHeight);
+    if (w > usable.x - kEdge) {
+        w = std::floor(usable.x - kEdge);
+        h = std::floor(w * kCanvasHeight / kCanvasWidth);
+    }
+    if (w < kSmallest.x || h < kSmallest.y) return kSmallest;
+    return {w, h};
 }
 
 }  // namespace eng

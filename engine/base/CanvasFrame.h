@@ -14,6 +14,12 @@ namespace eng {
 inline constexpr float kCanvasWidth = 720.f;
 inline constexpr float kCanvasHeight = 1280.f;
 
+// The window for a screen whose usable area (decorations of the desktop left
+// out) is `usable` points: the largest canvas shape (9:16) that fits with
+// room for a title bar, in whole points. An unknown area (zero) gives the
+// 450 x 800 of a small laptop; it never goes below 270 x 480.
+Vec2 PortraitWindowSize(Vec2 usable);
+
 struct CanvasFrame {
     Vec2 device{kCanvasWidth, kCanvasHeight};          // drawable size in pixels
     float scale = 1;                                   // device pixels per layout unit

@@ -33,7 +33,9 @@ void Keyboard::Feed(std::string_view key, bool down, bool repeat) {
     if (SameName(key, "Left Shift")) return SetBit(shift_, 1, down);
     if (SameName(key, "Right Shift")) return SetBit(shift_, 2, down);
     if (!down || key.empty()) return;
-    pressed.Invoke(KeyPress{std::string(key), ctrl(), shift(), repeat});
+    const KeyPress press{std::string(key), ctrl(), shift(), repeat};
+    if (intercept && intercept(press)) return;
+    pressed.Invoke(press);
 }
 
 }  // namespace eng

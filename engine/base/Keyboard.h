@@ -7,6 +7,7 @@
 //
 //   window.onKey = [](const KeyEvent& e) { eng::Keyboard::Main().Feed(e.key, e.down, e.repeat); };
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,9 @@ public:
     static Keyboard& Main();
 
     Event<const KeyPress&> pressed;
+    // Sees every press first; returning true keeps it from `pressed` (an
+    // overlay in front of every panel, such as the key help, takes the keys).
+    std::function<bool(const KeyPress&)> intercept;
 
     // One key change from the backend.
     void Feed(std::string_view key, bool down, bool repeat = false);

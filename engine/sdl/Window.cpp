@@ -47,8 +47,20 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o) {
     }
     StartupTimeline::Mark("sdl init");
     std::unique_ptr<Window> w(new Window());
-    w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                  o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    int width = o.width, height = o.height;
+    if (width <= 0 || height <= 0) {
+        // The largest phone shape the screen's usable area holds: on a
+        // high-DPI screen the usable area has more points, so the window grows with it.
+        SDL_Rect usable{0, 0, 0, 0};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+        const Vec2 size = PortraitWindowSize({static_cast<float>(usable.w), static_cast<float>(usable.h)});
+        width = static_cast<int>(size.x);
+        height = static_cast<int>(size.y);
+        LogInfo("window: " + std::to_string(width) + " x " + std::to_string(height) + " of a usable " +
+                std::to_string(usable.w) + " x " + std::to_string(usable.h));
+    }
+    w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                  height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) {
         LogError(std::string("window: cannot create the window: ") + SDL_GetError());
         return nullptr;
@@ -173,6 +185,15 @@ void Window::Handle(const SDL_Event& e) {
                     screen, id, PointerSource::Touch);
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID || !onWheel) break;
+            float notches = static_cast<float>(e.wheel.y);
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            if (notches != 0) onWheel(MouseToScreen(x, y), notches);
+            break;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (onKey)
@@ -194,6 +215,16 @@ void Window::Handle(const SDL_Event& e) {
         default:
             break;
     }
+}
+
+void Window::ToggleFullscreen() {
+    const bool on = !fullscreen();
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        LogWarning(std::string("window: fullscreen cannot be switched: ") + SDL_GetError());
+}
+
+bool Window::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void Window::BeginFrame(Color letterbox) {

@@ -8,6 +8,7 @@
 //                                       the mouse, and both copies are dropped
 //                                       so a drag reaches the game once
 //   keys                             -> onKey (SDL key names: "Escape", "AC Back", "F12")
+//   the mouse wheel                  -> onWheel (the pointer's place, notches up +)
 //   window close / SIGINT            -> onQuit, then quitRequested()
 //   SDL_APP_WILLENTERBACKGROUND, or
 //   the window minimised             -> onWillEnterBackground (flush progress here)
@@ -37,7 +38,7 @@ namespace eng::sdl {
 
 struct WindowOptions {
     std::string title = "Blockaway";
-    int width = 450, height = 800;  // window points
+    int width = 450, height = 800;  // window points; 0: the largest phone shape the screen holds
     bool software = false;          // force SDL's software renderer
     bool vsync = true;
 };
@@ -87,6 +88,11 @@ public:
     std::function<void(const PointerEvent&)> onPointer;
     std::function<void(const KeyEvent&)> onKey;
     std::function<void()> onSecondaryPress;  // the right mouse button went down
+    std::function<void(Vec2 screen, float notches)> onWheel;
+
+    // Fullscreen on the window's display (the canvas letterboxed), or back.
+    void ToggleFullscreen();
+    bool fullscreen() const;
     std::function<void()> onQuit;
     std::function<void()> onWillEnterBackground;
     std::function<void()> onDidEnterForeground;

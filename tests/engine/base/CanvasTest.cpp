@@ -49,6 +49,28 @@ TEST(CanvasFrame, FitsTheCanvasAndLetterboxes) {
     EXPECT_EQ(f.LayoutToDevice().Apply({0, 640}), Vec2(720, 0));
 }
 
+TEST(CanvasFrame, WindowIsTheLargestPhoneShapeTheScreenHolds) {
+    struct Case {
+        const char* label;
+        Vec2 usable, window;
+    } cases[] = {
+        {"1366 x 768 laptop, panel 32: height decides", {1366, 736}, {382, 680}},
+        {"4K screen: the window grows with the points", {3840, 2120}, {1161, 2064}},
+        {"narrow tall area: width decides", {600, 1900}, {584, 1038}},
+        {"unknown area", {0, 0}, {450, 800}},
+        {"tiny screen: never below the smallest", {300, 300}, {270, 480}},
+    };
+    for (const Case& c : cases) {
+        const Vec2 w = PortraitWindowSize(c.usable);
+        EXPECT_EQ(w, c.window) << c.label;
+        if (c.usable.x > 400) {
+            EXPECT_LE(w.x, c.usable.x) << c.label;
+            EXPECT_LE(w.y, c.usable.y) << c.label;
+            EXPECT_NEAR(w.x / w.y, 720.f / 1280, 0.005f) << c.label;
+        }
+    }
+}
+
 TEST(Canvas, PlainRectanglesGoThroughTheViewToDevicePixels) {
     RecordingCanvas c;
     c.SetView(CanvasFrame::Fit({360, 640}).LayoutToDevice());
