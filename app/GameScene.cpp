@@ -63,6 +63,8 @@ GameScene::GameScene(const Options& o, std::shared_ptr<Platform> platform,
     eng::Node& overlay = root_->Add<eng::Node>("ServiceOverlay");
     UIManager::Instance().SetCanvasTransform(panels_);
     router_ = std::make_unique<eng::UiRouter>(*root_);
+    keyFocus_ = std::make_unique<KeyFocus>(root_->Add<eng::Node>("KeyFocus"), *router_);
+    help_ = std::make_unique<HelpOverlay>(root_->Add<eng::Node>("HelpLayer"));  // above everything
     MenuPanels::Register();
     SelectPanels::Register();
     EveryDayPanel::Register();
@@ -99,6 +101,8 @@ GameScene::~GameScene() {
     UIManager::Instance().Shutdown();
     Services::Stop();
     eng::Frame::Reset();
+    help_.reset();
+    keyFocus_.reset();
     router_.reset();
     log_.reset();
     root_.reset();
@@ -107,7 +111,12 @@ GameScene::~GameScene() {
 }
 
 void GameScene::Pointer(const eng::PointerEvent& e) {
+    if (e.phase == eng::PointerPhase::Down) keyFocus_->PointerPressed();
     router_->Route(e, eng::CanvasFrame::Main());
+}
+
+void GameScene::Wheel(eng::Vec2 screen, float notches) {
+    KeyFocus::Wheel(*router_, eng::CanvasFrame::Main().ScreenToLayout(screen), notches);
 }
 
 void GameScene::Update(float dt) {
@@ -120,6 +129,7 @@ void GameScene::Update(float dt) {
         framesSinceRetry_ = 0;
         if (Prefs::Store().UnsavedWrites() > 0) Prefs::Store().RetryUnsaved();
     }
+    keyFocus_->Update();
     if (silent_ != nullptr) {
         silent_->Advance(dt);
         silent_->ClearCalls();  // nobody reads them here; a long run must not pile them up

@@ -24,6 +24,8 @@
 #include "services/Platform.h"
 #include "state/GameFacade.h"
 #include "ui/LogOverlay.h"
+#include "ui/HelpOverlay.h"
+#include "ui/KeyFocus.h"
 #include "ui/PanelStack.h"
 
 class GameScene {
@@ -36,6 +38,9 @@ public:
     GameScene& operator=(const GameScene&) = delete;
 
     void Pointer(const eng::PointerEvent& e);  // UI first, the play area for the rest
+    // The mouse wheel over `screen` (pixels, origin bottom-left): `notches` up (+) or down (-)
+    // scroll the scroll view under it.
+    void Wheel(eng::Vec2 screen, float notches);
     // A key change (SDL key names: "Escape", "Z", "Left Ctrl"); the panel in front answers.
     void Key(std::string_view key, bool down, bool repeat = false);
     void Update(float dt);
@@ -51,6 +56,8 @@ public:
     eng::Node& panelCanvas() { return *panels_; }  // "UIPanels"
     eng::Node& sceneRoot() { return *root_; }       // "Scene": the panels and the overlays above them
     eng::UiRouter& router() { return *router_; }
+    KeyFocus& keyFocus() { return *keyFocus_; }
+    HelpOverlay& help() { return *help_; }
     GameFacade& facade() { return *facade_; }
     // The store's journal; null when the store could not be made on disk.
     const WriteJournal* journal() const { return journal_; }
@@ -67,6 +74,8 @@ private:
     std::unique_ptr<GameFacade> facade_;
     std::unique_ptr<LogOverlay> log_;
     std::unique_ptr<eng::UiRouter> router_;
+    std::unique_ptr<KeyFocus> keyFocus_;
+    std::unique_ptr<HelpOverlay> help_;
     bool quit_ = false;
     int framesSinceRetry_ = 0;
     size_t unsavedAtQuit_ = 0;

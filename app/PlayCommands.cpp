@@ -80,6 +80,10 @@ void AddPlayCommands(ScriptRunner& runner, PlayDriver& driver) {
         if (!a.words.empty()) return R::Error("solve-tiles takes no arguments");
         return FromDriver(driver.SolveTiles());
     });
+    runner.Add("key-solve-tiles", [&driver](const R::Args& a) {
+        if (!a.words.empty()) return R::Error("key-solve-tiles takes no arguments");
+        return FromDriver(driver.SolveTiles(PlayDriver::TileMoves::ArrowKeys));
+    });
     runner.Add("tap-tile", [&driver](const R::Args& a) {
         int n = 0;
         if (a.words.size() != 1 || !ParseInt(a.words[0], n)) return R::Error("tap-tile takes a tile NUMBER");

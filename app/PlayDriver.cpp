@@ -202,7 +202,7 @@ std::string PlayDriver::HintWalk(int maxSteps) {
     return WaitForResult() ? std::string{} : "no result panel after the last hint step";
 }
 
-std::string PlayDriver::SolveTiles() {
+std::string PlayDriver::SolveTiles(TileMoves how) {
     Model3Play* p = tiles();
     if (!p) return "no number-tile game is in play";
     M3Board& b = *p->board;
@@ -226,11 +226,17 @@ std::string PlayDriver::SolveTiles() {
         const int blank = npuzzle::NPuzzle::FindBlankIndex((*path)[i]);
         p = tiles();
         if (!p) return "the game ended before the last move";
-        NumberTile* tile = p->board->GetSliderByCoord(eng::Cell(blank % n, blank / n));
+        const eng::Cell from(blank % n, blank / n);  // the tile's cell; it moves into the gap
+        NumberTile* tile = p->board->GetSliderByCoord(from);
         if (!tile) return "no tile at the cell the solver moves";
         const std::string before = TilesText();
         const int number = tile->index();
-        TapTileAt(tile->position());
+        if (how == TileMoves::Taps) {
+            TapTileAt(tile->position());
+        } else {
+            const eng::Cell gap = p->board->nullGrid;
+            PressKey(gap.x < from.x ? "Left" : gap.x > from.x ? "Right" : gap.y < from.y ? "Up" : "Down");
+        }
         if (tiles() && !Won() && TilesText() == before)
             return "the tap on tile " + std::to_string(number) + " moved nothing";
     }
@@ -242,6 +248,12 @@ void PlayDriver::TapTileAt(const eng::Vec3& layout) {
     Down(at);
     Up(at);
     for (int f = 0; f < kTileSlideFrames; ++f) frame_();
+}
+
+void PlayDriver::PressKey(const std::string& key) {
+    scene_.Key(key, true);
+    scene_.Key(key, false);
+    for (int f = 0; f < kTileSlideFrames + 2; ++f) frame_();
 }
 
 std::string PlayDriver::TapTile(int number) {

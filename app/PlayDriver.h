@@ -41,8 +41,10 @@ public:
     // waits for the result panel. With `maxSteps` >= 0 it stops after that many
     // steps instead (the stage stays in play, the guide where it is).
     std::string HintWalk(int maxSteps = -1);
-    // Solves the dealt number-tile board by tapping tiles (the A* solver's moves).
-    std::string SolveTiles();
+    // Solves the dealt number-tile board by tapping tiles (the A* solver's
+    // moves), or by pressing the arrow key of each move.
+    enum class TileMoves { Taps, ArrowKeys };
+    std::string SolveTiles(TileMoves how = TileMoves::Taps);
 
     // Taps the tile showing `number` and lets its slide finish.
     std::string TapTile(int number);
@@ -65,6 +67,7 @@ private:
     void Settle();  // frames until no block is moving or settling
     bool Won() const;
     void TapTileAt(const eng::Vec3& layout);
+    void PressKey(const std::string& key);
 
     GameScene& scene_;
     std::function<void()> frame_;

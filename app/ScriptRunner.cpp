@@ -350,6 +350,33 @@ void ScriptRunner::AddBuiltins() {
         Frames(1);
         return Ok();
     });
+    Add("expect-focus", [this](const Args& a) {
+        // The keyboard's focus ring is on this button (None: no ring is shown).
+        if (a.words.size() != 1) return Error("expect-focus takes NODE_PATH or None");
+        const eng::Pressable* focus = host_.scene.keyFocus().ringShown() ? host_.scene.keyFocus().focused() : nullptr;
+        if (a.words[0] == "None") return focus ? Fail("the ring is on " + focus->name) : Ok();
+        eng::Node* node = FindNode(a.words[0]);
+        if (node == nullptr) return Error("no node " + a.words[0]);
+        if (focus == node) return Ok();
+        return Fail(focus ? "the ring is on " + focus->name : std::string("no ring is shown"));
+    });
+    Add("expect-help", [this](const Args& a) {
+        // The key help card is up (shown) or not (hidden).
+        if (a.words.size() != 1 || (a.words[0] != "shown" && a.words[0] != "hidden"))
+            return Error("expect-help takes shown|hidden");
+        const bool shown = host_.scene.help().shown();
+        return shown == (a.words[0] == "shown") ? Ok() : Fail(shown ? "the help is up" : "the help is not up");
+    });
+    Add("wheel", [this](const Args& a) {
+        // The mouse wheel at a point (layout units): NOTCHES up (+) or down (-), then one frame.
+        float x = 0, y = 0, n = 0;
+        if (a.words.size() != 3 || !ParseFloat(a.words[0], x) || !ParseFloat(a.words[1], y) ||
+            !ParseFloat(a.words[2], n))
+            return Error("wheel takes X Y NOTCHES");
+        host_.scene.Wheel(eng::CanvasFrame::Main().LayoutToScreen({x, y}), n);
+        Frames(1);
+        return Ok();
+    });
     Add("start-stage", [this](const Args& a) {
         // What the stage grid does: the selection, the tier's level file, the in-game panel.
         int mode = 0, tier = 0, stage = 0;

@@ -25,6 +25,7 @@ void LogFirstFrame() {
 std::unique_ptr<WindowGame> WindowGame::Open(const Options& o, std::shared_ptr<Platform> platform,
                                              std::function<bool()> stop, eng::sdl::WindowOptions wo) {
     wo.software = o.software;
+    wo.width = wo.height = 0;  // the largest phone shape the screen holds
     std::unique_ptr<WindowGame> g(new WindowGame());
     g->window_ = eng::sdl::Window::Open(wo);
     if (!g->window_) return nullptr;
@@ -44,7 +45,11 @@ std::unique_ptr<WindowGame> WindowGame::Open(const Options& o, std::shared_ptr<P
     window.onWillEnterBackground = [&scene] { scene.WillEnterBackground(); };
     window.onDidEnterForeground = [&scene] { scene.DidEnterForeground(); };
     window.onQuit = [&scene] { scene.Quit(); };
-    window.onKey = [&scene](const eng::sdl::KeyEvent& e) { scene.Key(e.key, e.down, e.repeat); };
+    window.onKey = [&scene, w = &window](const eng::sdl::KeyEvent& e) {
+        if (e.key == "F11" && e.down && !e.repeat) w->ToggleFullscreen();
+        scene.Key(e.key, e.down, e.repeat);
+    };
+    window.onWheel = [&scene](eng::Vec2 screen, float notches) { scene.Wheel(screen, notches); };
     window.onSecondaryPress = [] { eng::Input::Main().secondaryPress.Invoke(); };
     return g;
 }

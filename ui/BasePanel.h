@@ -8,6 +8,7 @@
 // A covered panel stays visible behind the one on top.
 
 #include "engine/base/FadeGroup.h"
+#include "engine/base/Keyboard.h"
 #include "ui/UIPanelType.h"
 
 class BasePanel {
@@ -22,6 +23,10 @@ public:
     virtual void OnResume() {}
     virtual void OnExit() {}
     virtual void RefreshPanel() {}
+    // Whether the panel answers this desktop key itself while it is in front
+    // (a board's arrows, its own Escape); the menus' keyboard focus
+    // (ui/KeyFocus.h) leaves such keys alone.
+    virtual bool TakesKey(const eng::KeyPress& /*key*/) const { return false; }
 
     UIPanelType GetUIPanelType() const { return type; }
 

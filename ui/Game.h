@@ -18,11 +18,13 @@
 //
 // Keys (while this panel is in front): Escape leaves (the back dialog) or
 // closes the open dialog as its "no" would; Ctrl+Z undo; H hint; R restart;
-// P pause; Return starts ZUVEDA from its ready screen; F12 the screenshot.
+// P pause; Return starts ZUVEDA from its ready screen; F12 the screenshot;
+// arrows, Tab and the number keys play the board (play/KeyPlay.h).
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/Mode.h"
@@ -32,6 +34,7 @@
 #include "engine/base/Label.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/Sprite.h"
+#include "play/KeyPlay.h"
 #include "ui/BasePanel.h"
 #include "ui/Model3GameUI.h"
 #include "ui/ModelNorGameUI.h"
@@ -82,6 +85,8 @@ public:
 
     // A desktop key (see the header comment); ignored unless this panel is in front.
     void OnKey(const eng::KeyPress& key);
+    // Escape always; every other key while no dialog is up (the boards' keys).
+    bool TakesKey(const eng::KeyPress& key) const override;
 
     Mode mode() const;
     int level() const;
@@ -144,6 +149,8 @@ private:
 
     int keySubscription_ = 0;
     bool hintOwed_ = false;  // a hint button press waits for its solution to be paid for
+    std::unique_ptr<BlockKeys> blockKeys_;  // arrows, Tab and numbers on a sliding board
+    std::unique_ptr<TileKeys> tileKeys_;    // arrows on the number-tile board
     eng::Handle solvingTipLater_;
     eng::Handle shotRoutine_;
 };

@@ -41,6 +41,8 @@ void Game::BuildLayout(eng::FadeGroup& root) {
     Bind(*m3UI->btns[1], [this] { OnRebornBtnClick(); });
     Bind(*m3UI->btns[2], [this] { OnRefreshBtnClick(); });
     Bind(*m3UI->startBtn, [this] { OnStartBtnClick(); });
+    blockKeys_ = std::make_unique<BlockKeys>(*mnPlay);
+    tileKeys_ = std::make_unique<TileKeys>(*m3play);
 
     auto& top = root.Add<eng::Node>("TopBar");
     top.localPosition = {0, GameLayout::kTopBarY, 0};

@@ -236,6 +236,11 @@ void Game::OnHelpBtnClick() {
     shotRoutine_ = eng::StartRoutine(ShotRoutine(this));
 }
 
+bool Game::TakesKey(const eng::KeyPress& key) const {
+    if (eng::Keyboard::Is(key, "Escape") || eng::Keyboard::Is(key, "AC Back")) return true;
+    return !AnyDialogShown();
+}
+
 void Game::OnKey(const eng::KeyPress& key) {
     if (UIManager::Instance().GetTopPanel() != this || !canvasGroup || !canvasGroup->interactable) return;
     using eng::Keyboard;
@@ -258,6 +263,8 @@ void Game::OnKey(const eng::KeyPress& key) {
     const bool sliding = mnUI->enabled();
     const bool tilesInPlay = m3UI->enabled() && m3UI->playUI->activeSelf;
     const bool tilesReady = m3UI->enabled() && m3UI->readyUI->activeSelf;
+    if (sliding && blockKeys_->Key(key)) return;
+    if (tilesInPlay && tileKeys_->Key(key)) return;
     if (Keyboard::Is(key, "Z") && key.ctrl) {
         if (sliding || tilesInPlay) OnRevokeBtnClick();
     } else if (key.repeat) {

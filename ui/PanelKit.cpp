@@ -1,6 +1,8 @@
 #include "ui/PanelKit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <cstdio>
 
 #include "engine/base/Keyboard.h"
@@ -48,12 +50,29 @@ std::string TwoDecimals(float value) {
     return buf;
 }
 
+namespace {
+std::vector<const BasePanel*>& BoundPanels() {
+    static std::vector<const BasePanel*> panels;
+    return panels;
+}
+}  // namespace
+
+bool OwnsBackKey(const BasePanel* panel) {
+    const auto& bound = BoundPanels();
+    return panel && std::find(bound.begin(), bound.end(), panel) != bound.end();
+}
+
 BackKey::~BackKey() {
     eng::Keyboard::Main().pressed.Unsubscribe(subscription_);
+    if (auto it = std::find(BoundPanels().begin(), BoundPanels().end(), panel_); it != BoundPanels().end())
+        BoundPanels().erase(it);
 }
 
 void BackKey::Bind(const BasePanel* panel, std::function<void()> back) {
     eng::Keyboard::Main().pressed.Unsubscribe(subscription_);
+    if (!panel_) BoundPanels().push_back(panel);
+    else std::replace(BoundPanels().begin(), BoundPanels().end(), panel_, panel);
+    panel_ = panel;
     subscription_ =
         eng::Keyboard::Main().pressed.Subscribe([panel, back = std::move(back)](const eng::KeyPress& key) {
             if (!eng::Keyboard::Is(key, "Escape") && !eng::Keyboard::Is(key, "AC Back")) return;

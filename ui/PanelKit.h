@@ -30,6 +30,9 @@ void SwitchTo(UIPanelType type);
 // `value` with two decimals, "0.00" style, never in exponent form.
 std::string TwoDecimals(float value);
 
+// Whether `panel` has bound a BackKey (its Escape is its own).
+bool OwnsBackKey(const BasePanel* panel);
+
 // The desktop's Escape (and the phone's back key) as a panel's back button:
 // `back` runs on the frame after the key went down while `panel` was in front.
 // A panel keeps one as a field; it lets go of the keyboard when destroyed.
@@ -43,6 +46,7 @@ public:
 
 private:
     int subscription_ = 0;
+    const BasePanel* panel_ = nullptr;
 };
 
 }  // namespace PanelKit
