@@ -10,9 +10,13 @@ namespace {
 
 // One hue per row of the solved board, from coral at the top through amber
 // and green to blue and violet at the bottom; bright enough that white
-// numbers stay legible on every one.
+// numbers stay legible on every one. Hue alone fails red-green colour-blind
+// players (coral and green look alike to them), so rows also alternate
+// lighter and darker: two neighbouring rows differ in lightness too.
 constexpr std::array<uint32_t, 10> kRowColors{0xF26B5B, 0xF2894B, 0xEFA73A, 0x9DC24A, 0x5DBB63,
                                               0x3DB89A, 0x36A7C9, 0x4A86DB, 0x6E6FD8, 0x9A62CF};
+
+constexpr float kLighterRow = 0.3f, kDarkerRow = 0.18f;
 
 eng::Color RowColor(int homeRow, int boardSize) {
     // Spread the rows of a small board over the whole ramp.
@@ -20,7 +24,9 @@ eng::Color RowColor(int homeRow, int boardSize) {
     const float t = n > 1 ? static_cast<float>(homeRow) / (n - 1) : 0.f;
     const float at = t * (kRowColors.size() - 1);
     const int i = std::clamp(static_cast<int>(at), 0, static_cast<int>(kRowColors.size()) - 2);
-    return eng::Mix(eng::Rgb(kRowColors[i]), eng::Rgb(kRowColors[i + 1]), at - i);
+    const eng::Color hue = eng::Mix(eng::Rgb(kRowColors[i]), eng::Rgb(kRowColors[i + 1]), at - i);
+    return homeRow % 2 == 1 ? eng::Mix(hue, eng::Color::White(), kLighterRow)
+                            : eng::Mix(hue, eng::Color::Black(), kDarkerRow);
 }
 
 constexpr eng::Color kShadow{20, 24, 40, 100};
@@ -40,6 +46,10 @@ uint64_t TileView::ContentKey() const {
     const auto* board = dynamic_cast<const M3Board*>(tile->parent());
     uint64_t h = eng::MixKey(eng::MixKey(0, static_cast<uint64_t>(tile->index())), tile->label);
     return eng::MixKey(h, static_cast<uint64_t>(board ? board->size : 0));
+}
+
+eng::Color TileView::FaceColor(int homeRow, int boardSize) {
+    return RowColor(homeRow, boardSize);
 }
 
 eng::Color TileView::TopColor(int homeRow, int boardSize) {

@@ -24,6 +24,8 @@ public:
     eng::Collider2D collider;
 
     // The tile's gradient top and bottom for a tile of `homeRow` on a board of `boardSize`.
+    // The face of the tiles of a row (before the gloss and shade of Top / Bottom).
+    static eng::Color FaceColor(int homeRow, int boardSize);
     static eng::Color TopColor(int homeRow, int boardSize);
     static eng::Color BottomColor(int homeRow, int boardSize);
     // Font size of the number for a cell `cell` units wide.
