@@ -13,6 +13,7 @@ public:
     bool Vibrate(const std::vector<int>& patternMs, int repeat) override {
         return haptics_.Vibrate(patternMs);
     }
+    bool HasHaptics() override { return haptics_.Available(); }
 
 private:
     eng::sdl::Haptics haptics_;

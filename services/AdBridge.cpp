@@ -40,14 +40,24 @@ bool AdBridge::IsSDKEnable() {
 }
 
 void AdBridge::OpenLink(const char* what, const std::string& url) {
+    // The player always gets a word: a page that opens elsewhere, or why nothing happens.
+    const bool chinese = Common::ChineseTexts();
     if (url.empty()) {
         eng::LogWarning(std::string("no link is configured for ") + what);
+        Toast::PopTip(chinese ? "此处不可用" : "Not available here");
         return;
     }
-    if (Services::GetPlatform().OpenUrl(url))
+    if (Services::GetPlatform().OpenUrl(url)) {
         eng::LogInfo(std::string("asked the browser to open ") + what + ": " + url);
-    else
+        Toast::PopTip(chinese ? "已在浏览器中打开" : "Opened in your browser");
+    } else {
         eng::LogWarning(std::string("no browser to open ") + what + ": " + url);
+        Toast::PopTip(chinese ? "没有可用的浏览器" : "No browser to open it in");
+    }
+}
+
+void AdBridge::ShowLeaderboard() {
+    OpenLink("the leaderboard", Services::Config().links.leaderboard);
 }
 
 void AdBridge::ShowUserAgreement() {

@@ -16,6 +16,8 @@ public:
     static bool IsSDKEnable();
     // Host methods "clickRules", "clickPrivacy", "clickFeedback": the configured links.
     static void ShowUserAgreement();
+    // The configured leaderboard page, or a word that there is none here.
+    static void ShowLeaderboard();
     static void ShowPrivacyPolicy();
     static void ShowFeedback();
 

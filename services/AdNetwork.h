@@ -27,6 +27,8 @@ public:
     virtual bool VideoReady() = 0;
     virtual void ShowVideo() = 0;
     virtual void PreloadVideo() = 0;
+    // Whether a rewarded video can ever be ready (false: offering one would only disappoint).
+    virtual bool CanEverAnswer() const { return true; }
 
     void SetListener(AdNetworkListener* listener) { listener_ = listener; }
 
@@ -42,6 +44,7 @@ public:
     bool VideoReady() override { return false; }
     void ShowVideo() override {}
     void PreloadVideo() override {}
+    bool CanEverAnswer() const override { return false; }
 };
 
 // A network that does what it is told, for tests and scripted runs. Adverts are ready

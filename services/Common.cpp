@@ -30,8 +30,6 @@ void ResetAD::Trace(std::string_view line) {
 }
 
 void Toast::PopTip(const std::string& tip) {
-    if (ServiceUi* ui = Services::Ui())
-        ui->PopTip(tip);
-    else
-        eng::LogInfo("toast: " + tip);
+    eng::LogInfo("toast: " + tip);  // also the record of what the player was told
+    if (ServiceUi* ui = Services::Ui()) ui->PopTip(tip);
 }

@@ -24,6 +24,8 @@ public:
     // Host method "StartShock": a vibration pattern of alternating off / on milliseconds,
     // starting with off; `repeat` -1 plays it once. False: no haptic device.
     virtual bool Vibrate(const std::vector<int>& patternMs, int repeat) = 0;
+    // Whether a vibration can be felt at all (a phone, a plugged-in rumble device).
+    virtual bool HasHaptics() { return false; }
     // Host method "getChannelName": the distribution channel ("googleplay", "oppo", ...).
     virtual std::string ChannelName() = 0;
     // Host method "isSDKEnable": whether the makers' services are switched on in this build.

@@ -19,6 +19,7 @@
 // The links that rating, more games and the legal documents open. Configuration of the
 // installation: the defaults are the game's own placeholder site.
 struct ServiceLinks {
+    std::string leaderboard;  // the leaderboard's page; none on the desktop
     std::string store = "https://blockaway.example/store";                // the game's store page
     std::string developerPage = "https://blockaway.example/store/maker";  // the makers' page in the store
     std::string website = "https://blockaway.example/";                   // the makers' web site

@@ -176,8 +176,12 @@ void GameFacade::ShowPause() {
 // ---- screenshots, rating, leaderboard ----
 
 void GameFacade::ShotScreen() {
+    ShotScreen(shotArea);
+}
+
+void GameFacade::ShotScreen(const eng::Rect& area) {
     if (capture_ != nullptr)
-        capture_->CaptureNextFrame(shotArea);
+        capture_->CaptureNextFrame(area);
     else
         eng::LogWarning("GameFacade: no screen to capture");
 }

@@ -84,6 +84,7 @@ public:
 
     // ---- screenshots, rating, leaderboard ----
     void ShotScreen();                          // the board area of the next rendered frame
+    void ShotScreen(const eng::Rect& area);     // `area` (layout units) of the next rendered frame
     std::vector<uint8_t> GetImg() const;        // PNG bytes of the last capture; empty without one
     eng::Rect shotArea{-360, -640, 720, 1280};  // layout units; the in-game panel narrows it to its board
     // The diagnostic log button ("logBtn"), shown while the settings are open;

@@ -15,6 +15,7 @@ struct PlayerPre {
     static inline const std::string voiceState = "Voice";
     static inline const std::string Vibrate = "Vibrate";
     static inline const std::string tipCount = "Tip";
+    static inline const std::string winsForHint = "WinsForHint";  // first wins toward the next free hint
     static inline const std::string nmBest = "NormalModeBest";
     static inline const std::string everyDay = "EveryDay";
     static inline const std::string edLevel = "EDLevel";

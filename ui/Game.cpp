@@ -7,6 +7,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "services/AdBridge.h"
+#include "services/Services.h"
 #include "services/TrackEvent.h"
 #include "state/GameManager.h"
 #include "state/PlayerPre.h"
@@ -155,6 +156,7 @@ void Game::RefreshPanel() {
     const bool voice = RootCalls::Get().isVoice();
     const bool vibrate = Prefs::Store().GetInt(PlayerPre::Vibrate, 0) == 1;
     volumeBtn->sprite = vibrate ? GameSprites::vibrateOn : GameSprites::vibrateOff;
+    volumeBtn->SetActive(Services::GetPlatform().HasHaptics());  // a switch that can do nothing is not offered
     soundBtn->sprite = voice ? MenuSprites::soundOn : MenuSprites::soundOff;
 
     SysLanManager& lan = SysLanManager::Instance();

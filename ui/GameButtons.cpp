@@ -7,6 +7,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Routine.h"
+#include "services/Common.h"
 #include "state/GameFacade.h"
 #include "state/GameManager.h"
 #include "state/PlayerPre.h"
@@ -16,6 +17,7 @@
 #include "ui/MenuSprites.h"
 #include "ui/RootCalls.h"
 #include "ui/UIManager.h"
+#include "ui/WinHints.h"
 
 namespace {
 GameManager& GM() {
@@ -64,7 +66,12 @@ void Game::OnHitBtnClick() {
     // A walk-through already runs, or its solution is still being worked out.
     if (GM().inGuide || solving) return;
     if (GM().tipCount() <= 0) {
-        UIManager::Instance().PushPanel(UIPanelType::MovieFree);
+        // No advertising network can ever pay out here: no video offer, the
+        // way hints come instead is said.
+        if (!WinHints::VideoOfferPossible())
+            Toast::PopTip(WinHints::NoHintsText(RootCalls::Get().isChineseLanguge() == 1));
+        else
+            UIManager::Instance().PushPanel(UIPanelType::MovieFree);
         return;
     }
     ShowD(solvingTip, true);

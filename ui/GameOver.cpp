@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Sprite.h"
 #include "services/StoreLinks.h"
+#include "services/Common.h"
 #include "state/GameManager.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
@@ -17,6 +18,8 @@
 #include "ui/RootCalls.h"
 #include "ui/SelectSprites.h"
 #include "ui/UIManager.h"
+#include "ui/ShareShot.h"
+#include "ui/WinHints.h"
 #include "ui/Widgets.h"
 
 GameOver::~GameOver() {
@@ -118,6 +121,8 @@ void GameOver::RefreshPanel() {
         eng::LogWarning("GameOver: no stage record for stage " + std::to_string(s) +
                         "; rated against 0 moves");
     lastWin = StageRecord::RecordWin(m, t, s, n, best);
+    if (lastWin.firstWin && WinHints::CountFirstWin())
+        Toast::PopTip(WinHints::HintGivenText(RootCalls::Get().isChineseLanguge() == 1));
     const int starsWon = lastWin.stars > 0 ? lastWin.stars : StageRecord::Stars(best, n);
     StageRecord::TrackWin(m, t, s, gm.passedStagesAmount());
 
@@ -210,7 +215,7 @@ void GameOver::OnCommentBtnClick() {
 
 void GameOver::OnShareBtnClick() {
     PanelKit::ButtonSound();
-    SocialShare::Share();
+    ShareShot::Share();
 }
 
 void GameOver::OnHitClick() {

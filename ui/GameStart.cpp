@@ -336,6 +336,7 @@ void GameStart::OnSettingClick() {
 void GameStart::OnRankClick() {
     ButtonSound();
     RootCalls::Get().SubmitLeaderboard();
+    AdBridge::ShowLeaderboard();
 }
 
 void GameStart::OnEDBtnClick() {

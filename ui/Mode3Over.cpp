@@ -4,6 +4,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "services/AdBridge.h"
 #include "services/TrackEvent.h"
 #include "state/GameManager.h"
 #include "state/PlayerPre.h"
@@ -164,6 +165,7 @@ void Mode3Over::OnEDBtnClick() {
 void Mode3Over::OnRankBtnClick() {
     PanelKit::ButtonSound();
     RootCalls::Get().SubmitLeaderboard();
+    AdBridge::ShowLeaderboard();
 }
 
 void Mode3Over::OnCommentBtnClick() {

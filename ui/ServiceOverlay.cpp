@@ -34,6 +34,7 @@ ServiceOverlay::ServiceOverlay(eng::Node& parent) {
     pill.color = eng::Rgb(0x2A2450, 225);
     toastText = &Widgets::AddLabel(pill, "Text", "", Theme::bodySize - 4, Theme::paper, {560, 80}, true);
     toastText->shadow = eng::Color::Clear();
+    toastText->wrap = true;  // a longer word (where a file went) takes two lines
 
     for (eng::FadeGroup* g : {adBreak, loading, toast}) g->Show(false);
 }
@@ -49,6 +50,10 @@ void ServiceOverlay::SetLoadingVisible(bool visible) {
 void ServiceOverlay::PopTip(const std::string& tip) {
     if (toastFade_) toastFade_->Kill();
     toastText->text = tip;
+    const bool twoLines = tip.find('\n') != std::string::npos || tip.size() > 40;
+    toast->Find("BG")->localScale = {1, 1, 1};
+    static_cast<eng::RoundRect*>(toast->Find("BG"))->size.y = twoLines ? 120 : 90;
+    toastText->size.y = twoLines ? 110 : 80;
     toast->alpha = 1;
     toast->interactable = toast->blocksRaycasts = false;
     // Real time: a toast shown over a paused game still goes away.

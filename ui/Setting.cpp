@@ -5,6 +5,7 @@
 #include "state/SysLanManager.h"
 #include "ui/MenuSprites.h"
 #include "ui/RootCalls.h"
+#include "ui/ShareShot.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
 
@@ -135,7 +136,7 @@ void Setting::OnCommentClick() {
 
 void Setting::OnShareclick() {
     ButtonSound();
-    SocialShare::Share();
+    ShareShot::Share();
     TrackEvent::Track("Share", "Share", "Share");
 }
 

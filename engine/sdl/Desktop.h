@@ -28,6 +28,8 @@ public:
     // Plays the "on" parts of an off / on pattern (milliseconds, starting with
     // off) as one rumble of their total length. False: no haptic device.
     bool Vibrate(const std::vector<int>& patternMs);
+    // Whether a haptic device is there (asked of SDL once).
+    bool Available() { return Ready(); }
 
 private:
     bool Ready();

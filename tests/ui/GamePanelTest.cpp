@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "services/AdNetwork.h"
+#include "services/Services.h"
 #include "engine/base/UiInput.h"
 
 #include "tests/ui/GameFixture.h"
@@ -75,15 +77,31 @@ TEST_F(GamePanelTest, TheOverlaysMinimumTimeRunsOnTheGameClockNotOnTheSolvesOwnT
     EXPECT_FALSE(Shown(g.solvingTip));
 }
 
-TEST_F(GamePanelTest, WithNoHintsLeftTheFreeHintOfferOpensInstead) {
-    store().SetInt(PlayerPre::tipCount, 0);
-    Select(2, EscapeStage(), 1, 2);
-    Game& g = Open();
-    EXPECT_EQ(g.mnUI->tipText->text, "+");
-    g.OnHitBtnClick();
-    EXPECT_EQ(Top(), UIPanelType::MovieFree);
-    EXPECT_FALSE(Shown(g.solvingTip));
-    EXPECT_EQ(store().GetInt(PlayerPre::tipCount), 0);
+TEST_F(GamePanelTest, WithNoHintsLeftTheFreeHintOfferOpensOnlyWhereAVideoCanPay) {
+    struct Case {
+        const char* label;
+        std::shared_ptr<AdNetwork> network;
+        UIPanelType top;
+    } cases[] = {
+        {"a network that may have a video: the offer", std::make_shared<ScriptedAdNetwork>(), UIPanelType::MovieFree},
+        {"no network can ever answer (the desktop): no offer, a word instead", std::make_shared<NoAdNetwork>(),
+         UIPanelType::Game},
+    };
+    for (const Case& c : cases) {
+        ServicesConfig config;
+        config.adNetwork = c.network;
+        Services::Start(std::move(config));
+        store().SetInt(PlayerPre::tipCount, 0);
+        Select(2, EscapeStage(), 1, 2);
+        Game& g = Open();
+        EXPECT_EQ(g.mnUI->tipText->text, "+") << c.label;
+        g.OnHitBtnClick();
+        EXPECT_EQ(Top(), c.top) << c.label;
+        EXPECT_FALSE(Shown(g.solvingTip)) << c.label;
+        EXPECT_EQ(store().GetInt(PlayerPre::tipCount), 0) << c.label;
+        while (ui().GetTopPanel() != nullptr) ui().PopPanel();
+        Services::Stop();
+    }
 }
 
 TEST_F(GamePanelTest, HudCountsDragsAndUndoesAndShowsTheStoredRecord) {
