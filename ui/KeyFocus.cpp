@@ -34,9 +34,9 @@ constexpr float kWheelStep = 120; // layout units one wheel notch scrolls
 constexpr std::array<std::string_view, 6> kBackNames{"closeBtn", "noThxBtn", "backBtn",
                                                      "BackBtn",  "playBtn",  "homeBtn"};
 
-// Where the ring starts on a panel or dialog: its main way on, or a safe
-// answer ("keep playing"); else the first button in reading order.
-constexpr std::array<std::string_view, 4> kDefaultNames{"nextBtn", "PlayOn_Btn", "playBtn", "unblockBtn"};
+// Where the ring starts on a panel: its main way on; else the first button in
+// reading order (a dialog's safe answer stands first).
+constexpr std::array<std::string_view, 3> kDefaultNames{"nextBtn", "playBtn", "unblockBtn"};
 
 eng::Pressable* DefaultOf(const std::vector<eng::Pressable*>& reach) {
     for (std::string_view name : kDefaultNames)

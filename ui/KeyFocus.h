@@ -5,7 +5,8 @@
 //
 //   Left / Right / Up / Down   the nearest button that way; the first key
 //                              shows the ring on the panel's main button
-//                              (Next, keep playing, Play, UNBLOCK) or the first
+//                              (Next, Play, UNBLOCK) or the first (a
+//                              dialog's safe answer)
 //   Tab / Shift+Tab            the next / previous button in reading order
 //   Return / Space             presses the focused button, as a click does
 //   Escape                     the panel's way back: the top dialog's close
