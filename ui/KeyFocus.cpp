@@ -82,10 +82,14 @@ void Reveal(eng::ScrollView& sv, const eng::Graphic& item) {
         sv.SetScrollY(sv.scrollY() + (view.y - box.y) + kRingMargin);
 }
 
-// A button that draws nothing (a hidden switch) is not offered to the keyboard.
+// What is no button to the player is not offered to the keyboard: a press
+// area with no face and no press feedback (a hidden switch, the result's row
+// of stars that only clicks) and a dialog's dim.
 bool Invisible(const eng::Pressable& p) {
     const auto* b = dynamic_cast<const eng::Button*>(&p);
-    return b && b->sprite.empty() && b->color.a == 0 && b->childCount() == 0;
+    if (!b) return false;
+    const bool faceless = b->sprite.empty() && b->color.a == 0;
+    return (faceless && b->pressedScale == 1) || b->name == "Dim";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "services/AdBridge.h"
+#include "services/StoreLinks.h"
 #include "services/TrackEvent.h"
 #include "state/GameManager.h"
 #include "state/PlayerPre.h"
@@ -170,4 +171,5 @@ void Mode3Over::OnRankBtnClick() {
 
 void Mode3Over::OnCommentBtnClick() {
     PanelKit::ButtonSound();
+    Rate::RateStar();  // as on the stage result: the store page, or a word why not
 }
