@@ -51,9 +51,11 @@ std::string TwoDecimals(float value) {
 }
 
 namespace {
+// Never destroyed: panels kept by a static panel manager let go of their
+// back key at exit, after ordinary statics are gone.
 std::vector<const BasePanel*>& BoundPanels() {
-    static std::vector<const BasePanel*> panels;
-    return panels;
+    static auto* panels = new std::vector<const BasePanel*>();
+    return *panels;
 }
 }  // namespace
 
