@@ -136,8 +136,8 @@ void BlockKeys::Follow() {
     if (board != board_) selected_ = -1;  // a new stage or a restart: nothing picked yet
     board_ = board;
     if (!board) return;
-    if (play_.guileIndex.x >= 0 && board->SliderAt(play_.guileIndex.x)) {
-        if (selected_ >= 0) selected_ = play_.guileIndex.x;  // keeps the ring on the guided block
+    if (play_.guideStep.x >= 0 && board->SliderAt(play_.guideStep.x)) {
+        if (selected_ >= 0) selected_ = play_.guideStep.x;  // keeps the ring on the guided block
     } else if (!dragging_ && play_.curSlider && board->IsMovable(*play_.curSlider)) {
         selected_ = play_.curSlider->index();  // a click or drag picks the block
     }
@@ -147,7 +147,7 @@ void BlockKeys::Follow() {
 void BlockKeys::Select(int index) {
     SliderBoard* board = play_.boardGO;
     if (!board || !board->SliderAt(index)) return;
-    if (play_.guileIndex.x >= 0) index = play_.guileIndex.x;
+    if (play_.guideStep.x >= 0) index = play_.guideStep.x;
     selected_ = index;
 }
 

@@ -69,7 +69,7 @@ void Game::OnHitBtnClick() {
         // No advertising network can ever pay out here: no video offer, the
         // way hints come instead is said.
         if (!WinHints::VideoOfferPossible())
-            Toast::PopTip(WinHints::NoHintsText(RootCalls::Get().isChineseLanguge() == 1));
+            Toast::PopTip(WinHints::NoHintsText(RootCalls::Get().language() == Language::Chinese));
         else
             UIManager::Instance().PushPanel(UIPanelType::MovieFree);
         return;

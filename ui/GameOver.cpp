@@ -122,7 +122,7 @@ void GameOver::RefreshPanel() {
                         "; rated against 0 moves");
     lastWin = StageRecord::RecordWin(m, t, s, n, best);
     if (lastWin.firstWin && WinHints::CountFirstWin())
-        Toast::PopTip(WinHints::HintGivenText(RootCalls::Get().isChineseLanguge() == 1));
+        Toast::PopTip(WinHints::HintGivenText(RootCalls::Get().language() == Language::Chinese));
     const int starsWon = lastWin.stars > 0 ? lastWin.stars : StageRecord::Stars(best, n);
     StageRecord::TrackWin(m, t, s, gm.passedStagesAmount());
 

@@ -97,7 +97,7 @@ bool HelpOverlay::OnKey(const eng::KeyPress& key) {
         return true;
     }
     if (!IsHelpKey(key) || key.repeat) return false;
-    Show(RootCalls::Get().isChineseLanguge() == 1);
+    Show(RootCalls::Get().language() == Language::Chinese);
     return true;
 }
 

@@ -35,7 +35,7 @@ eng::Routine ShareRoutine(std::filesystem::path file) {
     root->ShotScreen(kWholeScreen);
     co_await eng::NextFrame();
     const std::vector<uint8_t> bytes = root->GetImg();
-    const bool chinese = RootCalls::Get().isChineseLanguge() == 1;
+    const bool chinese = RootCalls::Get().language() == Language::Chinese;
     if (bytes.empty()) {
         eng::LogWarning("share: the capture gave no image; sharing the text instead");
         SocialShare::Share();
