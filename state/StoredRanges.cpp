@@ -41,6 +41,7 @@ std::optional<IntRange> IntRangeOf(const std::string& key) {
         key[PlayerPre::nmBest.size()] == '-' && IsStageTriple(key, PlayerPre::nmBest.size() + 1))
         return IntRange{0, kMaxInt};  // a move count
     if (key == PlayerPre::tipCount) return IntRange{0, kMaxInt};
+    if (key == PlayerPre::winsForHint) return IntRange{0, kMaxInt};  // WinHints starts a count past its rule again
     if (key == PlayerPre::voiceState || key == PlayerPre::sysLan || key == PlayerPre::comment ||
         IsNumbered(key, PlayerPre::guide))
         return IntRange{0, 1};

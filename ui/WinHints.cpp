@@ -6,6 +6,7 @@
 #include "state/GameManager.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
+#include "state/StoredRanges.h"
 
 namespace WinHints {
 
@@ -25,7 +26,7 @@ bool CountFirstWin() {
     }
     store.SetInt(PlayerPre::winsForHint, 0);
     GameManager& gm = GameManager::Instance();
-    gm.set_tipCount(gm.tipCount() + 1);
+    gm.set_tipCount(StoredRanges::SaturatingAdd(gm.tipCount(), 1));
     eng::LogInfo("free hint for " + std::to_string(kStagesPerHint) + " stages won; hints " +
                  std::to_string(gm.tipCount()));
     return true;
