@@ -156,8 +156,7 @@ int NPuzzle::FindManhattanDistance(const Node& n) {
 }
 
 // Two tiles of the first row that both belong to it but stand in reverse order
-// need two extra moves. Division truncates toward zero, so the empty cell's -1
-// counts as a number of the first row too.
+// need two extra moves. The empty cell is no tile and takes part in no conflict.
 int NPuzzle::FindLinearConflict(const Node& n) {
     const int C = n.columns;
     const int last = std::min(n.rows, static_cast<int>(n.state.size()));
@@ -166,6 +165,7 @@ int NPuzzle::FindLinearConflict(const Node& n) {
         for (int b = a + 1; b < last; ++b) {
             const int sa = n.state[a];
             const int sb = n.state[b];
+            if (sa == BLANKVAL || sb == BLANKVAL) continue;
             if (a / C == b / C && sa / C == a / C && sb / C == a / C && sb < sa) conflicts += 2;
         }
     }
@@ -206,37 +206,65 @@ std::vector<Node> NPuzzle::GenerateSolutionPath(const ClosedSet& close, Node fin
 std::optional<std::vector<Node>> NPuzzle::SolveWithAStar(int stepCost) {
     const auto started = std::chrono::steady_clock::now();
     std::multimap<int, Node, DuplicateKeyComparer<int>> open;
-    std::unordered_map<Node, int, NodeHash> openIndex;
+    std::unordered_map<Node, int, NodeHash> openIndex;  // node -> its f in `open`
     ClosedSet closed;
+    auto finish = [&] {
+        openCount = static_cast<int>(open.size());
+        closeCount = static_cast<int>(closed.size());
+        calcTime = std::chrono::steady_clock::now() - started;
+    };
+    auto overBudget = [&] {
+        if (static_cast<int64_t>(open.size() + closed.size()) < nodeBudget) return false;
+        finish();
+        eng::LogWarning("NPuzzle: the search stopped at its budget of " + std::to_string(nodeBudget) +
+                        " nodes; no solution");
+        return true;
+    };
 
-    open.emplace(initialState.HVal(), initialState);
-    openIndex.emplace(initialState, initialState.HVal());
+    try {
+        open.emplace(initialState.HVal(), initialState);
+        openIndex.emplace(initialState, initialState.HVal());
 
-    while (!open.empty()) {
-        auto first = open.begin();
-        Node node = std::move(first->second);
-        open.erase(first);
-        openIndex.erase(node);
-        const Node& expanded = *closed.insert(node).first;
+        while (!open.empty()) {
+            auto first = open.begin();
+            Node node = std::move(first->second);
+            open.erase(first);
+            openIndex.erase(node);
+            const Node& expanded = *closed.insert(node).first;
 
-        for (Operator op : GetValidOperators(expanded)) {
-            Node child = ApplyOperator(op, expanded, stepCost);
-            if (child == goalState) {
-                openCount = static_cast<int>(open.size());
-                closeCount = static_cast<int>(closed.size());
-                solution = GenerateSolutionPath(closed, std::move(child));
-                calcTime = std::chrono::steady_clock::now() - started;
-                return solution;
+            for (Operator op : GetValidOperators(expanded)) {
+                Node child = ApplyOperator(op, expanded, stepCost);
+                if (child == goalState) {
+                    finish();
+                    solution = GenerateSolutionPath(closed, std::move(child));
+                    return solution;
+                }
+                if (closed.contains(child)) continue;
+                const int f = child.HVal();
+                if (auto known = openIndex.find(child); known != openIndex.end()) {
+                    if (known->second <= f) continue;
+                    // Found again by a cheaper way: the open entry takes the new
+                    // cost and the move that leads there, so the path stays shortest.
+                    auto [from, to] = open.equal_range(known->second);
+                    for (auto it = from; it != to; ++it)
+                        if (it->second == child) {
+                            open.erase(it);
+                            break;
+                        }
+                    openIndex.erase(known);
+                }
+                if (overBudget()) return std::nullopt;
+                openIndex.emplace(child, f);
+                open.emplace(f, std::move(child));
             }
-            if (closed.contains(child) || openIndex.contains(child)) continue;
-            const int f = child.HVal();
-            openIndex.emplace(child, f);
-            open.emplace(f, std::move(child));
         }
+    } catch (const std::bad_alloc&) {
+        finish();
+        eng::LogWarning("NPuzzle: the search ran out of memory after " + std::to_string(openCount + closeCount) +
+                        " nodes; no solution");
+        return std::nullopt;
     }
-    openCount = static_cast<int>(open.size());
-    closeCount = static_cast<int>(closed.size());
-    calcTime = std::chrono::steady_clock::now() - started;
+    finish();
     return std::nullopt;
 }
 

@@ -2,12 +2,15 @@
 // An A* solver for the numbered-tile puzzle on any rows x columns board. The
 // tiles are numbered from 0 and the empty cell is -1; the goal is 0, 1, ...,
 // rows*columns - 2 row by row with the empty cell last. The heuristic is the
-// Manhattan distance plus the linear conflicts of the first row. A node found
-// again on a cheaper path while still open keeps its first cost, so the path
-// found is short but not always the shortest. Its types live in a namespace of
-// their own, apart from the scene nodes of the engine.
+// Manhattan distance plus the linear conflicts of the first row (the empty
+// cell takes part in none). A node found again on a cheaper path while still
+// open takes the cheaper cost, so the path found is a shortest one. The search
+// keeps at most `nodeBudget` nodes (open and closed); past that it stops and
+// reports no solution with a log line. Its types live in a namespace of their
+// own, apart from the scene nodes of the engine.
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -94,6 +97,8 @@ public:
     std::chrono::steady_clock::duration calcTime{};  // the elapsed time of the last search
     int openCount = 0;
     int closeCount = 0;
+    // About 300 bytes a node: the default keeps a search under 300 MB.
+    int64_t nodeBudget = 1'000'000;
 
 private:
     template <class Lookup>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/EightPuzzleTable.h"
 #include "core/TileGrid.h"
 #include "engine/base/Log.h"
 
@@ -75,8 +76,8 @@ TEST(NPuzzle, HeuristicTerms) {
              Row{"goal", {0, 1, 2, 3, 4, 5, 6, 7, -1}, 0, 0},
              Row{"first row reversed", {2, 1, 0, 3, 4, 5, 6, 7, -1}, 4, 6},
              Row{"a tile of another row in the first row", {0, 6, 2, 3, 4, 5, 1, 7, -1}, 6, 0},
-             // The empty cell's -1 counts as a first-row number smaller than every tile.
-             Row{"blank in the first row", {0, 1, -1, 3, 4, 2, 6, 7, 5}, 2, 4},
+             // 1 2 _ / 4 5 3 / 7 8 6 is two moves from the goal: the empty cell is no tile.
+             Row{"blank in the first row", {0, 1, -1, 3, 4, 2, 6, 7, 5}, 2, 0},
          }) {
         const Node n = Square3(row.cells);
         EXPECT_EQ(NPuzzle::FindManhattanDistance(n), row.manhattan) << row.label;
@@ -119,6 +120,33 @@ TEST(NPuzzle, SolvesDealtBoards) {
         ExpectConnectedPath(*path, start, puzzle.goalState);
         EXPECT_EQ(path->back().distance, static_cast<int>(path->size()) - 1);
     }
+}
+
+// The shortest length of every answer, held against the 3 x 3 distance table;
+// the two farthest layouts (31 moves) among them.
+TEST(NPuzzle, PathsAreShortest) {
+    TileRandom random(23);
+    std::vector<TileLayout> deals = {TileLayout::FromRows({{8, 6, 7}, {2, 5, 4}, {3, 0, 1}}),
+                                     TileLayout::FromRows({{6, 4, 7}, {8, 5, 0}, {3, 2, 1}})};
+    for (int i = 0; i < 150; ++i) deals.push_back(TileGrid::RandomArr(3, random));
+    for (const TileLayout& deal : deals) {
+        std::vector<int> cells;
+        for (int v : deal.cells) cells.push_back(v - 1);
+        NPuzzle puzzle(Square3(cells));
+        auto path = puzzle.SolveWithAStar(1);
+        ASSERT_TRUE(path.has_value()) << deal.ToText();
+        const int moves = static_cast<int>(path->size()) - 1;
+        EXPECT_EQ(moves, IsGoalLayout(deal) ? 2 : eight::Distance(deal)) << deal.ToText();
+    }
+}
+
+TEST(NPuzzle, ASearchPastItsBudgetStopsWithALogLine) {
+    NPuzzle puzzle(Square3({7, 5, 6, 1, 4, 3, 2, -1, 0}));
+    puzzle.nodeBudget = 500;
+    eng::LogCapture log;
+    EXPECT_EQ(puzzle.SolveWithAStar(1), std::nullopt);
+    EXPECT_LE(puzzle.openCount + puzzle.closeCount, 500);
+    EXPECT_TRUE(log.Contains("NPuzzle: the search stopped at its budget of 500 nodes; no solution"));
 }
 
 TEST(NPuzzle, PathFromAListOfClosedNodesMatchesTheSet) {
