@@ -1,0 +1,152 @@
+// The number-tile solvers: the 3 x 3 hint, the 4 x 4 pattern tables and
+// Korf's 100 instances, the near-optimal solver against the lower bound and
+// the greedy baseline on 100 deals of each size from 5 x 5 to 10 x 10, and
+// the A* solver on the hardest 3 x 3 layouts and a few Korf instances.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+
+#include "bench/core/Korf100.h"
+#include "core/EightPuzzleTable.h"
+#include "core/FifteenPatternTables.h"
+#include "core/NPuzzle.h"
+#include "core/TileGrid.h"
+#include "core/TileSearch.h"
+
+namespace {
+
+double Ms(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+struct Spread {
+    double mean = 0, median = 0, worst = 0;
+};
+Spread SpreadOf(std::vector<double> v) {
+    Spread s;
+    if (v.empty()) return s;
+    std::sort(v.begin(), v.end());
+    s.mean = std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
+    s.median = v[v.size() / 2];
+    s.worst = v.back();
+    return s;
+}
+
+void BM_EightHint(benchmark::State& state) {
+    TileRandom random(1);
+    std::vector<TileLayout> deals;
+    for (int i = 0; i < 256; ++i) deals.push_back(TileGrid::RandomArr(3, random));
+    const auto first = std::chrono::steady_clock::now();
+    SolveTiles(deals[0]);  // the first call makes the table
+    state.counters["table_build_ms"] = Ms(std::chrono::steady_clock::now() - first);
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(SolveTiles(deals[i++ % deals.size()]));
+}
+BENCHMARK(BM_EightHint)->Unit(benchmark::kMicrosecond);
+
+void BM_FifteenTablesBuild(benchmark::State& state) {
+    size_t bytes = 0;
+    for (auto _ : state) {
+        fifteen::PatternTableBuilder builder;
+        while (!builder.Step(1 << 20)) {
+        }
+        bytes = builder.Take()->Bytes();
+    }
+    state.counters["table_MB"] = static_cast<double>(bytes) / (1 << 20);
+}
+BENCHMARK(BM_FifteenTablesBuild)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_FifteenKorf100(benchmark::State& state) {
+    fifteen::EnsureShared();
+    const std::vector<TileLayout> instances = bench_data::Korf100();
+    std::vector<double> ms;
+    int total = 0, replayed = 0;
+    int64_t nodes = 0;
+    for (auto _ : state) {
+        ms.clear();
+        total = replayed = 0;
+        nodes = 0;
+        for (const TileLayout& start : instances) {
+            const auto t0 = std::chrono::steady_clock::now();
+            const TileSolution s = SolveTiles(start);
+            ms.push_back(Ms(std::chrono::steady_clock::now() - t0));
+            total += static_cast<int>(s.steps.size());
+            nodes += s.nodes;
+            TileLayout board = start;
+            if (s.solved && ApplyTileSteps(board, s.steps) && IsGoalLayout(board)) ++replayed;
+        }
+    }
+    const Spread s = SpreadOf(ms);
+    state.counters["mean_ms"] = s.mean;
+    state.counters["median_ms"] = s.median;
+    state.counters["worst_ms"] = s.worst;
+    state.counters["moves_total"] = total;
+    state.counters["all_optimal"] = total == bench_data::kKorf100OptimalTotal && replayed == 100;
+    state.counters["mean_nodes"] = static_cast<double>(nodes) / 100;
+}
+BENCHMARK(BM_FifteenKorf100)->Unit(benchmark::kSecond)->Iterations(1);
+
+// 100 deals of one size: the hint solver and the greedy baseline, against the
+// Manhattan-plus-linear-conflict bound.
+void BM_LargeBoards(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    fifteen::EnsureShared();
+    TileRandom random(static_cast<unsigned>(100 + n));
+    std::vector<TileLayout> deals;
+    for (int i = 0; i < 100; ++i) deals.push_back(TileGrid::RandomArr(n, random));
+    double bound = 0, moves = 0, greedyMoves = 0;
+    std::vector<double> ms, greedyMs;
+    int solved = 0;
+    for (auto _ : state) {
+        for (const TileLayout& start : deals) {
+            bound += TileLowerBound(start);
+            auto t0 = std::chrono::steady_clock::now();
+            const TileSolution hint = SolveTiles(start);
+            ms.push_back(Ms(std::chrono::steady_clock::now() - t0));
+            t0 = std::chrono::steady_clock::now();
+            const TileSolution greedy = SolveTiles(start, TileSolverKind::Greedy);
+            greedyMs.push_back(Ms(std::chrono::steady_clock::now() - t0));
+            TileLayout board = start;
+            if (hint.solved && ApplyTileSteps(board, hint.steps) && IsGoalLayout(board)) ++solved;
+            moves += static_cast<double>(hint.steps.size());
+            greedyMoves += static_cast<double>(greedy.steps.size());
+        }
+    }
+    const Spread s = SpreadOf(ms), g = SpreadOf(greedyMs);
+    state.counters["solved"] = solved;
+    state.counters["bound_mean"] = bound / 100;
+    state.counters["moves_mean"] = moves / 100;
+    state.counters["ratio"] = moves / bound;
+    state.counters["greedy_moves_mean"] = greedyMoves / 100;
+    state.counters["greedy_ratio"] = greedyMoves / bound;
+    state.counters["mean_ms"] = s.mean;
+    state.counters["worst_ms"] = s.worst;
+    state.counters["greedy_mean_ms"] = g.mean;
+}
+BENCHMARK(BM_LargeBoards)->DenseRange(5, 10)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The A* solver, mended, with its default node budget.
+void BM_AStar(benchmark::State& state) {
+    std::vector<TileLayout> boards = {TileLayout::FromRows({{8, 6, 7}, {2, 5, 4}, {3, 0, 1}}),
+                                      TileLayout::FromRows({{6, 4, 7}, {8, 5, 0}, {3, 2, 1}})};
+    const std::vector<TileLayout> korf = bench_data::Korf100();
+    for (int k : {54, 15, 41, 78}) boards.push_back(korf[static_cast<size_t>(k)]);  // the four easiest (41, 42, 42, 42 moves)
+    const TileLayout& start = boards[static_cast<size_t>(state.range(0))];
+    std::vector<int> cells;
+    for (int v : start.cells) cells.push_back(v - 1);
+    int moves = -1, nodes = 0;
+    for (auto _ : state) {
+        npuzzle::NPuzzle puzzle(npuzzle::Node(cells, start.size, start.size));
+        auto path = puzzle.SolveWithAStar(1);
+        moves = path ? static_cast<int>(path->size()) - 1 : -1;
+        nodes = puzzle.openCount + puzzle.closeCount;
+    }
+    state.counters["moves"] = moves;
+    state.counters["optimal"] = moves >= 0 && moves == static_cast<int>(SolveTiles(start).steps.size());
+    state.counters["nodes"] = nodes;
+}
+BENCHMARK(BM_AStar)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,359 @@
+#include "core/FifteenPatternTables.h"
+
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <system_error>
+
+#include "engine/base/Log.h"
+
+namespace fifteen {
+namespace {
+
+constexpr uint8_t kUnset = 0xFF;
+constexpr uint16_t kAll = 0xFFFF;
+constexpr int kBlankGoal = 15;
+
+// Every cell reachable from `from` through empty cells (bit per cell, row by row).
+uint32_t Spread(uint32_t from, uint32_t empty) {
+    uint32_t area = from;
+    while (true) {
+        const uint32_t grown =
+            (area | ((area >> 1) & 0x7777) | ((area << 1) & 0xEEEE) | (area >> 4) | ((area << 4) & kAll)) & empty;
+        if (grown == area) return area;
+        area = grown;
+    }
+}
+
+constexpr std::array<std::array<int8_t, 4>, 16> Neighbours() {
+    std::array<std::array<int8_t, 4>, 16> n{};
+    for (int p = 0; p < 16; ++p) {
+        const int r = p / 4, c = p % 4;
+        n[p] = {static_cast<int8_t>(r > 0 ? p - 4 : -1), static_cast<int8_t>(r < 3 ? p + 4 : -1),
+                static_cast<int8_t>(c > 0 ? p - 1 : -1), static_cast<int8_t>(c < 3 ? p + 1 : -1)};
+    }
+    return n;
+}
+constexpr auto kNeighbours = Neighbours();
+
+// A state of a group's sweep: its tiles' cells, 4 bits each, and one empty cell above them.
+uint32_t Pack(const uint8_t* positions, int count, int blank) {
+    uint32_t packed = static_cast<uint32_t>(blank) << 24;
+    for (int i = 0; i < count; ++i) packed |= static_cast<uint32_t>(positions[i]) << (4 * i);
+    return packed;
+}
+
+// ---- the cache file ----
+constexpr char kMagic[8] = {'B', 'L', 'K', 'Y', 'P', 'D', 'B', '1'};
+constexpr uint32_t kVersion = 1;
+
+uint64_t Fnv(const uint8_t* data, size_t size, uint64_t hash = 1469598103934665603ull) {
+    for (size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 1099511628211ull;
+    return hash;
+}
+
+// What the header says: the version, each group's tiles and table length.
+std::vector<uint8_t> Header() {
+    std::vector<uint8_t> h(kMagic, kMagic + sizeof kMagic);
+    auto put32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) h.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    put32(kVersion);
+    put32(kGroups);
+    for (const auto& g : Groups()) {
+        put32(static_cast<uint32_t>(g.size()));
+        for (int t : g) h.push_back(static_cast<uint8_t>(t));
+        put32(static_cast<uint32_t>(PlacementCount(static_cast<int>(g.size()))));
+    }
+    return h;
+}
+
+uint64_t Checksum(const PatternTables& t) {
+    uint64_t hash = 1469598103934665603ull;
+    for (const auto& table : t.table) hash = Fnv(table.data(), table.size(), hash);
+    return hash;
+}
+
+// The goal placement of every group must read 0: a cheap proof that the
+// tables belong to this goal and this numbering.
+bool GoalsReadZero(const PatternTables& t) {
+    for (int g = 0; g < kGroups; ++g) {
+        const auto& tiles = Groups()[g];
+        uint8_t positions[kMaxGroupTiles];
+        for (size_t i = 0; i < tiles.size(); ++i) positions[i] = static_cast<uint8_t>(tiles[i] - 1);
+        if (t.table[g][PlacementRank(positions, static_cast<int>(tiles.size()))] != 0) return false;
+    }
+    return true;
+}
+
+struct SharedState {
+    std::mutex mutex;
+    std::filesystem::path cacheFile;
+    std::shared_ptr<const PatternTables> tables;
+    bool cacheTried = false;
+};
+SharedState& State() {
+    static SharedState state;
+    return state;
+}
+
+}  // namespace
+
+const std::array<std::vector<int>, kGroups>& Groups() {
+    // The left columns, the lower right block and the rest of the top row:
+    // tiles that meet on their way home share a group.
+    static const std::array<std::vector<int>, kGroups> groups{
+        std::vector<int>{1, 5, 6, 9, 10, 13}, std::vector<int>{7, 8, 11, 12, 14, 15}, std::vector<int>{2, 3, 4}};
+    return groups;
+}
+
+size_t PatternTables::Bytes() const {
+    size_t bytes = 0;
+    for (const auto& t : table) bytes += t.size();
+    return bytes;
+}
+
+uint32_t PlacementRank(const uint8_t* positions, int count) {
+    uint32_t rank = 0;
+    uint32_t used = 0;
+    for (int i = 0; i < count; ++i) {
+        const uint32_t bit = 1u << positions[i];
+        const int index = positions[i] - __builtin_popcount(used & (bit - 1));
+        rank = rank * static_cast<uint32_t>(16 - i) + static_cast<uint32_t>(index);
+        used |= bit;
+    }
+    return rank;
+}
+
+size_t PlacementCount(int count) {
+    size_t n = 1;
+    for (int i = 0; i < count; ++i) n *= static_cast<size_t>(16 - i);
+    return n;
+}
+
+// ---- building ----
+
+PatternTableBuilder::PatternTableBuilder() : tables_(std::make_unique<PatternTables>()) {}
+
+void PatternTableBuilder::StartGroup() {
+    const auto& tiles = Groups()[group_];
+    const int count = static_cast<int>(tiles.size());
+    tables_->table[group_].assign(PlacementCount(count), kUnset);
+    reached_.assign(PlacementCount(count), 0);
+    frontier_.clear();
+    next_.clear();
+    head_ = 0;
+    depth_ = 0;
+    uint8_t goal[kMaxGroupTiles];
+    uint32_t taken = 0;
+    for (int i = 0; i < count; ++i) {
+        goal[i] = static_cast<uint8_t>(tiles[i] - 1);
+        taken |= 1u << goal[i];
+    }
+    const uint32_t rank = PlacementRank(goal, count);
+    tables_->table[group_][rank] = 0;
+    reached_[rank] = static_cast<uint16_t>(Spread(1u << kBlankGoal, ~taken & kAll));
+    frontier_.push_back(Pack(goal, count, kBlankGoal));
+}
+
+void PatternTableBuilder::Expand(uint32_t packed) {
+    const int count = static_cast<int>(Groups()[group_].size());
+    uint8_t positions[kMaxGroupTiles];
+    uint32_t taken = 0;
+    for (int i = 0; i < count; ++i) {
+        positions[i] = static_cast<uint8_t>((packed >> (4 * i)) & 0xF);
+        taken |= 1u << positions[i];
+    }
+    const int blank = static_cast<int>(packed >> 24);
+    const uint32_t empty = ~taken & kAll;
+    // The empty cell wanders among the other tiles for free; only moves of
+    // this group's tiles count.
+    const uint32_t area = Spread(1u << blank, empty);
+    std::vector<uint8_t>& table = tables_->table[group_];
+    for (int i = 0; i < count; ++i) {
+        const uint8_t from = positions[i];
+        for (int8_t to : kNeighbours[from]) {
+            if (to < 0 || !(area & (1u << to))) continue;
+            positions[i] = static_cast<uint8_t>(to);
+            const uint32_t rank = PlacementRank(positions, count);
+            if (!(reached_[rank] & (1u << from))) {
+                const uint32_t nowEmpty = (empty & ~(1u << to)) | (1u << from);
+                reached_[rank] |= static_cast<uint16_t>(Spread(1u << from, nowEmpty));
+                if (table[rank] == kUnset) table[rank] = static_cast<uint8_t>(depth_ + 1);
+                next_.push_back(Pack(positions, count, from));
+            }
+            positions[i] = from;
+        }
+    }
+}
+
+bool PatternTableBuilder::Step(int64_t work) {
+    if (!tables_) return true;
+    if (group_ < 0) {
+        group_ = 0;
+        StartGroup();
+    }
+    while (work > 0) {
+        if (head_ == frontier_.size()) {
+            if (next_.empty()) {
+                if (++group_ == kGroups) {
+                    reached_ = {};
+                    frontier_ = {};
+                    next_ = {};
+                    return true;
+                }
+                StartGroup();
+                continue;
+            }
+            frontier_.swap(next_);
+            next_.clear();
+            head_ = 0;
+            ++depth_;
+        }
+        Expand(frontier_[head_++]);
+        --work;
+    }
+    return false;
+}
+
+// ---- the cache file ----
+
+std::unique_ptr<PatternTables> ReadCache(const std::filesystem::path& file, std::string& why) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        why = "no cache file";
+        return nullptr;
+    }
+    const std::vector<uint8_t> expected = Header();
+    std::vector<uint8_t> header(expected.size());
+    in.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
+    if (!in || header != expected) {
+        why = "the header is not this game's pattern tables";
+        return nullptr;
+    }
+    uint8_t sum[8];
+    in.read(reinterpret_cast<char*>(sum), sizeof sum);
+    uint64_t stored = 0;
+    for (int i = 7; i >= 0; --i) stored = (stored << 8) | sum[i];
+    auto tables = std::make_unique<PatternTables>();
+    for (int g = 0; g < kGroups; ++g) {
+        tables->table[g].resize(PlacementCount(static_cast<int>(Groups()[g].size())));
+        in.read(reinterpret_cast<char*>(tables->table[g].data()), static_cast<std::streamsize>(tables->table[g].size()));
+    }
+    if (!in) {
+        why = "the file is cut short";
+        return nullptr;
+    }
+    if (in.peek() != std::char_traits<char>::eof()) {
+        why = "the file is longer than its tables";
+        return nullptr;
+    }
+    if (Checksum(*tables) != stored || !GoalsReadZero(*tables)) {
+        why = "the checksum does not match";
+        return nullptr;
+    }
+    return tables;
+}
+
+bool WriteCache(const PatternTables& tables, const std::filesystem::path& file, std::string& why) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        const std::vector<uint8_t> header = Header();
+        out.write(reinterpret_cast<const char*>(header.data()), static_cast<std::streamsize>(header.size()));
+        const uint64_t sum = Checksum(tables);
+        uint8_t bytes[8];
+        for (int i = 0; i < 8; ++i) bytes[i] = static_cast<uint8_t>(sum >> (8 * i));
+        out.write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+        for (const auto& t : tables.table)
+            out.write(reinterpret_cast<const char*>(t.data()), static_cast<std::streamsize>(t.size()));
+        out.flush();
+        if (!out) {
+            why = "cannot write " + temporary.string();
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, file, error);
+    if (error) {
+        why = "cannot rename " + temporary.string() + ": " + error.message();
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+// ---- the run's tables ----
+
+void SetCacheFile(std::filesystem::path file) {
+    SharedState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.cacheFile = std::move(file);
+    s.cacheTried = false;
+}
+
+std::filesystem::path CacheFile() {
+    SharedState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.cacheFile;
+}
+
+std::shared_ptr<const PatternTables> Shared() {
+    SharedState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.tables;
+}
+
+std::shared_ptr<const PatternTables> LoadSharedFromCache() {
+    SharedState& s = State();
+    std::filesystem::path file;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.tables || s.cacheTried || s.cacheFile.empty()) return s.tables;
+        s.cacheTried = true;
+        file = s.cacheFile;
+    }
+    std::string why;
+    std::unique_ptr<PatternTables> read = ReadCache(file, why);
+    if (!read) {
+        eng::LogInfo("tile tables: " + file.string() + " not used (" + why + "); building them");
+        return nullptr;
+    }
+    std::lock_guard lock(s.mutex);
+    if (!s.tables) s.tables = std::move(read);
+    return s.tables;
+}
+
+std::shared_ptr<const PatternTables> PublishBuilt(std::unique_ptr<PatternTables> built) {
+    SharedState& s = State();
+    std::filesystem::path file;
+    std::shared_ptr<const PatternTables> tables;
+    {
+        std::lock_guard lock(s.mutex);
+        if (!s.tables) s.tables = std::move(built);
+        tables = s.tables;
+        file = s.cacheFile;
+    }
+    if (!file.empty()) {
+        std::string why;
+        if (WriteCache(*tables, file, why))
+            eng::LogInfo("tile tables: written to " + file.string());
+        else
+            eng::LogWarning("tile tables: " + why + "; they are built again next run");
+    }
+    return tables;
+}
+
+std::shared_ptr<const PatternTables> EnsureShared() {
+    if (auto t = Shared()) return t;
+    if (auto t = LoadSharedFromCache()) return t;
+    PatternTableBuilder builder;
+    while (!builder.Step(1 << 20)) {
+    }
+    return PublishBuilt(builder.Take());
+}
+
+}  // namespace fifteen

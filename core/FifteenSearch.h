@@ -1,0 +1,47 @@
+#pragma once
+// The optimal 4 x 4 search: IDA* (depth-first passes under a growing bound)
+// guided by the additive pattern tables and their diagonal reflection. The
+// depth-first pass keeps its path in a fixed array, so a Step can stop after
+// any node and the next one goes on from there; nothing is allocated per
+// node. While the run's tables are missing, the first Steps read them from
+// the cache file or build them, a slice at a time.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "core/FifteenPatternTables.h"
+#include "core/TileSearch.h"
+
+class FifteenSearch : public TileSearch {
+public:
+    static constexpr int64_t kNoBudget = -1;
+    // `nodeBudget` nodes at most, then Failed (kNoBudget: no limit).
+    explicit FifteenSearch(const TileLayout& start, int64_t nodeBudget = kNoBudget);
+    SearchProgress Step(int64_t work) override;
+    bool optimal() const override { return true; }
+
+    int bound() const { return bound_; }  // the current pass's limit on the solution length
+
+private:
+    struct Frame {
+        int8_t blank, parent;  // the empty cell now and before the move that led here
+        int8_t nextDirection;  // 0 .. 3 tried so far
+        int8_t movedTile;
+        std::array<uint8_t, fifteen::kGroups> straight, reflected;  // the tables' values here
+    };
+    bool Ready(int64_t& work);
+    void StartPass();
+    uint8_t GroupValue(int group, bool reflected) const;
+    void Move(int from, int to);
+
+    int64_t budget_;
+    std::shared_ptr<const fifteen::PatternTables> tables_;
+    std::unique_ptr<fifteen::PatternTableBuilder> builder_;
+    std::array<uint8_t, 16> start_{}, board_{}, position_{};  // cell -> tile, tile -> cell
+    std::array<Frame, 96> path_{};
+    int depth_ = 0;
+    int bound_ = 0, nextBound_ = 0;
+    bool goal_ = false;
+    SearchProgress state_ = SearchProgress::Running;
+};

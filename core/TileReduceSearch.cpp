@@ -1,0 +1,325 @@
+#include "core/TileReduceSearch.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "core/EightPuzzleTable.h"
+#include "core/FifteenSearch.h"
+
+// ---- one phase: A* over boards in which only the phase's tiles count ----
+
+class TileReduceSearch::PhaseSearch {
+public:
+    PhaseSearch(int n, int64_t capacity) : n_(n), capacity_(capacity) {
+        const size_t cells = static_cast<size_t>(n) * n;
+        boards_.resize(static_cast<size_t>(capacity) * cells);
+        keys_.resize(static_cast<size_t>(capacity) * kKey);
+        parent_.resize(static_cast<size_t>(capacity));
+        moved_.resize(static_cast<size_t>(capacity));
+        g_.resize(static_cast<size_t>(capacity));
+        rest_.resize(static_cast<size_t>(capacity));
+        heap_.reserve(static_cast<size_t>(capacity));
+        size_t slots = 1;
+        while (slots < static_cast<size_t>(capacity) * 2) slots <<= 1;
+        slots_.assign(slots, Slot{});
+        path_.reserve(static_cast<size_t>(capacity));
+    }
+
+    // Starts the phase from `board`.
+    void Start(const std::vector<uint8_t>& board, const Phase& phase, int weightTenths, int restTenths) {
+        phase_ = &phase;
+        weight_ = weightTenths;
+        restWeight_ = restTenths;
+        inPhase_.fill(0);
+        for (size_t i = 0; i < phase.tiles.size(); ++i) inPhase_[phase.tiles[i]] = static_cast<uint8_t>(i + 1);
+        int rest = 0;
+        for (int cell = 0; cell < n_ * n_; ++cell)
+            if (const int t = board[cell]; t != 0 && !inPhase_[t] && !phase.walls[cell]) rest += Distance(t, cell);
+        count_ = 0;
+        heap_.clear();
+        ++stamp_;
+        std::copy(board.begin(), board.end(), boards_.begin());
+        parent_[0] = -1;
+        moved_[0] = 0;
+        g_[0] = 0;
+        rest_[0] = static_cast<int16_t>(rest);
+        MakeKey(0);
+        Insert(0);
+        count_ = 1;
+        Push(0);
+    }
+
+    // Expands up to `work` nodes: Running, Solved (path() holds the moves and
+    // board() the board at the end) or Failed (the pool is full, or no way).
+    SearchProgress Step(int64_t& work, int64_t& nodes) {
+        const int cells = n_ * n_;
+        while (work > 0) {
+            if (heap_.empty()) return SearchProgress::Failed;
+            std::pop_heap(heap_.begin(), heap_.end(), Later);
+            const Entry e = heap_.back();
+            heap_.pop_back();
+            const int32_t at = e.node;
+            if (e.h == 0) {
+                Finish(at);
+                return SearchProgress::Solved;
+            }
+            --work;
+            ++nodes;
+            const uint8_t* board = Board(at);
+            const int blank = keys_[static_cast<size_t>(at) * kKey + phase_->tiles.size()];
+            const int parentBlank =
+                parent_[at] < 0 ? -1 : keys_[static_cast<size_t>(parent_[at]) * kKey + phase_->tiles.size()];
+            const int r = blank / n_, c = blank % n_;
+            const int around[4] = {r > 0 ? blank - n_ : -1, r + 1 < n_ ? blank + n_ : -1,
+                                   c > 0 ? blank - 1 : -1, c + 1 < n_ ? blank + 1 : -1};
+            for (int q : around) {
+                if (q < 0 || q == parentBlank || phase_->walls[q]) continue;
+                if (count_ == capacity_) return SearchProgress::Failed;
+                const int32_t child = count_;
+                uint8_t* b = Board(child);
+                std::copy(board, board + cells, b);
+                b[blank] = b[q];
+                b[q] = 0;
+                parent_[child] = at;
+                moved_[child] = b[blank];
+                g_[child] = static_cast<int16_t>(g_[at] + 1);
+                const int t = b[blank];
+                rest_[child] = static_cast<int16_t>(
+                    rest_[at] + (inPhase_[t] ? 0 : Distance(t, blank) - Distance(t, q)));
+                ChildKey(at, child, t, q, blank);
+                if (!Insert(child)) continue;  // reached before
+                ++count_;
+                Push(child);
+            }
+        }
+        return SearchProgress::Running;
+    }
+
+    const std::vector<int>& path() const { return path_; }
+    const uint8_t* board() const { return end_; }
+
+private:
+    static constexpr size_t kKey = 16;  // the phase's tiles' cells, then the empty cell
+    struct Entry {
+        int32_t f, h, node;
+    };
+    struct Slot {
+        uint32_t stamp = 0;
+        int32_t node = -1;
+    };
+    static bool Later(const Entry& a, const Entry& b) {
+        if (a.f != b.f) return a.f > b.f;
+        return a.h > b.h;
+    }
+
+    int Distance(int tile, int cell) const {
+        const int home = tile - 1;
+        return std::abs(home / n_ - cell / n_) + std::abs(home % n_ - cell % n_);
+    }
+
+    uint8_t* Board(int32_t node) { return boards_.data() + static_cast<size_t>(node) * n_ * n_; }
+
+    void MakeKey(int32_t node) {
+        const uint8_t* b = Board(node);
+        uint8_t* key = keys_.data() + static_cast<size_t>(node) * kKey;
+        const size_t count = phase_->tiles.size();
+        for (int cell = 0; cell < n_ * n_; ++cell) {
+            const uint8_t t = b[cell];
+            if (t == 0)
+                key[count] = static_cast<uint8_t>(cell);
+            else if (inPhase_[t])
+                key[inPhase_[t] - 1] = static_cast<uint8_t>(cell);
+        }
+    }
+
+    // The child's key from its parent's: `tile` left `from` for the old empty cell `to`.
+    void ChildKey(int32_t parent, int32_t child, int tile, int from, int to) {
+        const size_t count = phase_->tiles.size();
+        const uint8_t* p = keys_.data() + static_cast<size_t>(parent) * kKey;
+        uint8_t* key = keys_.data() + static_cast<size_t>(child) * kKey;
+        std::copy(p, p + count + 1, key);
+        if (inPhase_[tile]) key[inPhase_[tile] - 1] = static_cast<uint8_t>(to);
+        key[count] = static_cast<uint8_t>(from);
+    }
+
+    uint64_t Hash(int32_t node) const {
+        const uint8_t* key = keys_.data() + static_cast<size_t>(node) * kKey;
+        uint64_t h = 1469598103934665603ull;
+        for (size_t i = 0; i <= phase_->tiles.size(); ++i) h = (h ^ key[i]) * 1099511628211ull;
+        return h;
+    }
+
+    bool SameKey(int32_t a, int32_t b) const {
+        return std::equal(keys_.begin() + static_cast<ptrdiff_t>(a * kKey),
+                          keys_.begin() + static_cast<ptrdiff_t>(a * kKey + phase_->tiles.size() + 1),
+                          keys_.begin() + static_cast<ptrdiff_t>(b * kKey));
+    }
+
+    // False when a node with the same key is already known.
+    bool Insert(int32_t node) {
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = Hash(node) & mask;; i = (i + 1) & mask) {
+            Slot& s = slots_[i];
+            if (s.stamp != stamp_) {
+                s.stamp = stamp_;
+                s.node = node;
+                return true;
+            }
+            if (SameKey(s.node, node)) return false;
+        }
+    }
+
+    // The phase's tiles' distances home, and the empty cell's walk to the
+    // nearest of them that is not home (it must stand beside a tile before
+    // that tile moves, and those moves move no tile that is away).
+    int Estimate(int32_t node) const {
+        const uint8_t* key = keys_.data() + static_cast<size_t>(node) * kKey;
+        const size_t count = phase_->tiles.size();
+        const int blank = key[count];
+        int distance = 0, approach = 1 << 20;
+        for (size_t i = 0; i < count; ++i) {
+            const int home = phase_->tiles[i] - 1;
+            const int d = std::abs(key[i] / n_ - home / n_) + std::abs(key[i] % n_ - home % n_);
+            if (d == 0) continue;
+            distance += d;
+            approach = std::min(approach, std::abs(key[i] / n_ - blank / n_) + std::abs(key[i] % n_ - blank % n_) - 1);
+        }
+        return distance == 0 ? 0 : distance + approach;
+    }
+
+    void Push(int32_t node) {
+        const int h = Estimate(node);
+        // The other tiles' distances count a little too: among equally short
+        // ways to bring the phase home, the one that tidies the rest wins.
+        heap_.push_back({g_[node] * 10 + weight_ * h + restWeight_ * rest_[node], h, node});
+        std::push_heap(heap_.begin(), heap_.end(), Later);
+    }
+
+    void Finish(int32_t node) {
+        path_.clear();
+        for (int32_t at = node; parent_[at] >= 0; at = parent_[at]) path_.push_back(moved_[at]);
+        std::reverse(path_.begin(), path_.end());
+        end_ = Board(node);
+    }
+
+    int n_;
+    int64_t capacity_;
+    const Phase* phase_ = nullptr;
+    int weight_ = 10, restWeight_ = 0;
+    std::array<uint8_t, 101> inPhase_{};
+    int32_t count_ = 0;
+    uint32_t stamp_ = 0;
+    std::vector<uint8_t> boards_, keys_, moved_;
+    std::vector<int32_t> parent_;
+    std::vector<int16_t> g_, rest_;
+    std::vector<Entry> heap_;
+    std::vector<Slot> slots_;
+    std::vector<int> path_;
+    const uint8_t* end_ = nullptr;
+};
+
+// ---- the plan ----
+
+TileReduceSearch::TileReduceSearch(const TileLayout& start, Options options)
+    : n_(start.size), options_(options) {
+    if (n_ < 3 || n_ > 10 || !IsSolvableLayout(start)) {
+        state_ = SearchProgress::Failed;
+        return;
+    }
+    board_.assign(start.cells.begin(), start.cells.end());
+    weight_ = options_.weightTenths;
+    finishSide_ = options_.finishWith4x4 && n_ >= 4 ? 4 : 3;
+    PlanRings(0, n_ - finishSide_);
+    search_ = std::make_unique<PhaseSearch>(n_, options_.phaseNodes);
+    if (!phases_.empty()) search_->Start(board_, phases_[0], weight_, options_.restTenths);
+}
+
+TileReduceSearch::~TileReduceSearch() = default;
+
+// Rings from..to-1: each ring is the top row and left column of the square
+// that is still unsolved.
+void TileReduceSearch::PlanRings(int from, int to) {
+    std::vector<uint8_t> walls(static_cast<size_t>(n_) * n_, 0);
+    for (int cell = 0; cell < n_ * n_; ++cell)
+        if (cell / n_ < from || cell % n_ < from) walls[cell] = 1;
+    for (int ring = from; ring < to; ++ring) {
+        for (int line = 0; line < 2; ++line) {
+            std::vector<uint8_t> cells;
+            for (int k = ring + line; k < n_; ++k) cells.push_back(static_cast<uint8_t>(line == 0 ? ring * n_ + k : k * n_ + ring));
+            std::vector<uint8_t> tiles;
+            for (size_t i = 0; i < cells.size(); ++i) {
+                tiles.push_back(static_cast<uint8_t>(cells[i] + 1));
+                const bool pairsWithNext = options_.pairLastTwo && i + 2 == cells.size();
+                const bool last = i + 1 == cells.size();
+                if (!pairsWithNext && (last || (i + 1) % options_.tilesPerPhase == 0))
+                    phases_.push_back({tiles, walls});
+            }
+            for (uint8_t cell : cells) walls[cell] = 1;
+        }
+    }
+}
+
+bool TileReduceSearch::StartFinish() {
+    // The unsolved square in the bottom right, renumbered as a small board.
+    const int side = finishSide_, offset = n_ - side;
+    TileLayout small(side);
+    for (int r = 0; r < side; ++r)
+        for (int c = 0; c < side; ++c) {
+            const int t = board_[static_cast<size_t>((r + offset) * n_ + c + offset)];
+            if (t == 0) continue;
+            const int home = t - 1;
+            small(r, c) = (home / n_ - offset) * side + (home % n_ - offset) + 1;
+        }
+    if (side == 4)
+        finish_ = std::make_unique<FifteenSearch>(small, options_.finishNodes);
+    else
+        finish_ = std::make_unique<EightSearch>(small);
+    return true;
+}
+
+void TileReduceSearch::AppendFinish(const std::vector<int>& smallSteps, int side) {
+    const int offset = n_ - side;
+    for (int s : smallSteps) {
+        const int r = (s - 1) / side + offset, c = (s - 1) % side + offset;
+        steps_.push_back(r * n_ + c + 1);
+    }
+}
+
+SearchProgress TileReduceSearch::Step(int64_t work) {
+    while (state_ == SearchProgress::Running && work > 0) {
+        if (phase_ < phases_.size()) {
+            const SearchProgress p = search_->Step(work, nodes_);
+            if (p == SearchProgress::Running) return state_;
+            if (p == SearchProgress::Failed) {
+                // A full pool: the same phase, greedier.
+                if (weight_ >= 1000) return state_ = SearchProgress::Failed;
+                weight_ *= 3;
+                search_->Start(board_, phases_[phase_], weight_, options_.restTenths);
+                continue;
+            }
+            for (int t : search_->path()) steps_.push_back(t);
+            std::copy(search_->board(), search_->board() + board_.size(), board_.begin());
+            weight_ = options_.weightTenths;
+            if (++phase_ < phases_.size()) search_->Start(board_, phases_[phase_], weight_, options_.restTenths);
+            continue;
+        }
+        if (!finish_) StartFinish();
+        const int64_t before = finish_->nodes();
+        const SearchProgress p = finish_->Step(work);
+        nodes_ += finish_->nodes() - before;
+        work -= std::max<int64_t>(finish_->nodes() - before, 1);
+        if (p == SearchProgress::Running) continue;
+        if (p == SearchProgress::Solved) {
+            AppendFinish(finish_->steps(), finishSide_);
+            return state_ = SearchProgress::Solved;
+        }
+        if (finishSide_ == 3) return state_ = SearchProgress::Failed;
+        // The 4 x 4 finish ran past its budget: one more ring, then the 3 x 3 table.
+        finish_.reset();
+        finishSide_ = 3;
+        PlanRings(n_ - 4, n_ - 3);
+        search_->Start(board_, phases_[phase_], weight_, options_.restTenths);
+    }
+    return state_;
+}

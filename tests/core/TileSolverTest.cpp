@@ -1,0 +1,331 @@
+// The number-tile solvers against plain searches, and every answer replayed
+// on the real board rules.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <queue>
+#include <random>
+#include <unordered_map>
+
+#include "core/EightPuzzleTable.h"
+#include "core/FifteenPatternTables.h"
+#include "core/FifteenSearch.h"
+#include "core/TileGrid.h"
+#include "core/TileReduceSearch.h"
+#include "core/TileSearch.h"
+#include "core/TileSolvability.h"
+#include "core/TileSolveWorker.h"
+
+namespace {
+
+TileLayout Goal(int n) {
+    TileLayout g(n);
+    for (int i = 0; i + 1 < n * n; ++i) g.cells[i] = i + 1;
+    return g;
+}
+
+// A random walk of the empty cell from the goal (never straight back).
+TileLayout Walk(int n, int moves, std::mt19937& random) {
+    TileLayout layout = Goal(n);
+    int blank = n * n - 1, previous = -1;
+    for (int m = 0; m < moves; ++m) {
+        int options[4], count = 0;
+        for (int q : {blank - n, blank + n, blank - 1, blank + 1}) {
+            if (q < 0 || q >= n * n || q == previous) continue;
+            if ((q == blank - 1 || q == blank + 1) && q / n != blank / n) continue;
+            options[count++] = q;
+        }
+        const int q = options[std::uniform_int_distribution<int>(0, count - 1)(random)];
+        std::swap(layout.cells[blank], layout.cells[q]);
+        previous = blank;
+        blank = q;
+    }
+    return layout;
+}
+
+void ExpectSolves(const TileLayout& start, const std::vector<int>& steps) {
+    TileLayout board = start;
+    ASSERT_TRUE(ApplyTileSteps(board, steps));
+    EXPECT_TRUE(IsGoalLayout(board)) << start.ToText();
+}
+
+// Every 3 x 3 layout's distance by a breadth-first sweep of its own (cells
+// packed four bits each), to hold the table against.
+std::unordered_map<uint64_t, int> EightDistances() {
+    auto pack = [](const TileLayout& l) {
+        uint64_t p = 0;
+        for (int v : l.cells) p = p << 4 | static_cast<uint64_t>(v);
+        return p;
+    };
+    std::unordered_map<uint64_t, int> seen;
+    std::queue<TileLayout> queue;
+    const TileLayout goal = Goal(3);
+    seen[pack(goal)] = 0;
+    queue.push(goal);
+    while (!queue.empty()) {
+        TileLayout l = queue.front();
+        queue.pop();
+        const int d = seen[pack(l)];
+        int b = 0;
+        while (l.cells[b] != 0) ++b;
+        for (int q : {b - 3, b + 3, b - 1, b + 1}) {
+            if (q < 0 || q >= 9 || ((q == b - 1 || q == b + 1) && q / 3 != b / 3)) continue;
+            std::swap(l.cells[b], l.cells[q]);
+            if (seen.emplace(pack(l), d + 1).second) queue.push(l);
+            std::swap(l.cells[b], l.cells[q]);
+        }
+    }
+    return seen;
+}
+
+TEST(EightPuzzleTable, AgreesWithABreadthFirstSweepOnEveryLayout) {
+    const auto oracle = EightDistances();
+    ASSERT_EQ(oracle.size(), 181440u);
+    for (const auto& [packed, distance] : oracle) {
+        TileLayout l(3);
+        for (int i = 8; i >= 0; --i) l.cells[8 - i] = static_cast<int>((packed >> (4 * i)) & 0xF);
+        ASSERT_EQ(eight::Distance(l), distance) << l.ToText();
+        // The bound of the whole board never passes the true distance.
+        ASSERT_LE(TileLowerBound(l), distance) << l.ToText();
+    }
+    EXPECT_EQ(eight::Distance(TileLayout::FromRows({{1, 2, 3}, {4, 5, 6}, {8, 7, 0}})), -1);
+}
+
+TEST(EightPuzzleTable, HintsAreShortestAndReplayToTheGoal) {
+    std::mt19937 random(5);
+    for (int i = 0; i < 300; ++i) {
+        const TileLayout start = TileGrid::RandomArr(3, random);
+        const TileSolution s = SolveTiles(start);
+        ASSERT_TRUE(s.solved);
+        EXPECT_TRUE(s.optimal);
+        EXPECT_EQ(static_cast<int>(s.steps.size()), eight::Distance(start));
+        ExpectSolves(start, s.steps);
+    }
+}
+
+// A plain IDA* on the Manhattan distance: slow, but plainly right.
+struct PlainIda {
+    TileLayout board;
+    int blank = 0, bound = 0, next = 0;
+    int Manhattan() const {
+        int sum = 0;
+        for (int i = 0; i < 16; ++i)
+            if (const int t = board.cells[i]) sum += std::abs(i / 4 - (t - 1) / 4) + std::abs(i % 4 - (t - 1) % 4);
+        return sum;
+    }
+    bool Dfs(int g, int previous) {
+        const int h = Manhattan();
+        if (g + h > bound) {
+            next = std::min(next, g + h);
+            return false;
+        }
+        if (h == 0) return true;
+        for (int q : {blank - 4, blank + 4, blank - 1, blank + 1}) {
+            if (q < 0 || q >= 16 || q == previous || ((q == blank - 1 || q == blank + 1) && q / 4 != blank / 4))
+                continue;
+            const int from = blank;
+            std::swap(board.cells[blank], board.cells[q]);
+            blank = q;
+            if (Dfs(g + 1, from)) return true;
+            blank = from;
+            std::swap(board.cells[blank], board.cells[q]);
+        }
+        return false;
+    }
+    int Solve(const TileLayout& start) {
+        board = start;
+        while (board.cells[blank] != 0) ++blank;
+        bound = Manhattan();
+        while (true) {
+            next = 1 << 20;
+            if (Dfs(0, -1)) return bound;
+            bound = next;
+        }
+    }
+};
+
+TEST(FifteenSearch, ShortestOnEasyLayoutsAsAPlainSearchFindsThem) {
+    fifteen::EnsureShared();
+    std::mt19937 random(11);
+    for (int i = 0; i < 200; ++i) {
+        const TileLayout start = Walk(4, 14 + i % 16, random);
+        const TileSolution s = SolveTiles(start);
+        ASSERT_TRUE(s.solved) << start.ToText();
+        EXPECT_TRUE(s.optimal);
+        EXPECT_EQ(static_cast<int>(s.steps.size()), PlainIda{}.Solve(start)) << start.ToText();
+        ExpectSolves(start, s.steps);
+    }
+}
+
+TEST(FifteenSearch, RandomDealsSolveTheSameInTinySlices) {
+    fifteen::EnsureShared();
+    std::mt19937 random(3);
+    for (int i = 0; i < 3; ++i) {
+        const TileLayout start = Walk(4, 40, random);
+        FifteenSearch sliced(start);
+        SearchProgress p = SearchProgress::Running;
+        while (p == SearchProgress::Running) p = sliced.Step(7);
+        ASSERT_EQ(p, SearchProgress::Solved);
+        EXPECT_EQ(sliced.steps(), SolveTiles(start).steps);
+        ExpectSolves(start, sliced.steps());
+    }
+}
+
+TEST(FifteenSearch, ABudgetEndsTheSearchUnsolved) {
+    fifteen::EnsureShared();
+    const TileLayout korf1 = TileLayout::FromRows({{15, 14, 9, 7}, {10, 2, 8, 4}, {1, 13, 3, 5}, {12, 0, 6, 11}});
+    FifteenSearch search(korf1, 100);
+    SearchProgress p = SearchProgress::Running;
+    while (p == SearchProgress::Running) p = search.Step(1000);
+    EXPECT_EQ(p, SearchProgress::Failed);
+    EXPECT_LE(search.nodes(), 100);
+}
+
+TEST(TileReduceSearch, EverySizeAndBothKindsReachTheGoal) {
+    std::mt19937 random(21);
+    for (int n = 4; n <= 10; ++n) {
+        for (TileSolverKind kind : {TileSolverKind::Hint, TileSolverKind::Greedy}) {
+            for (int i = 0; i < 2; ++i) {
+                const TileLayout start = TileGrid::RandomArr(n, random);
+                const TileSolution s = SolveTiles(start, kind);
+                ASSERT_TRUE(s.solved) << n << " " << start.ToText();
+                EXPECT_GE(static_cast<int>(s.steps.size()), TileLowerBound(start));
+                ExpectSolves(start, s.steps);
+            }
+        }
+    }
+}
+
+TEST(TileReduceSearch, WithoutThe4x4FinishItShrinksTo3x3) {
+    std::mt19937 random(8);
+    TileReduceSearch::Options options;
+    options.finishWith4x4 = false;
+    const TileLayout start = TileGrid::RandomArr(6, random);
+    TileReduceSearch search(start, options);
+    SearchProgress p = SearchProgress::Running;
+    while (p == SearchProgress::Running) p = search.Step(3);
+    ASSERT_EQ(p, SearchProgress::Solved);
+    ExpectSolves(start, search.steps());
+}
+
+TEST(TileSearch, RefusesWhatCannotBeSolved) {
+    struct Row {
+        const char* label;
+        TileLayout layout;
+    };
+    TileLayout swapped = Goal(4);
+    std::swap(swapped.cells[13], swapped.cells[14]);
+    TileLayout repeated = Goal(3);
+    repeated.cells[0] = 2;
+    const Row rows[] = {{"two tiles swapped", swapped},
+                        {"a repeated number", repeated},
+                        {"too small", Goal(2)},
+                        {"too large", Goal(11)}};
+    for (const Row& r : rows) {
+        EXPECT_EQ(MakeTileSearch(r.layout), nullptr) << r.label;
+        EXPECT_FALSE(SolveTiles(r.layout).solved) << r.label;
+    }
+    const TileSolution home = SolveTiles(Goal(5));
+    EXPECT_TRUE(home.solved);
+    EXPECT_TRUE(home.steps.empty());
+}
+
+TEST(TileSearch, SolvabilityAgreesWithTheDealersParityTest) {
+    std::mt19937 random(4);
+    for (int n = 3; n <= 6; ++n)
+        for (int i = 0; i < 100; ++i) {
+            TileLayout l(n);
+            for (int k = 0; k < n * n; ++k) l.cells[k] = k;
+            std::shuffle(l.cells.begin(), l.cells.end(), random);
+            EXPECT_EQ(IsSolvableLayout(l), detect::detect_puzzle(l, n, l.ZeroRow())) << l.ToText();
+        }
+}
+
+TEST(TileSearch, StepsOffTheGapAreRefusedOnReplay) {
+    TileLayout l = TileLayout::FromRows({{1, 2, 3}, {4, 5, 6}, {7, 0, 8}});
+    EXPECT_FALSE(ApplyTileSteps(l, {1}));
+    EXPECT_FALSE(ApplyTileSteps(l, {0}));
+    EXPECT_TRUE(ApplyTileSteps(l, {8}));
+    EXPECT_TRUE(IsGoalLayout(l));
+}
+
+TEST(TileLowerBound, CountsDistancesAndLineConflictsButNotTheGap) {
+    struct Row {
+        const char* label;
+        TileLayout layout;
+        int bound;
+    };
+    const Row rows[] = {
+        {"goal", Goal(3), 0},
+        {"gap beside its home row", TileLayout::FromRows({{1, 2, 0}, {4, 5, 3}, {7, 8, 6}}), 2},
+        {"two swapped in a row", TileLayout::FromRows({{2, 1, 3}, {4, 5, 6}, {7, 8, 0}}), 4},
+        {"a row reversed: two must leave it", TileLayout::FromRows({{3, 2, 1}, {4, 5, 6}, {7, 8, 0}}), 8},
+    };
+    for (const Row& r : rows) EXPECT_EQ(TileLowerBound(r.layout), r.bound) << r.label;
+}
+
+TEST(TileSolveWorker, AnswersOnItsThreadAndCanBeCancelled) {
+    std::mt19937 random(9);
+    const TileLayout start = TileGrid::RandomArr(6, random);
+    TileSolveWorker worker;
+    worker.Start(start);
+    worker.Cancel();  // at once: nothing is left running, no answer comes
+    EXPECT_FALSE(worker.running());
+    EXPECT_FALSE(worker.Poll());
+    worker.Start(TileGrid::RandomArr(5, random));
+    worker.Start(start);  // a new board replaces the old search
+    std::optional<TileSolution> answer;
+    while (!(answer = worker.Poll())) std::this_thread::yield();
+    ASSERT_TRUE(answer->solved);
+    ExpectSolves(start, answer->steps);
+    EXPECT_FALSE(worker.running());
+}
+
+class PatternCache : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("tile-cache-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  std::to_string(reinterpret_cast<uintptr_t>(this)));
+        std::filesystem::create_directories(folder);
+        file = folder / "tiles.cache";
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    void Poke(std::streamoff at, char byte) {
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(at);
+        f.put(byte);
+    }
+    std::filesystem::path folder, file;
+};
+
+TEST_F(PatternCache, ReadsBackWhatWasWrittenAndRefusesDamage) {
+    const auto tables = fifteen::EnsureShared();
+    EXPECT_LE(tables->Bytes(), 64u << 20);
+    std::string why;
+    ASSERT_TRUE(fifteen::WriteCache(*tables, file, why)) << why;
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+    auto read = fifteen::ReadCache(file, why);
+    ASSERT_TRUE(read) << why;
+    EXPECT_EQ(read->table, tables->table);
+
+    const auto size = std::filesystem::file_size(file);
+    Poke(static_cast<std::streamoff>(size - 1), static_cast<char>(tables->table[2].back() + 1));
+    EXPECT_FALSE(fifteen::ReadCache(file, why));
+    EXPECT_EQ(why, "the checksum does not match");
+
+    Poke(0, 'X');
+    EXPECT_FALSE(fifteen::ReadCache(file, why));
+    EXPECT_EQ(why, "the header is not this game's pattern tables");
+
+    ASSERT_TRUE(fifteen::WriteCache(*tables, file, why));
+    std::filesystem::resize_file(file, size - 10);
+    EXPECT_FALSE(fifteen::ReadCache(file, why));
+    EXPECT_EQ(why, "the file is cut short");
+
+    EXPECT_FALSE(fifteen::ReadCache(folder / "missing", why));
+}
+
+}  // namespace
