@@ -65,6 +65,9 @@ private:
 std::unique_ptr<PatternTables> ReadCache(const std::filesystem::path& file, std::string& why);
 bool WriteCache(const PatternTables& tables, const std::filesystem::path& file, std::string& why);
 
+// The cache file's name in a data folder.
+inline constexpr const char* kTileTablesFile = "tile-tables.bin";
+
 // The tables of the run, shared by every search (thread-safe). The program
 // names the cache file once at start-up; empty: no cache, built every run.
 void SetCacheFile(std::filesystem::path file);

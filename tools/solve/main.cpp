@@ -2,6 +2,7 @@
 //
 //   blockaway-solve --mode 1|2 FILE [--stage N] [--solver hint|state] [--assets DIR]
 //   blockaway-solve --mode 1|2 --map STRING [--solver hint|state]
+//   blockaway-solve --mode 3 --tiles "N N ... 0" [--solver hint|astar] [--data-dir DIR]
 //   blockaway-solve --help | --version
 //
 // FILE is a level file ({"Items": [...]}) or a single Level object. Each stage
@@ -10,6 +11,9 @@
 //   {"mode":M,"stage":N,"solved":true,"moves":K,"steps":[[x,y,z],...],"ms":T}
 // (--map: "map" in place of "stage"; --solver state: the rush-hour state
 // solver's MoveCount, with "solver":"state" and no steps).
+// --tiles: a number-tile board row by row, 0 for the gap, the size from the
+// count; one line {"mode":3,"size":N,"solved":B,"moves":K,"optimal":B,
+// "steps":[tiles to move in order],"ms":T}.
 // Exit status: 0 every stage solved, 3 some stage has no solution, 2 bad input
 // (unreadable file, a stage that breaks the stage rules, bad flags), with the
 // reason on stderr.
@@ -24,11 +28,13 @@
 #include <string>
 
 #include "core/BlockTemplates.h"
+#include "core/FifteenPatternTables.h"
 #include "core/Mode.h"
 #include "core/StageValidator.h"
 #include "engine/base/Assets.h"
 #include "engine/base/CommandLine.h"
 #include "tools/solve/StageSolve.h"
+#include "tools/solve/TileCommand.h"
 
 namespace {
 
@@ -39,17 +45,23 @@ constexpr const char* kProgram = "blockaway-solve";
 const char* kUsage =
     "usage: blockaway-solve --mode 1|2 FILE [--stage N] [--solver hint|state] [--assets DIR]\n"
     "       blockaway-solve --mode 1|2 --map STRING [--solver hint|state]\n"
+    "       blockaway-solve --mode 3 --tiles \"N N ... 0\" [--solver hint|astar] [--data-dir DIR]\n"
     "Solves stages of Blockaway with the game's own solvers, through the mode's real\n"
     "board, and prints one JSON line per stage:\n"
     "  {\"mode\":M,\"stage\":N,\"solved\":true,\"moves\":K,\"steps\":[[x,y,z],...],\"ms\":T}\n"
     "\n"
     "Options:\n"
-    "  --mode 1|2            the mode: 1 UNBLOCK, 2 ESCAPE\n"
+    "  --mode 1|2|3          the mode: 1 UNBLOCK, 2 ESCAPE, 3 ZUVEDA (number tiles)\n"
     "  FILE                  a level file ({\"Items\": [...]}) or a single level object\n"
     "  --stage N             solve only stage N of FILE (default: every stage)\n"
     "  --map STRING          solve one board given as a map string instead of a FILE\n"
     "  --solver hint|state   the in-game hint solver (default) or, for mode 1, the\n"
     "                        state-space solver (its move count only)\n"
+    "  --tiles \"N N ... 0\"   mode 3: the board row by row, 0 the gap (3 x 3 to 10 x 10);\n"
+    "                        one line {\"mode\":3,\"size\",\"solved\",\"moves\",\"optimal\",\n"
+    "                        \"steps\" (the tiles to move, in order),\"ms\"}\n"
+    "  --solver astar        mode 3: the A* solver in place of the hint solver\n"
+    "  --data-dir DIR        mode 3: where the 4 x 4 tables are cached (else built)\n"
     "  --help                print this help and exit\n"
     "  --version             print the version and exit\n"
     "\n"
@@ -108,8 +120,8 @@ std::optional<std::string> LevelFileText(const std::string& path, std::string& w
 int main(int argc, char** argv) {
     int mode = 0;
     std::optional<int> stage;  // none: every stage
-    std::string file, map, assets;
-    bool haveMap = false;
+    std::string file, map, assets, tiles, dataDir;
+    bool haveMap = false, haveTiles = false, astar = false;
     SolverKind kind = SolverKind::Hint;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -126,7 +138,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--mode" || arg == "--stage") {
             std::optional<std::string> v = value();
             if (!v) return Usage(arg + " needs a value");
-            const int lo = 1, hi = arg == "--mode" ? 2 : std::numeric_limits<int>::max();
+            const int lo = 1, hi = arg == "--mode" ? 3 : std::numeric_limits<int>::max();
             const std::optional<int> n = eng::cli::ParseNumber<int>(*v, lo, hi);
             if (!n) return Usage(eng::cli::NumberWanted(arg, lo, hi, *v));
             if (arg == "--mode")
@@ -140,8 +152,15 @@ int main(int argc, char** argv) {
             haveMap = true;
         } else if (arg == "--solver") {
             std::optional<std::string> v = value();
-            if (!v || (*v != "hint" && *v != "state")) return Usage("--solver is hint or state");
+            if (!v || (*v != "hint" && *v != "state" && *v != "astar"))
+                return Usage("--solver is hint, state or astar");
             kind = *v == "state" ? SolverKind::State : SolverKind::Hint;
+            astar = *v == "astar";
+        } else if (arg == "--tiles" || arg == "--data-dir") {
+            std::optional<std::string> v = value();
+            if (!v) return Usage(arg + (arg == "--tiles" ? " needs the board's numbers" : " needs a folder"));
+            (arg == "--tiles" ? tiles : dataDir) = *v;
+            haveTiles = haveTiles || arg == "--tiles";
         } else if (arg == "--assets") {
             std::optional<std::string> v = value();
             if (!v) return Usage("--assets needs a folder");
@@ -154,7 +173,18 @@ int main(int argc, char** argv) {
             return Usage("more than one file given");
         }
     }
-    if (!IsSliding(ModeOf(mode))) return Usage("--mode must be 1 or 2");
+    if (ModeOf(mode) == Mode::Tiles) {
+        if (!haveTiles || haveMap || !file.empty()) return Usage("--mode 3 takes --tiles \"N N ... 0\"");
+        if (kind == SolverKind::State) return Usage("the state solver plays mode 1 only");
+        std::string why;
+        const std::optional<TileLayout> board = ParseTiles(tiles, why);
+        if (!board) return BadInput("bad tiles: " + why);
+        if (!dataDir.empty()) fifteen::SetCacheFile(std::filesystem::path(dataDir) / fifteen::kTileTablesFile);
+        return SolveTilesCommand(*board, astar);
+    }
+    if (haveTiles) return Usage("--tiles goes with --mode 3");
+    if (astar) return Usage("the astar solver plays mode 3 only");
+    if (!IsSliding(ModeOf(mode))) return Usage("--mode must be 1, 2 or 3");
     if (kind == SolverKind::State && ModeOf(mode) != Mode::Unblock) return Usage("the state solver plays mode 1 only");
     if (haveMap == !file.empty()) return Usage("give either FILE or --map STRING");
 
