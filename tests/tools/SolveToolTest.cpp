@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -147,8 +150,16 @@ TEST(SolveTool, BadInputIsRefusedWithAReason) {
         std::string args, reason;
     };
     const Case cases[] = {
-        {"no mode", one, "--mode must be 1 or 2"},
-        {"mode 3", "--mode 3 " + one, "--mode takes a whole number from 1 to 2, not 3"},
+        {"no mode", one, "--mode must be 1, 2 or 3"},
+        {"mode 4", "--mode 4 " + one, "--mode takes a whole number from 1 to 3, not 4"},
+        {"mode 3 with a file", "--mode 3 " + one, "--mode 3 takes --tiles"},
+        {"tiles without mode 3", "--mode 1 --tiles '1 2 3 4 5 6 7 0 8'", "--tiles goes with --mode 3"},
+        {"astar in mode 1", "--mode 1 --solver astar " + one, "mode 3 only"},
+        {"tiles: not a number", "--mode 3 --tiles '1 2 3 4 five 6 7 8 0'", "\"five\" is not a number"},
+        {"tiles: no square", "--mode 3 --tiles '1 2 3 4 5 6 7 0'", "8 numbers make no square board"},
+        {"tiles: too small", "--mode 3 --tiles '1 2 3 0'", "4 numbers make no square board"},
+        {"tiles: repeated", "--mode 3 --tiles '1 2 3 4 5 6 7 7 0'", "the number 7 appears more than once"},
+        {"tiles: off the board", "--mode 3 --tiles '1 2 3 4 5 6 7 9 0'", "the number 9 is not on a 3 x 3 board"},
         {"unknown flag", "--mode 1 --fast " + one, "unknown option --fast"},
         {"no input", "--mode 1", "give either FILE or --map"},
         {"missing file", "--mode 1 /nonexistent/levels.json", "cannot read"},
@@ -170,4 +181,57 @@ TEST(SolveTool, BadInputIsRefusedWithAReason) {
     fs::remove(notJson);
     fs::remove(one);
     fs::remove(none);
+}
+
+namespace {
+// The steps of a JSON line played on the board: each tile must stand beside the gap.
+bool Replays(std::vector<int> cells, const std::string& out) {
+    const size_t from = out.find(R"("steps":[)");
+    if (from == std::string::npos) return false;
+    std::stringstream steps(out.substr(from + 9, out.find(']', from) - from - 9));
+    const int n = static_cast<int>(std::lround(std::sqrt(cells.size())));
+    std::string word;
+    while (std::getline(steps, word, ',')) {
+        const int tile = std::stoi(word);
+        const int gap = static_cast<int>(std::find(cells.begin(), cells.end(), 0) - cells.begin());
+        const int at = static_cast<int>(std::find(cells.begin(), cells.end(), tile) - cells.begin());
+        if (std::abs(at / n - gap / n) + std::abs(at % n - gap % n) != 1) return false;
+        std::swap(cells[static_cast<size_t>(at)], cells[static_cast<size_t>(gap)]);
+    }
+    for (size_t i = 0; i + 1 < cells.size(); ++i)
+        if (cells[i] != static_cast<int>(i) + 1) return false;
+    return true;
+}
+}  // namespace
+
+TEST(SolveTool, NumberTileBoardsOnEverySolver) {
+    const fs::path data = fs::temp_directory_path() / ("blockaway-solve-data-" + std::to_string(::getpid()));
+    fs::create_directories(data);
+    struct Case {
+        const char* label;
+        std::vector<int> cells;
+        std::string flags, expect;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"one move", {1, 2, 3, 4, 5, 6, 7, 0, 8}, "", R"({"mode":3,"size":3,"solved":true,"moves":1,"optimal":true,"steps":[8],"ms":)", 0},
+        {"already solved", {1, 2, 3, 4, 5, 6, 7, 8, 0}, "", R"("solved":true,"moves":0,"optimal":true,"steps":[])", 0},
+        {"farthest 3 x 3, A*", {8, 6, 7, 2, 5, 4, 3, 0, 1}, "--solver astar", R"("solved":true,"moves":31,"optimal":true)", 0},
+        {"farthest 3 x 3, hint", {8, 6, 7, 2, 5, 4, 3, 0, 1}, "", R"("solved":true,"moves":31,"optimal":true)", 0},
+        {"Korf's first instance", {13, 6, 8, 12, 15, 14, 0, 10, 11, 7, 4, 5, 9, 1, 3, 2}, "--data-dir " + data.string(),
+         R"({"mode":3,"size":4,"solved":true,"moves":57,"optimal":true,)", 0},
+        {"two tiles swapped", {1, 2, 3, 4, 5, 6, 8, 7, 0}, "", R"({"mode":3,"size":3,"solved":false,"moves":0,"optimal":false,"steps":[],"ms":)", 3},
+    };
+    for (const Case& c : cases) {
+        std::string tiles;
+        for (int v : c.cells) tiles += (tiles.empty() ? "" : " ") + std::to_string(v);
+        ToolRun run = Solve("--mode 3 --tiles '" + tiles + "' " + c.flags);
+        EXPECT_EQ(run.status, c.status) << c.label << ": " << run.err;
+        EXPECT_NE(run.out.find(c.expect), std::string::npos) << c.label << ": " << run.out;
+        if (c.status == 0) {
+            EXPECT_TRUE(Replays(c.cells, run.out)) << c.label << ": " << run.out;
+        }
+    }
+    EXPECT_TRUE(fs::exists(data / "tile-tables.bin"));
+    fs::remove_all(data);
 }
