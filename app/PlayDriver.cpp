@@ -1,13 +1,15 @@
 #include "app/PlayDriver.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "app/GameScene.h"
 #include "core/M1Board.h"
 #include "core/M2Board.h"
 #include "core/M3Board.h"
 #include "core/Mode.h"
-#include "core/NPuzzle.h"
+#include "core/TileSearch.h"
 #include "engine/base/CanvasFrame.h"
 #include "play/Model3Play.h"
 #include "play/ModelNorPlay.h"
@@ -21,6 +23,7 @@ namespace {
 constexpr int kDragSteps = 6;      // pointer moves of one drag
 constexpr int kSettleLimit = 180;  // frames a move may take to come to rest
 constexpr int kStepLimit = 400;    // guide steps a walk follows at most
+constexpr int kHintWaitMs = 60000;  // the longest wait for a number-tile hint
 constexpr int kCellDragsPerCell = 3;
 constexpr int kTileSlideFrames = 15;  // a tile slides in 0.2 s  // ESCAPE: drags tried per cell of a step
 
@@ -166,7 +169,37 @@ std::string PlayDriver::DragBlock(int index, eng::Cell target, AfterDrag after) 
                                CellText(target);
 }
 
+std::string PlayDriver::TileHintWalk(int maxSteps) {
+    Model3Play* p = tiles();
+    // The hint is worked out on a thread of its own, in real time: frames
+    // go on while it runs, as they do for a player.
+    for (int waited = 0; p && p->hintSolving() && waited < kHintWaitMs; waited += 2) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        frame_();
+        p = tiles();
+    }
+    frame_();
+    p = tiles();
+    if (!p) return Won() ? std::string{} : "the game ended without a result panel";
+    if (!p->guiding || !p->gameGuide.running()) return "no hint walk-through runs on the number-tile board";
+    for (int n = 0; p && p->gameGuide.running(); ++n) {
+        if (n == maxSteps) return {};
+        const int number = p->guideStep;
+        NumberTile* tile = nullptr;
+        for (NumberTile* t : p->board->sliders)
+            if (t->index() == number) tile = t;
+        if (!tile) return "the walk-through points at no tile (" + std::to_string(number) + ")";
+        const std::string before = TilesText();
+        TapTileAt(tile->position());
+        if (tiles() && !Won() && TilesText() == before)
+            return "the tap on tile " + std::to_string(number) + " moved nothing";
+        p = tiles();
+    }
+    return WaitForResult() ? std::string{} : "no result panel after the walk-through";
+}
+
 std::string PlayDriver::HintWalk(int maxSteps) {
+    if (tiles()) return TileHintWalk(maxSteps);
     if (!sliding()) return "no sliding-block stage is in play";
     // A guide asked for by the panel (the tutorial, the hint button) solves on
     // the frame after it was asked: let it come up.
@@ -206,31 +239,19 @@ std::string PlayDriver::SolveTiles(TileMoves how) {
     Model3Play* p = tiles();
     if (!p) return "no number-tile game is in play";
     M3Board& b = *p->board;
-    const int n = b.size;
-    if (n > 4)
-        return "the tile solver takes boards up to 4 x 4, this one is " + std::to_string(n) + " x " +
-               std::to_string(n);
-    // The solver numbers tiles from 0 with -1 for the empty cell; the board from 1 with 0.
-    std::vector<int> state;
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c) {
-            const int v = b.GetNumByCoord(eng::Cell(c, r));
-            state.push_back(v == 0 ? npuzzle::NPuzzle::BLANKVAL : v - 1);
-        }
     if (b.CheckVictory()) return {};
-    npuzzle::NPuzzle solver(npuzzle::Node(state, n, n));
-    const auto path = solver.SolveWithAStar(1);
-    if (!path || path->empty()) return "the tile solver finds no way to the goal";
-    // Each step of the path puts the empty cell where a tile was: tap that tile.
-    for (size_t i = 1; i < path->size(); ++i) {
-        const int blank = npuzzle::NPuzzle::FindBlankIndex((*path)[i]);
+    // The game's hint solver: optimal on 3 x 3 and 4 x 4, near-optimal above.
+    const TileSolution solution = ::SolveTiles(b.layout);
+    if (!solution.solved) return "the tile solver finds no way to the goal";
+    for (int number : solution.steps) {
         p = tiles();
         if (!p) return "the game ended before the last move";
-        const eng::Cell from(blank % n, blank / n);  // the tile's cell; it moves into the gap
-        NumberTile* tile = p->board->GetSliderByCoord(from);
-        if (!tile) return "no tile at the cell the solver moves";
+        NumberTile* tile = nullptr;
+        for (NumberTile* t : p->board->sliders)
+            if (t->index() == number) tile = t;
+        if (!tile || tile->occupa.empty()) return "no tile " + std::to_string(number) + " on the board";
+        const eng::Cell from = tile->occupa[0];  // the tile's cell; it moves into the gap
         const std::string before = TilesText();
-        const int number = tile->index();
         if (how == TileMoves::Taps) {
             TapTileAt(tile->position());
         } else {

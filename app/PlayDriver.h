@@ -41,8 +41,10 @@ public:
     // waits for the result panel. With `maxSteps` >= 0 it stops after that many
     // steps instead (the stage stays in play, the guide where it is).
     std::string HintWalk(int maxSteps = -1);
-    // Solves the dealt number-tile board by tapping tiles (the A* solver's
-    // moves), or by pressing the arrow key of each move.
+    // The number-tile hint's walk-through followed by taps (after the hint button).
+    std::string TileHintWalk(int maxSteps = -1);
+    // Solves the dealt number-tile board with the hint solver, playing each move
+    // by tapping its tile or by pressing its arrow key.
     enum class TileMoves { Taps, ArrowKeys };
     std::string SolveTiles(TileMoves how = TileMoves::Taps);
 

@@ -1,10 +1,11 @@
 #include "play/M3GameGuide.h"
 
-#include "play/GuideHand.h"
+#include <cmath>
 
 void M3GameGuide::StartGuide(std::vector<NumberTile*> sliders_, std::vector<int> moveSeq_) {
     Disable();
-    hand_ = &handParent_->Add<GuideHand>();
+    highlight_ = &markParent_->Add<RectAction>();
+    arrow_ = &markParent_->Add<ArrowAction>();
     sliders = std::move(sliders_);
     moveSeq = std::move(moveSeq_);
     stepCount = -1;
@@ -20,27 +21,47 @@ void M3GameGuide::NextStep() {
         SetGuideIndex.Invoke(-1);
         return;
     }
+    Place();
+    SetGuideIndex.Invoke(moveSeq[static_cast<size_t>(stepCount)]);
+}
+
+void M3GameGuide::Place() {
+    if (!running_ || stepCount < 0 || stepCount >= static_cast<int>(moveSeq.size())) return;
     const int i = moveSeq[static_cast<size_t>(stepCount)];
     for (NumberTile* tile : sliders) {
         if (tile->index() != i) continue;
-        // Point at the tile's cell, not at its node: a slide still running
-        // has not arrived there yet.
-        eng::Vec3 at = tile->position();
-        if (const auto* board = dynamic_cast<const M3Board*>(tile->parent());
-            board && !tile->occupa.empty()) {
-            const Cell c = tile->occupa[0];
-            const eng::Vec2 p = board->gridPos(c.y, c.x);
-            at = board->TransformPoint(eng::Vec3(p.x, p.y, 0));
-        }
-        hand_->localPosition = handParent_->InverseTransformPoint(at);
-        SetGuideIndex.Invoke(i);
+        const auto* board = dynamic_cast<const M3Board*>(tile->parent());
+        if (!board || tile->occupa.empty()) return;
+        // The tile's cell, not its node: a slide still running has not arrived there yet.
+        const Cell c = tile->occupa[0];
+        auto at = [&](Cell cell) {
+            const eng::Vec2 p = board->gridPos(cell.y, cell.x);
+            return markParent_->InverseTransformPoint(board->TransformPoint(eng::Vec3(p.x, p.y, 0))).xy();
+        };
+        const eng::Vec2 here = at(c);
+        const eng::Vec2 gap = at(board->nullGrid);
+        const float cell = board->sliderSize * board->sliderScal;
+        highlight_->edgeLen = cell * 1.04f;
+        highlight_->SetGuideRect(Cell(1, 1), here);
+        // The arrow sits on the tile's edge by the gap, clear of its number,
+        // and runs into the gap, a quarter of a cell each time.
+        eng::Vec2 toward = gap - here;
+        const float length = std::sqrt(toward.x * toward.x + toward.y * toward.y);
+        toward = length > 0 ? toward * (1 / length) : eng::Vec2(0, 0);
+        const float k = cell / 2.4f;
+        arrow_->localScale = eng::Vec3(k, k, 1);
+        arrow_->moveDis = cell / 4;
+        arrow_->speed = arrow_->moveDis / 0.4f;
+        arrow_->SetMoveAction(here + toward * (cell * 0.4f), toward);
         return;
     }
 }
 
 void M3GameGuide::Disable() {
-    if (hand_) hand_->Destroy();
-    hand_ = nullptr;
+    if (highlight_) highlight_->Destroy();
+    if (arrow_) arrow_->Destroy();
+    highlight_ = nullptr;
+    arrow_ = nullptr;
     sliders.clear();
     moveSeq.clear();
     stepCount = 0;

@@ -1,11 +1,13 @@
 #pragma once
 // M3GameGuide: the walk-through of the number-tile mode. Given the board's
-// tiles and the tile numbers in the order they are to be moved, it points a
-// hand at the next tile and announces that tile's number through
-// SetGuideIndex, which the controller keeps as the one tile a touch may pick.
-// Each accepted touch calls NextStep. The game itself never starts it.
+// tiles and the tile numbers in the order they are to be moved, it lights up
+// the tile to move next, puts an arrow on it pointing into the gap, and
+// announces that tile's number through SetGuideIndex, which the controller
+// keeps as the tile the walk-through expects. Each accepted touch calls
+// NextStep; after the tile has moved the controller calls Place, so the
+// marks follow the board as it is now.
 //
-// After the last number it switches itself off (the hand goes, the lists
+// After the last number it switches itself off (the marks go, the lists
 // empty) and announces -1, so no tile stays locked in.
 
 #include <vector>
@@ -13,16 +15,19 @@
 #include "core/M3Board.h"
 #include "engine/base/Event.h"
 #include "engine/base/Node.h"
+#include "play/ArrowAction.h"
+#include "play/RectAction.h"
 
 class M3GameGuide {
 public:
-    // The hand is made as a child of handParent (the play area) while a guide runs.
-    explicit M3GameGuide(eng::Node& handParent) : handParent_(&handParent) {}
+    // The marks are made as children of markParent (the play area, board
+    // space) while a guide runs, above the board.
+    explicit M3GameGuide(eng::Node& markParent) : markParent_(&markParent) {}
     ~M3GameGuide() { Disable(); }
     M3GameGuide(const M3GameGuide&) = delete;
     M3GameGuide& operator=(const M3GameGuide&) = delete;
 
-    eng::Event<int> SetGuideIndex;  // the number of the tile now allowed; -1 when the guide ends
+    eng::Event<int> SetGuideIndex;  // the number of the tile now expected; -1 when the guide ends
 
     std::vector<NumberTile*> sliders;  // the board's tiles, not owned
     std::vector<int> moveSeq;          // tile numbers in the order they are to be moved
@@ -31,14 +36,18 @@ public:
     void StartGuide(std::vector<NumberTile*> sliders_, std::vector<int> moveSeq_);
     // Shows the next step, or ends the guide after the last one.
     void NextStep();
-    // Removes the hand at once and forgets the lists; stepCount = 0.
+    // Puts the highlight and the arrow on the expected tile where it stands now.
+    void Place();
+    // Removes the marks at once and forgets the lists; stepCount = 0.
     void Disable();
 
     bool running() const { return running_; }
-    eng::Node* hand() const { return hand_; }
+    RectAction* highlight() const { return highlight_; }
+    ArrowAction* arrow() const { return arrow_; }
 
 private:
-    eng::Node* handParent_;
-    eng::Node* hand_ = nullptr;  // owned by handParent_
+    eng::Node* markParent_;
+    RectAction* highlight_ = nullptr;  // owned by markParent_
+    ArrowAction* arrow_ = nullptr;
     bool running_ = false;
 };

@@ -47,6 +47,7 @@ int TierIndex(int tier) {
 eng::Routine Ticking(Model3Play* self) {
     while (true) {
         co_await eng::NextFrame();
+        self->PollHint();
         if (self->gaming && self->enabled()) self->TimeCount();
     }
 }
@@ -88,8 +89,7 @@ void Model3Play::OnEnable() {
 
 void Model3Play::OnDisable() {
     enabled_ = false;
-    guiding = false;
-    gameGuide.Disable();
+    EndHint();
     gameGuide.SetGuideIndex.Unsubscribe(guideSubscription_);
     guideSubscription_ = 0;
 }
@@ -196,8 +196,7 @@ bool Model3Play::StartPlay() {
     }
     gaming = true;
     KeepTicking();
-    gameGuide.Disable();
-    guiding = false;
+    EndHint();
     SaveCurrent();
     if (restored) saveRestored.Invoke();
     return false;
@@ -215,19 +214,24 @@ void Model3Play::HandleTouchDown(eng::Vec2 touch) {
     if (!isClickSlider || !curSlider) return;
     eng::Clock::Main().timeScale = 1;
     if (curSlider->occupa.empty() || !board->Moveable(curSlider->occupa[0])) return;
+    if (hintSolving()) EndHint();  // its answer would be for the board before this move
     undoRedoMng->InsertInUndoRedo(CreateUndoRedoDate(board->nullGrid), "SliderMove");
     board->ClickSlider(*curSlider);
     isClickSlider = false;
+    if (guiding) gameGuide.Place();
     SaveCurrent();
 }
 
 void Model3Play::ClickSlider(Slider& slider) {
-    if (guiding) {
-        if (slider.index() != guideStep) return;
-        curSlider = &slider;
-        isClickSlider = true;
-        gameGuide.NextStep();
-        return;
+    if (guiding && gameGuide.running()) {
+        if (slider.index() == guideStep) {
+            curSlider = &slider;
+            isClickSlider = true;
+            gameGuide.NextStep();
+            return;
+        }
+        // A tap off the path: the player takes over, and this tap is theirs.
+        EndHint();
     }
     curSlider = &slider;
     isClickSlider = true;
@@ -235,6 +239,7 @@ void Model3Play::ClickSlider(Slider& slider) {
 
 void Model3Play::Undo() {
     if (!board || !undoRedoMng->IsUndoPossible()) return;
+    EndHint();
     const auto record = undoRedoMng->Undo(1, nullptr);
     if (record) board->Undo(record->nullGrid);
     SaveCurrent();
@@ -381,6 +386,7 @@ void Model3Play::Retry() {
     undoRedoMng->Clear();
     isClickSlider = false;
     curSlider = nullptr;
+    EndHint();
     board->Retry();
 }
 
@@ -391,7 +397,7 @@ void Model3Play::ClearGameData(bool save) {
     gaming = false;
     isClickSlider = false;
     curSlider = nullptr;
-    gameGuide.Disable();
+    EndHint();
     DestroyBoard(board);
 }
 
@@ -407,6 +413,38 @@ void Model3Play::OnRestartBtnClick() {
 
 void Model3Play::StartGuide() {
     if (board) board->Solve();
+}
+
+bool Model3Play::StartHint() {
+    if (!board || !gaming || board->CheckVictory() || hintSolving() || (guiding && gameGuide.running()))
+        return false;
+    hintWorker_.Start(board->layout);
+    return true;
+}
+
+void Model3Play::EndHint() {
+    const bool searching = hintSolving();
+    hintWorker_.Cancel();
+    gameGuide.Disable();
+    guiding = false;
+    guideStep = -1;
+    if (searching) hintReady.Invoke(false);
+}
+
+void Model3Play::PollHint() {
+    std::optional<TileSolution> answer = hintWorker_.Poll();
+    if (!answer) return;
+    if (!answer->solved || !board || answer->steps.empty()) {
+        eng::LogWarning("Model3Play: the hint found no way to the goal" +
+                        (board ? " for " + board->layout.ToText() : std::string()));
+        hintReady.Invoke(false);
+        return;
+    }
+    eng::LogInfo("Model3Play: hint of " + std::to_string(answer->steps.size()) + " moves (" +
+                 (answer->optimal ? "shortest" : "near-shortest") + ")");
+    guiding = true;
+    gameGuide.StartGuide(board->sliders, answer->steps);
+    hintReady.Invoke(true);
 }
 
 void Model3Play::SetBoardGrid(int size_) {

@@ -34,6 +34,7 @@
 
 #include "core/DailyLayoutStore.h"
 #include "core/M3Board.h"
+#include "core/TileSolveWorker.h"
 #include "core/UnDoRedo.h"
 #include "core/UnRedoSliderDate.h"
 #include "engine/base/Canvas.h"
@@ -63,6 +64,9 @@ public:
     eng::Event<> saveRestored;        // StartPlay resumed a saved game
     eng::Event<float> gameWon;        // the board was solved; the clock as OnStageWon stored it
     eng::Event<> timeOut;             // the daily clock reached 0
+    // The hint's search has ended: true when its walk-through started, false
+    // when it gave none (cancelled by a change of the board, or no solution).
+    eng::Event<bool> hintReady;
 
     // ---- configuration ----
     std::array<float, kTiers> boardScalCfg{}, sliderScalCfg{}, spaceCfg{};  // index tier - 1
@@ -83,7 +87,7 @@ public:
     std::unique_ptr<UnDoRedo<UnRedoSliderDate>> undoRedoMng;
     M3GameGuide gameGuide;
     int guideStep = -1;
-    bool guiding = false;  // touches are limited to tile guideStep; nothing in the game sets it
+    bool guiding = false;  // a walk-through runs: it expects tile guideStep next
     bool gaming = false;
     float edNPuzzleTime = 30;  // the daily limit, seconds
 
@@ -115,6 +119,17 @@ public:
     void TimeCount();
     bool CheckVictory() const { return board && board->CheckVictory(); }
     void StartGuide();
+
+    // ---- the hint ----
+    // Works out the board on the worker thread; the walk-through starts on
+    // the frame its answer arrives (hintReady). False, nothing started, when
+    // no game is in play or a hint is already being worked out or walked.
+    bool StartHint();
+    bool hintSolving() const { return hintWorker_.running(); }
+    // Stops a walk-through or a search still running (the board changed).
+    void EndHint();
+    // Picks up the search's answer; the controller's routine calls it every frame.
+    void PollHint();
     void SetBoardGrid(int size_);
     void Vibrate();
     void GUIdeOver() {}
@@ -148,4 +163,5 @@ private:
     bool enabled_ = false;
     eng::Handle ticker_;
     eng::Handle vibrateLater_;
+    TileSolveWorker hintWorker_;
 };

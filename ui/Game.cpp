@@ -69,6 +69,7 @@ void Game::WireControllers() {
     m3play->activePanel.Subscribe(
         [](int type) { UIManager::Instance().ActivePanel(static_cast<UIPanelType>(type)); });
     m3play->adInter.Subscribe([](const std::string& reason) { RootCalls::Get().ShowADInter(reason); });
+    m3play->hintReady.Subscribe([this](bool walking) { OnTileHintReady(walking); });
     mnPlay->solveComplete.Subscribe([this](int steps) {
         solving = false;
         // A hint is paid for only when it has steps to show.
@@ -264,7 +265,7 @@ void Game::Hit() {
                       "HitStage", stageCode);
     RefreshPanel();
     GM().set_tipCount(GM().tipCount());
-    mnPlay->StartGuide();
+    if (mode != 3) mnPlay->StartGuide();
 }
 
 void Game::ComeBackFromBG() {

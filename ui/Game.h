@@ -82,6 +82,12 @@ public:
     void OnTutorialBtnClick();
     void OnHelpBtnClick();
     void SetSolvingTip();
+    // ZUVEDA's hint: starts the search; its walk-through starts, and the
+    // hint is spent, when the answer comes (OnTileHintReady). The solving overlay
+    // shows only when the search runs past kTileSolvingTipDelay.
+    void OnTileHintClick();
+    void OnTileHintReady(bool walking);
+    static constexpr float kTileSolvingTipDelay = 0.1f;  // seconds
 
     // A desktop key (see the header comment); ignored unless this panel is in front.
     void OnKey(const eng::KeyPress& key);

@@ -40,6 +40,7 @@ void Game::BuildLayout(eng::FadeGroup& root) {
     Bind(*m3UI->btns[0], [this] { OnRevokeBtnClick(); });
     Bind(*m3UI->btns[1], [this] { OnRebornBtnClick(); });
     Bind(*m3UI->btns[2], [this] { OnRefreshBtnClick(); });
+    Bind(*m3UI->hintBtn, [this] { OnHitBtnClick(); });
     Bind(*m3UI->startBtn, [this] { OnStartBtnClick(); });
     blockKeys_ = std::make_unique<BlockKeys>(*mnPlay);
     tileKeys_ = std::make_unique<TileKeys>(*m3play);

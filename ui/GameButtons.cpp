@@ -61,6 +61,7 @@ eng::Routine ShotRoutine(Game* game) {
 }  // namespace
 
 void Game::OnHitBtnClick() {
+    if (model() == 3) return OnTileHintClick();
     if (StageWon()) return;
     Sound();
     // A walk-through already runs, or its solution is still being worked out.
@@ -83,6 +84,42 @@ void Game::OnHitBtnClick() {
     solveTime = static_cast<float>(stopwatch() - start);
     solvingTipLater_.Cancel();
     solvingTipLater_ = eng::After(SolvingWinMinShowTime, [this] { SetSolvingTip(); }, eng::TimeKind::Real);
+}
+
+void Game::OnTileHintClick() {
+    Sound();
+    if (!m3UI->enabled() || !m3UI->playUI->activeSelf || !m3play->gaming) return;
+    if (m3play->hintSolving() || (m3play->guiding && m3play->gameGuide.running())) return;
+    if (GM().tipCount() <= 0) {
+        UIManager::Instance().PushPanel(UIPanelType::MovieFree);
+        return;
+    }
+    if (!m3play->StartHint()) return;
+    Hit();
+    // A quick answer (a 3 x 3, most 4 x 4 boards) shows no overlay at all.
+    // The overlay is a dialog: the clock stands while it is up, so a long
+    // search (the first 4 x 4 hint makes its tables) costs no time.
+    solvingTipLater_.Cancel();
+    solvingTipLater_ = eng::After(
+        kTileSolvingTipDelay,
+        [this] {
+            if (!m3play->hintSolving()) return;
+            ShowD(solvingTip, true);
+            eng::Clock::Main().timeScale = 0;
+        },
+        eng::TimeKind::Real);
+}
+
+void Game::OnTileHintReady(bool walking) {
+    solvingTipLater_.Cancel();
+    if (GameLayout::DialogShown(*solvingTip)) {
+        ShowD(solvingTip, false);
+        if (!pause) eng::Clock::Main().timeScale = 1;
+    }
+    // A hint is paid for when its walk-through starts: a search that gave
+    // none (the board changed under it) costs nothing.
+    if (walking) GM().set_tipCount(GM().tipCount() - 1);
+    RefreshPanel();
 }
 
 void Game::SetSolvingTip() {
@@ -277,7 +314,7 @@ void Game::OnKey(const eng::KeyPress& key) {
     } else if (key.repeat) {
         return;
     } else if (Keyboard::Is(key, "H") && !key.ctrl) {
-        if (sliding) OnHitBtnClick();
+        if (sliding || tilesInPlay) OnHitBtnClick();
     } else if (Keyboard::Is(key, "R") && !key.ctrl) {
         if (sliding || tilesInPlay) OnRefreshBtnClick();
     } else if (Keyboard::Is(key, "P")) {

@@ -73,9 +73,18 @@ Model3GameUI::Model3GameUI() : eng::Node("m3UI") {
 
     auto& row = playUI->Add<eng::Node>("buttons");
     row.localPosition = {0, GameLayout::kButtonRowY, 0};
-    btns = {&GameLayout::AddPlayButton(row, "undoBtn", GameSprites::undo, -150),
-            &GameLayout::AddPlayButton(row, "rebornBtn", GameSprites::giveUp, 0),
-            &GameLayout::AddPlayButton(row, "restartBtn", GameSprites::restart, 150)};
+    btns = {&GameLayout::AddPlayButton(row, "undoBtn", GameSprites::undo, -225),
+            &GameLayout::AddPlayButton(row, "rebornBtn", GameSprites::giveUp, -75),
+            &GameLayout::AddPlayButton(row, "restartBtn", GameSprites::restart, 75),
+            &GameLayout::AddPlayButton(row, "hintBtn", GameSprites::hint, 225)};
+    hintBtn = btns[3];
+    // The hints left, as on the sliding modes' hint button.
+    auto& badge = hintBtn->Add<eng::RoundRect>("TipBadge");
+    badge.size = {58, 58};
+    badge.radius = eng::Corners::All(29);
+    badge.color = Theme::dangerFace.bottom;
+    badge.localPosition = {44, 44, 0};
+    tipText = &Widgets::AddLabel(badge, "tipText", "", Theme::captionSize + 2, Theme::paper, {58, 58}, true);
 
     readyUI = &Add<eng::Node>("readyUI");
     auto& title = Widgets::AddLabel(*readyUI, "title", "", Theme::titleSize, Theme::paper, {640, 90}, true);
@@ -107,7 +116,6 @@ void Model3GameUI::SetEnabled(bool on) {
 }
 
 void Model3GameUI::OnEnable() {
-    GameManager& gm = GameManager::Instance();
     if (Prefs::Store().GetString(gamePlay->SaveKey(), "").empty()) {
         InPlayUI(false);
         gamePlay->LoadTarget();
@@ -117,10 +125,15 @@ void Model3GameUI::OnEnable() {
         if (contiuneOrRestart) GameLayout::ShowDialog(*contiuneOrRestart, true);
         gamePlay->StartPlay();
     }
+    PlaceButtons();
+}
+
+void Model3GameUI::PlaceButtons() {
     // Only the horizontal place of the buttons changes.
-    const bool daily = gm.ed();
-    btns[0]->localPosition.x = daily ? -100 : -150;
-    btns[1]->localPosition.x = daily ? 100 : 0;
+    const bool daily = GameManager::Instance().ed();
+    btns[0]->localPosition.x = daily ? -150 : -225;
+    btns[1]->localPosition.x = daily ? 0 : -75;
+    btns[3]->localPosition.x = daily ? 150 : 225;
     btns[2]->SetActive(!daily);
 }
 
@@ -196,6 +209,8 @@ void Model3GameUI::RefreshPanel() {
     readyUI->FindAs<eng::Label>("title")->text = lan.target;
     startBtn->FindAs<eng::Label>("Text")->text = gm.ed() ? lan.startChallenge : lan.start;
     levelText->text = std::to_string(L + 2) + "×" + std::to_string(L + 2);
+    const int tips = gm.tipCount();
+    tipText->text = tips <= 0 ? "+" : std::to_string(tips);
     const float b = PlayerPre::GetBestTime(L, -1);
     bestScoreText->text = b <= 0 ? "--" : Seconds(b);
     // The daily puzzle line, as the panel writes it for the sliding modes.

@@ -15,7 +15,8 @@
 // Nodes (under "m3UI"): playUI/Info/{Level,Time,Best} (levelLabel,
 // levelText, timeLabel, timeText, bestLabel, bestScoreText),
 // playUI/Daily/{leftTime, leftTimeText, limitTimeLabel}, playUI/edModelTitle,
-// playUI/buttons/{undoBtn, rebornBtn, restartBtn}, readyUI/title,
+// playUI/buttons/{undoBtn, rebornBtn, restartBtn, hintBtn (TipBadge/tipText:
+// the hints left, "+" for none)}, readyUI/title,
 // readyUI/startBtn/Text, PlayArea.
 
 #include <memory>
@@ -48,7 +49,9 @@ public:
     eng::Button* startBtn = nullptr;
     Model3Play* gamePlay = nullptr;
     eng::FadeGroup* contiuneOrRestart = nullptr;  // the panel's dialog; set by the panel
-    std::vector<eng::Button*> btns;               // undo, give up, restart
+    std::vector<eng::Button*> btns;               // undo, give up, restart, hint
+    eng::Button* hintBtn = nullptr;
+    eng::Label* tipText = nullptr;
 
     // The object's switch (see the header comment).
     void SetEnabled(bool on);
@@ -60,6 +63,9 @@ public:
     void Pause();
     void Resume();
     void RefreshPanel();
+    // The buttons' row: free play undo, give up, restart, hint; the daily
+    // challenge has no restart.
+    void PlaceButtons();
 
     InputController& input() { return input_; }
     bool controllerEnabled() const { return controllerOn_; }

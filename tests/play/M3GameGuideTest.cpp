@@ -2,61 +2,112 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Model3Fixture.h"
+#include "core/TileSearch.h"
 
 namespace {
 
 using M3GameGuideTest = Model3Test;
 
-// A guided solve: the hand sits on the tile to move, other tiles are refused,
-// and after the last step the guide ends and releases the touches.
-TEST_F(M3GameGuideTest, LeadsThroughASolutionOneTileAtATime) {
-    Tier(1);
-    std::vector<int> activated;
-    play->activePanel.Subscribe([&](int t) { activated.push_back(t); });
-    play->StartPlay();
-    const std::vector<Cell> taps = SolverTaps();
-    ASSERT_FALSE(taps.empty());
-    // The tile numbers in the order the solution moves them.
-    std::vector<int> seq;
-    {
-        TileGrid replay;
-        replay.CreateSlider(play->board->layout);
-        for (Cell c : taps) {
-            seq.push_back(replay.GetNumByCoord(c));
-            replay.ClickSlider(c);
-        }
-    }
-    play->gameGuide.StartGuide(play->board->sliders, seq);
-    play->guiding = true;
-    ASSERT_NE(play->gameGuide.hand(), nullptr);
+// The cell (column, row) of tile `number` now.
+Cell CellOf(const M3Board& board, int number) {
+    for (NumberTile* t : board.sliders)
+        if (t->index() == number) return t->occupa[0];
+    return Cell(-1, -1);
+}
 
-    for (size_t step = 0; step < taps.size(); ++step) {
-        ASSERT_EQ(play->guideStep, seq[step]) << "step " << step;
-        // The hand points at the tile's cell.
-        const eng::Vec2 cell = play->board->gridPos(taps[step].y, taps[step].x);
-        const eng::Vec3 hand = play->gameGuide.hand()->position();
-        const eng::Vec3 at = play->board->TransformPoint({cell.x, cell.y, 0});
-        EXPECT_NEAR(hand.x, at.x, 1e-3f);
-        EXPECT_NEAR(hand.y, at.y, 1e-3f);
-        // Another tile next to the gap is not taken.
-        for (eng::Vec2 v : play->board->GetNullUDLR()) {
-            const Cell other(static_cast<int>(v.x), static_cast<int>(v.y));
-            if (other == taps[step]) continue;
-            const TileLayout before = play->board->layout;
-            Tap(other);
-            EXPECT_EQ(play->board->layout, before) << "step " << step;
-            break;
-        }
-        Tap(taps[step]);
-        Settle();
+// Frames until the hint's answer has come: it is worked out on another
+// thread, in real time, while the frames here run as fast as they can.
+bool WaitForHint(Model3Play& play) {
+    for (int f = 0; f < 60000 && play.hintSolving(); ++f) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        eng::Frame::Run(1.f / 60);
     }
-    EXPECT_TRUE(play->board->CheckVictory());
-    EXPECT_EQ(play->guideStep, -1);
+    return play.gameGuide.running();
+}
+
+// The hint's walk-through: the highlight sits on the tile to move, the arrow
+// points into the gap, and following it by taps wins in the hint's moves.
+TEST_F(M3GameGuideTest, TheHintLeadsThroughASolutionOneTileAtATime) {
+    for (int tier : {1, 2}) {
+        Tier(tier);
+        std::vector<int> activated;
+        play->activePanel.Subscribe([&](int t) { activated.push_back(t); });
+        std::vector<bool> ready;
+        play->hintReady.Subscribe([&](bool walking) { ready.push_back(walking); });
+        play->StartPlay();
+        const TileLayout start = play->board->layout;
+        ASSERT_TRUE(play->StartHint());
+        EXPECT_FALSE(play->StartHint()) << "one hint at a time";
+        ASSERT_TRUE(WaitForHint(*play));
+        EXPECT_EQ(ready, std::vector<bool>{true});
+        const std::vector<int> seq = play->gameGuide.moveSeq;
+        EXPECT_EQ(seq, SolveTiles(start).steps);
+        ASSERT_NE(play->gameGuide.highlight(), nullptr);
+        ASSERT_NE(play->gameGuide.arrow(), nullptr);
+
+        for (size_t step = 0; step < seq.size(); ++step) {
+            ASSERT_EQ(play->guideStep, seq[step]) << "step " << step;
+            const Cell cell = CellOf(*play->board, seq[step]);
+            const eng::Vec2 at = play->board->gridPos(cell.y, cell.x);
+            const eng::Vec3 mark = play->gameGuide.highlight()->position();
+            const eng::Vec3 want = play->board->TransformPoint({at.x, at.y, 0});
+            EXPECT_NEAR(mark.x, want.x, 1e-3f) << "step " << step;
+            EXPECT_NEAR(mark.y, want.y, 1e-3f) << "step " << step;
+            // The arrow turns towards the gap: 0 right, 90 up, 180 left, 270 down.
+            const Cell gap = play->board->nullGrid;
+            const float turn = gap.x > cell.x ? 0.f : gap.x < cell.x ? 180.f : gap.y < cell.y ? 90.f : 270.f;
+            EXPECT_EQ(play->gameGuide.arrow()->localRotation, turn) << "step " << step;
+            Tap(cell);
+            Settle();
+        }
+        EXPECT_TRUE(play->board->CheckVictory());
+        EXPECT_EQ(play->guideStep, -1);
+        EXPECT_FALSE(play->gameGuide.running());
+        EXPECT_EQ(play->gameGuide.highlight(), nullptr);
+        EXPECT_FALSE(play->guiding);
+        EXPECT_EQ(activated, std::vector<int>{Model3Play::kPanelGame});
+        NewController();
+    }
+}
+
+TEST_F(M3GameGuideTest, ATapOffThePathEndsTheWalkThroughAndMoves) {
+    Tier(1);
+    play->StartPlay();
+    ASSERT_TRUE(play->StartHint());
+    ASSERT_TRUE(WaitForHint(*play));
+    const int expected = play->guideStep;
+    for (eng::Vec2 v : play->board->GetNullUDLR()) {
+        const Cell other(static_cast<int>(v.x), static_cast<int>(v.y));
+        if (play->board->GetNumByCoord(other) == expected) continue;
+        const TileLayout before = play->board->layout;
+        Tap(other);
+        EXPECT_NE(play->board->layout, before) << "the tap is the player's move";
+        break;
+    }
     EXPECT_FALSE(play->gameGuide.running());
-    EXPECT_EQ(play->gameGuide.hand(), nullptr);
     EXPECT_FALSE(play->guiding);
-    EXPECT_EQ(activated, std::vector<int>{Model3Play::kPanelGame});
+    EXPECT_EQ(play->gameGuide.arrow(), nullptr);
+    // A new hint starts from the board as it now stands.
+    EXPECT_TRUE(play->StartHint());
+}
+
+TEST_F(M3GameGuideTest, AChangeOfTheBoardCancelsTheSearch) {
+    Tier(8);  // 10 x 10: the answer takes a while
+    std::vector<bool> ready;
+    play->hintReady.Subscribe([&](bool walking) { ready.push_back(walking); });
+    play->StartPlay();
+    ASSERT_TRUE(play->StartHint());
+    play->Undo();  // nothing to undo: the board stays, and so does the search
+    EXPECT_TRUE(play->hintSolving());
+    const eng::Vec2 beside = play->board->GetNullUDLR().front();
+    Tap(Cell(static_cast<int>(beside.x), static_cast<int>(beside.y)));
+    EXPECT_FALSE(play->hintSolving());
+    EXPECT_EQ(ready, std::vector<bool>{false});
+    EXPECT_FALSE(play->gameGuide.running());
 }
 
 TEST_F(M3GameGuideTest, SwitchingTheControllerOffEndsTheGuide) {
@@ -65,7 +116,7 @@ TEST_F(M3GameGuideTest, SwitchingTheControllerOffEndsTheGuide) {
     play->guiding = true;
     play->OnDisable();
     EXPECT_FALSE(play->guiding);
-    EXPECT_EQ(play->gameGuide.hand(), nullptr);
+    EXPECT_EQ(play->gameGuide.highlight(), nullptr);
     EXPECT_TRUE(play->gameGuide.moveSeq.empty());
     EXPECT_EQ(play->gameGuide.stepCount, 0);
     // Starting play again also switches a guide off.
