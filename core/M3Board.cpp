@@ -1,5 +1,6 @@
 #include "core/M3Board.h"
 
+#include "core/TileDealFloor.h"
 #include "core/TileSolvability.h"
 #include "engine/base/Log.h"
 #include "engine/base/Tween.h"
@@ -48,7 +49,7 @@ void M3Board::InitBoard(int size_, float s, float space) {
 
 void M3Board::GenRandomSlider(int /*sliderCount*/) {
     sliderBackups.clear();
-    CreateSlider(RandomArr(size));
+    CreateSlider(FairDeal());
 }
 
 bool M3Board::GenRandomSlider(const TileLayout& a) {
@@ -73,7 +74,7 @@ void M3Board::GenEDRandomSlider(int /*sliderCount*/) {
                             std::to_string(size) + "x" + std::to_string(size) + " board; dealing a new one");
     }
     if (!layout) {
-        layout = RandomArr(size);
+        layout = FairDeal();
         if (dailyStore) dailyStore->SetDailyLayout(kModel, layout->ToText());
     }
     sliderBackups.clear();

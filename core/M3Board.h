@@ -14,6 +14,7 @@
 
 #include "core/Board.h"
 #include "core/DailyLayoutStore.h"
+#include "core/TileDealFloor.h"
 #include "core/TileGrid.h"
 #include "engine/base/Event.h"
 
@@ -55,6 +56,8 @@ public:
     TileLayout RandomArr(int length) {
         return TileGrid::RandomArr(length, dealRandom ? *dealRandom : random);
     }
+    // The deals of play: RandomArr drawn again while it is solved or below the floor of its size.
+    TileLayout FairDeal() { return DealFairLayout(size, dealRandom ? *dealRandom : random); }
 
     // Replaces all tiles by those of `board`. Refused with a log line unless it
     // is a layout of this board's size.

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/TileDealFloor.h"
 #include "core/TileGenerators.h"
 #include "core/TileGrid.h"
+#include "core/TileSearch.h"
 #include "core/TileSolvability.h"
 #include "core/TileTools.h"
 
@@ -154,6 +156,41 @@ TEST(NPuzzlerGenor, WalkKeepsTheLayoutSolvable) {
     for (int i = 0; i < 9; ++i) layout.cells[i] = gen.puzzle[i] == -1 ? 0 : gen.puzzle[i];
     EXPECT_TRUE(layout.IsPermutation());
     EXPECT_TRUE(detect::detect_puzzle(layout, 3, layout.ZeroRow()));
+}
+
+}  // namespace
+
+namespace {
+
+// The floor under a deal: never a solved board, never one a few moves solve.
+TEST(DealFloor, EveryDealIsAtOrAboveTheFloorOfItsSize) {
+    TileRandom random(99);
+    for (int n = 3; n <= 10; ++n) {
+        const int deals = n == 3 ? 3000 : 50;
+        for (int i = 0; i < deals; ++i) {
+            const TileLayout deal = DealFairLayout(n, random);
+            ASSERT_TRUE(deal.IsPermutation());
+            ASSERT_TRUE(detect::detect_puzzle(deal, n, deal.ZeroRow())) << deal.ToText();
+            ASSERT_FALSE(IsGoalLayout(deal));
+            ASSERT_GE(DealDifficulty(deal), DealFloor(n)) << deal.ToText();
+        }
+    }
+}
+
+TEST(DealFloor, SolvedAndNearlySolvedBoardsAreNotFair) {
+    struct Row {
+        const char* label;
+        TileLayout layout;
+        bool fair;
+    };
+    const Row rows[] = {
+        {"solved 3 x 3", TileLayout::FromRows({{1, 2, 3}, {4, 5, 6}, {7, 8, 0}}), false},
+        {"two moves", TileLayout::FromRows({{1, 2, 3}, {4, 5, 6}, {0, 7, 8}}), false},
+        {"the farthest 3 x 3", TileLayout::FromRows({{8, 6, 7}, {2, 5, 4}, {3, 0, 1}}), true},
+        {"one move on 4 x 4", TileLayout::FromRows({{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 0, 15}}),
+         false},
+    };
+    for (const Row& r : rows) EXPECT_EQ(DealIsFair(r.layout), r.fair) << r.label;
 }
 
 }  // namespace
