@@ -190,8 +190,9 @@ TEST_F(Model3PanelTest, HudTextsForFreePlayAndTheDailyLimit) {
         EXPECT_EQ(hud.levelLabel->activeSelf, !c.daily);
         if (c.daily) {
             EXPECT_EQ(hud.limitTimeLabel->text, c.limit);
-            EXPECT_FALSE(hud.btns[2]->activeSelf) << "the daily challenge has two play buttons";
-            EXPECT_EQ(hud.btns[0]->localPosition.x, -100);
+            EXPECT_FALSE(hud.btns[2]->activeSelf) << "the daily challenge has no restart";
+            EXPECT_EQ(hud.btns[0]->localPosition.x, -150);
+            EXPECT_EQ(hud.hintBtn->localPosition.x, 150);
         }
         ui().PopPanel();
         ui().PopPanel();

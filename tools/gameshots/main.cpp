@@ -5,10 +5,13 @@
 // ESCAPE puzzle and a daily ZUVEDA game (Chinese). The stages are
 // the shipped tier 1 when its level file is there, else two built-in ones.
 
+#include <chrono>
+#include <thread>
 #include <string>
 
 #include "core/Mode.h"
 #include "engine/base/CanvasFrame.h"
+#include "engine/base/Frame.h"
 #include "state/DealRandom.h"
 #include "state/GameManager.h"
 #include "state/PlayerPre.h"
@@ -134,6 +137,25 @@ int main(int argc, char** argv) {
         ok &= shot("game-tiles-result_" + lang, 2.5f);
         ui.PopPanel();
         ui.PopPanel();
+
+        // The hint's walk-through on the smallest and the largest board, the
+        // arrow caught mid-run. The answer comes from a worker thread.
+        for (int level : {1, 8}) {
+            gm.set_level(level);
+            store.SetString(PlayerPre::NPuzzleGameSaveKey(level), "");
+            ui.PushPanel(UIPanelType::Game);
+            game()->OnStartBtnClick();
+            eng::Frame::Run(0.5f);
+            game()->OnHitBtnClick();
+            for (int ms = 0; ms < 60000 && game()->m3play->hintSolving(); ++ms) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                eng::Frame::Run(1.f / 60);
+            }
+            const int side = level + 2;
+            ok &= shot("game-tiles-hint-" + std::to_string(side) + "x" + std::to_string(side) + "_" + lang, 1.0f);
+            ui.PopPanel();
+        }
+        gm.set_level(2);
     }
     // The daily challenge: an ESCAPE puzzle and a ZUVEDA one against the clock.
     Select(2, 2);
