@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <random>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -256,8 +257,9 @@ std::unique_ptr<PatternTables> ReadCache(const std::filesystem::path& file, std:
 }
 
 bool WriteCache(const PatternTables& tables, const std::filesystem::path& file, std::string& why) {
+    // A name of its own, so two programs writing the cache at once never share a half file.
     std::filesystem::path temporary = file;
-    temporary += ".tmp";
+    temporary += "." + std::to_string(std::random_device{}()) + ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         const std::vector<uint8_t> header = Header();

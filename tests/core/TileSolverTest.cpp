@@ -20,6 +20,18 @@
 
 namespace {
 
+// The test processes of this binary make the 4 x 4 tables once between them:
+// the first writes this cache file, the others read it (a damaged or foreign
+// one is built again, as in the game).
+class SharedTileTables : public ::testing::Environment {
+public:
+    void SetUp() override {
+        fifteen::SetCacheFile(std::filesystem::temp_directory_path() / "blockaway-tests-tile-tables.bin");
+    }
+};
+[[maybe_unused]] ::testing::Environment* const kSharedTileTables =
+    ::testing::AddGlobalTestEnvironment(new SharedTileTables);
+
 TileLayout Goal(int n) {
     TileLayout g(n);
     for (int i = 0; i + 1 < n * n; ++i) g.cells[i] = i + 1;
@@ -306,7 +318,8 @@ TEST_F(PatternCache, ReadsBackWhatWasWrittenAndRefusesDamage) {
     EXPECT_LE(tables->Bytes(), 64u << 20);
     std::string why;
     ASSERT_TRUE(fifteen::WriteCache(*tables, file, why)) << why;
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_EQ(entry.path(), file) << "a temporary file is left";
     auto read = fifteen::ReadCache(file, why);
     ASSERT_TRUE(read) << why;
     EXPECT_EQ(read->table, tables->table);
