@@ -80,7 +80,7 @@ TEST(CommandLines, UsageErrorsAreOneLineAndExitTwo) {
         {0, "--seed abc", "--seed takes a whole number from 0 to 4294967295, not abc"},
         {0, "--seed -1", "--seed takes a whole number from 0 to 4294967295, not -1"},
         {0, "--seed", "--seed needs a value"},
-        {1, "--mode x levels.json", "--mode takes a whole number from 1 to 2, not x"},
+        {1, "--mode x levels.json", "--mode takes a whole number from 1 to 3, not x"},
         {1, "--mode 1 levels.json --stage 5abc", "--stage takes a whole number from 1 to 2147483647, not 5abc"},
         {1, "--mode", "--mode needs a value"},
         {2, "--seed abc", seedRange + "abc"},
