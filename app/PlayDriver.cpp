@@ -9,7 +9,7 @@
 #include "core/M2Board.h"
 #include "core/M3Board.h"
 #include "core/Mode.h"
-#include "core/TileSearch.h"
+#include "core/TileSolver.h"
 #include "engine/base/CanvasFrame.h"
 #include "play/Model3Play.h"
 #include "play/ModelNorPlay.h"

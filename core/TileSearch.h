@@ -32,24 +32,6 @@ protected:
     int64_t nodes_ = 0;
 };
 
-enum class TileSolverKind {
-    Hint,    // the game's hint: optimal on 3 x 3 and 4 x 4, near-optimal above
-    Greedy,  // the plain baseline: each tile in turn by the greediest route
-};
-
-// A search toward the goal (1 .. n*n - 1 row by row, the empty cell last) for a
-// solvable layout of 3 x 3 .. 10 x 10; nullptr for anything else.
-std::unique_ptr<TileSearch> MakeTileSearch(const TileLayout& start, TileSolverKind kind = TileSolverKind::Hint);
-
-struct TileSolution {
-    bool solved = false;
-    bool optimal = false;
-    std::vector<int> steps;
-    int64_t nodes = 0;
-};
-// Runs the search to its end on the calling thread.
-TileSolution SolveTiles(const TileLayout& start, TileSolverKind kind = TileSolverKind::Hint);
-
 // ---- layouts ----
 bool IsGoalLayout(const TileLayout& layout);
 // A permutation whose parity lets it reach the goal.

@@ -11,7 +11,7 @@
 #include <optional>
 #include <thread>
 
-#include "core/TileSearch.h"
+#include "core/TileSolver.h"
 
 class TileSolveWorker {
 public:

@@ -265,7 +265,7 @@ void Game::Hit() {
                       "HitStage", stageCode);
     RefreshPanel();
     GM().set_tipCount(GM().tipCount());
-    if (mode != 3) mnPlay->StartGuide();
+    if (mode() != Mode::Tiles) mnPlay->StartGuide();
 }
 
 void Game::ComeBackFromBG() {

@@ -61,7 +61,7 @@ eng::Routine ShotRoutine(Game* game) {
 }  // namespace
 
 void Game::OnHitBtnClick() {
-    if (model() == 3) return OnTileHintClick();
+    if (mode() == Mode::Tiles) return OnTileHintClick();
     if (StageWon()) return;
     Sound();
     // A walk-through already runs, or its solution is still being worked out.

@@ -13,7 +13,7 @@
 #include "core/FifteenPatternTables.h"
 #include "core/NPuzzle.h"
 #include "core/TileGrid.h"
-#include "core/TileSearch.h"
+#include "core/TileSolver.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "core/FifteenSearch.h"
 #include "core/TileGrid.h"
 #include "core/TileReduceSearch.h"
-#include "core/TileSearch.h"
+#include "core/TileSolver.h"
 #include "core/TileSolvability.h"
 #include "core/TileSolveWorker.h"
 

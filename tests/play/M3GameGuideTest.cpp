@@ -8,7 +8,7 @@
 
 #include "Model3Fixture.h"
 #include "core/FifteenPatternTables.h"
-#include "core/TileSearch.h"
+#include "core/TileSolver.h"
 
 namespace {
 

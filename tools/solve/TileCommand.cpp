@@ -8,7 +8,7 @@
 
 #include "core/FifteenPatternTables.h"
 #include "core/NPuzzle.h"
-#include "core/TileSearch.h"
+#include "core/TileSolver.h"
 
 std::optional<TileLayout> ParseTiles(const std::string& text, std::string& why) {
     std::vector<int> numbers;

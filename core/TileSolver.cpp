@@ -1,4 +1,4 @@
-#include "core/TileSearch.h"
+#include "core/TileSolver.h"
 
 #include "core/EightPuzzleTable.h"
 #include "core/FifteenSearch.h"
