@@ -87,6 +87,9 @@ public:
     // shows only when the search runs past kTileSolvingTipDelay.
     void OnTileHintClick();
     void OnTileHintReady(bool walking);
+    // A hint pressed at none left: the free-hint offer, or where no video can
+    // pay (the desktop) a word on how the next hint comes.
+    void OnNoHintsLeft();
     static constexpr float kTileSolvingTipDelay = 0.1f;  // seconds
 
     // A desktop key (see the header comment); ignored unless this panel is in front.

@@ -66,15 +66,7 @@ void Game::OnHitBtnClick() {
     Sound();
     // A walk-through already runs, or its solution is still being worked out.
     if (GM().inGuide || solving) return;
-    if (GM().tipCount() <= 0) {
-        // No advertising network can ever pay out here: no video offer, the
-        // way hints come instead is said.
-        if (!WinHints::VideoOfferPossible())
-            Toast::PopTip(WinHints::NoHintsText(RootCalls::Get().language() == Language::Chinese));
-        else
-            UIManager::Instance().PushPanel(UIPanelType::MovieFree);
-        return;
-    }
+    if (GM().tipCount() <= 0) return OnNoHintsLeft();
     ShowD(solvingTip, true);
     solving = true;
     solvingShownAt = eng::Clock::Main().unscaledTime();
@@ -90,10 +82,7 @@ void Game::OnTileHintClick() {
     Sound();
     if (!m3UI->enabled() || !m3UI->playUI->activeSelf || !m3play->gaming) return;
     if (m3play->hintSolving() || (m3play->guiding && m3play->gameGuide.running())) return;
-    if (GM().tipCount() <= 0) {
-        UIManager::Instance().PushPanel(UIPanelType::MovieFree);
-        return;
-    }
+    if (GM().tipCount() <= 0) return OnNoHintsLeft();
     if (!m3play->StartHint()) return;
     Hit();
     // A quick answer (a 3 x 3, most 4 x 4 boards) shows no overlay at all.
@@ -108,6 +97,15 @@ void Game::OnTileHintClick() {
             eng::Clock::Main().timeScale = 0;
         },
         eng::TimeKind::Real);
+}
+
+void Game::OnNoHintsLeft() {
+    // No advertising network can ever pay out here: no video offer, the way
+    // hints come instead is said.
+    if (!WinHints::VideoOfferPossible())
+        Toast::PopTip(WinHints::NoHintsText(RootCalls::Get().language() == Language::Chinese));
+    else
+        UIManager::Instance().PushPanel(UIPanelType::MovieFree);
 }
 
 void Game::OnTileHintReady(bool walking) {

@@ -15,6 +15,7 @@
 #include "ui/GameSprites.h"
 #include "ui/Theme.h"
 #include "ui/Widgets.h"
+#include "ui/WinHints.h"
 
 namespace {
 // The clock text of a save: its second "-"-separated field ("" when absent).
@@ -209,8 +210,7 @@ void Model3GameUI::RefreshPanel() {
     readyUI->FindAs<eng::Label>("title")->text = lan.target;
     startBtn->FindAs<eng::Label>("Text")->text = gm.ed() ? lan.startChallenge : lan.start;
     levelText->text = std::to_string(L + 2) + "×" + std::to_string(L + 2);
-    const int tips = gm.tipCount();
-    tipText->text = tips <= 0 ? "+" : std::to_string(tips);
+    tipText->text = WinHints::BadgeText(gm.tipCount());
     const float b = PlayerPre::GetBestTime(L, -1);
     bestScoreText->text = b <= 0 ? "--" : Seconds(b);
     // The daily puzzle line, as the panel writes it for the sliding modes.

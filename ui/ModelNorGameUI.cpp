@@ -8,6 +8,7 @@
 #include "ui/GameSprites.h"
 #include "ui/Theme.h"
 #include "ui/Widgets.h"
+#include "ui/WinHints.h"
 
 ModelNorGameUI::ModelNorGameUI() : eng::Node("mnUI") {
     gamePlay = &Add<ModelNorPlay>();
@@ -94,8 +95,7 @@ void ModelNorGameUI::RefreshPanel() {
         tgLabel->text = lan.bestScore;
         tgStep->text = RecordText(gm.model(), gm.level(), gm.stage());
     }
-    const int tips = gm.tipCount();
-    tipText->text = tips <= 0 ? "+" : std::to_string(tips);
+    tipText->text = WinHints::BadgeText(gm.tipCount());
 }
 
 void ModelNorGameUI::Pause() {

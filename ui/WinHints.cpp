@@ -32,6 +32,11 @@ bool CountFirstWin() {
     return true;
 }
 
+std::string BadgeText(int hints) {
+    if (hints > 0) return std::to_string(hints);
+    return VideoOfferPossible() ? "+" : "0";
+}
+
 std::string NoHintsText(bool chinese) {
     const std::string n = std::to_string(kStagesPerHint);
     return chinese ? "提示已用完：每新过 " + n + " 关得 1 个提示"

@@ -16,6 +16,10 @@ bool VideoOfferPossible();
 // Counts a first win when the offer cannot pay; true when it gave a hint.
 bool CountFirstWin();
 
+// The hint button's badge: the hints left; at none "+" where a press opens the
+// free-hint offer, "0" where the press can only say how the next hint comes.
+std::string BadgeText(int hints);
+
 std::string NoHintsText(bool chinese);   // hints are out: how the next one comes
 std::string HintGivenText(bool chinese); // a win gave one
 

@@ -77,24 +77,38 @@ TEST_F(GamePanelTest, TheOverlaysMinimumTimeRunsOnTheGameClockNotOnTheSolvesOwnT
     EXPECT_FALSE(Shown(g.solvingTip));
 }
 
+// The badge at zero hints says what a press gives: "+" where the free-hint
+// offer can pay, "0" where it cannot (the press only says how hints come).
 TEST_F(GamePanelTest, WithNoHintsLeftTheFreeHintOfferOpensOnlyWhereAVideoCanPay) {
     struct Case {
         const char* label;
         std::shared_ptr<AdNetwork> network;
+        bool tiles;
         UIPanelType top;
+        const char* badge;
     } cases[] = {
-        {"a network that may have a video: the offer", std::make_shared<ScriptedAdNetwork>(), UIPanelType::MovieFree},
-        {"no network can ever answer (the desktop): no offer, a word instead", std::make_shared<NoAdNetwork>(),
-         UIPanelType::Game},
+        {"ESCAPE, a network that may have a video: the offer", std::make_shared<ScriptedAdNetwork>(), false,
+         UIPanelType::MovieFree, "+"},
+        {"ESCAPE, no network can ever answer (the desktop): no offer, a word instead",
+         std::make_shared<NoAdNetwork>(), false, UIPanelType::Game, "0"},
+        {"ZUVEDA, a network that may have a video: the offer", std::make_shared<ScriptedAdNetwork>(), true,
+         UIPanelType::MovieFree, "+"},
+        {"ZUVEDA, the desktop: no offer, a word instead", std::make_shared<NoAdNetwork>(), true,
+         UIPanelType::Game, "0"},
     };
     for (const Case& c : cases) {
         ServicesConfig config;
         config.adNetwork = c.network;
         Services::Start(std::move(config));
         store().SetInt(PlayerPre::tipCount, 0);
-        Select(2, EscapeStage(), 1, 2);
+        if (c.tiles)
+            SelectTiles(1);
+        else
+            Select(2, EscapeStage(), 1, 2);
         Game& g = Open();
-        EXPECT_EQ(g.mnUI->tipText->text, "+") << c.label;
+        if (c.tiles) g.OnStartBtnClick();
+        const eng::Label& badge = c.tiles ? *g.m3UI->tipText : *g.mnUI->tipText;
+        EXPECT_EQ(badge.text, c.badge) << c.label;
         g.OnHitBtnClick();
         EXPECT_EQ(Top(), c.top) << c.label;
         EXPECT_FALSE(Shown(g.solvingTip)) << c.label;
