@@ -309,4 +309,13 @@ void Restart() {
 void ClearGameData() {
     if (Game* game = OnStack()) game->ClearGameData(false);
 }
+void RefreshHud() {
+    Game* game = OnStack();
+    if (!game) return;
+    if (game->mode() == Mode::Tiles)
+        game->m3UI->RefreshBest();  // the clock keeps the winning time
+    else
+        game->mnUI->RefreshPanel();
+    game->goalLine->SetActive(false);  // its second line would peek out under the card
+}
 }  // namespace GameCommands

@@ -175,4 +175,8 @@ void StartGame();
 void Retry();
 void Restart();
 void ClearGameData();
+// The HUD behind a result panel, which stays in sight under the panel's dim:
+// it reads the stored records again (the panel has just stored one), and the
+// goal line hides until the next stage starts.
+void RefreshHud();
 }  // namespace GameCommands

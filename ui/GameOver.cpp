@@ -121,6 +121,7 @@ void GameOver::RefreshPanel() {
         eng::LogWarning("GameOver: no stage record for stage " + std::to_string(s) +
                         "; rated against 0 moves");
     lastWin = StageRecord::RecordWin(m, t, s, n, best);
+    GameCommands::RefreshHud();
     if (lastWin.firstWin && WinHints::CountFirstWin())
         Toast::PopTip(WinHints::HintGivenText(RootCalls::Get().language() == Language::Chinese));
     const int starsWon = lastWin.stars > 0 ? lastWin.stars : StageRecord::Stars(best, n);

@@ -126,6 +126,7 @@ void Mode3Over::RefreshPanel() {
     if (T < best || best <= 0) {
         ShowNewRecord();
         PlayerPre::SetBestTime(L, T);
+        GameCommands::RefreshHud();
         eng::LogInfo("提交NPuzzle排行榜 ：" + std::to_string(static_cast<long long>(std::lround(T * 100))));
     }
     bestLabel->text = texts.bestScore + "  " + PanelKit::TwoDecimals(PlayerPre::GetBestTime(L, -1));

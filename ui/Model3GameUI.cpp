@@ -200,6 +200,11 @@ std::string Model3GameUI::LimitText(int level, bool chinese) {
     return SysLanManager::Instance().limit + std::to_string(limit) + (chinese ? " 秒" : " s");
 }
 
+void Model3GameUI::RefreshBest() {
+    const float b = PlayerPre::GetBestTime(GameManager::Instance().level(), -1);
+    bestScoreText->text = b <= 0 ? "--" : Seconds(b);
+}
+
 void Model3GameUI::RefreshPanel() {
     GameManager& gm = GameManager::Instance();
     SysLanManager& lan = SysLanManager::Instance();
@@ -211,8 +216,7 @@ void Model3GameUI::RefreshPanel() {
     startBtn->FindAs<eng::Label>("Text")->text = gm.ed() ? lan.startChallenge : lan.start;
     levelText->text = std::to_string(L + 2) + "×" + std::to_string(L + 2);
     tipText->text = WinHints::BadgeText(gm.tipCount());
-    const float b = PlayerPre::GetBestTime(L, -1);
-    bestScoreText->text = b <= 0 ? "--" : Seconds(b);
+    RefreshBest();
     // The daily puzzle line, as the panel writes it for the sliding modes.
     edModelTitle->FindAs<eng::Label>("")->text = lan.puzzle + " " + (lan.IsChinese() ? "三" : "3");
 

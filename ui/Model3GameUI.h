@@ -63,6 +63,8 @@ public:
     void Pause();
     void Resume();
     void RefreshPanel();
+    // The stored best time of the board size, alone (the clock keeps its reading).
+    void RefreshBest();
     // The buttons' row: free play undo, give up, restart, hint; the daily
     // challenge has no restart.
     void PlaceButtons();

@@ -9,6 +9,8 @@
 #include "engine/base/UiInput.h"
 
 #include "tests/ui/GameFixture.h"
+#include "ui/GameOver.h"
+#include "ui/Mode3Over.h"
 
 using namespace gamefixture;
 using GamePanelTest = GameTest;
@@ -37,6 +39,36 @@ TEST_F(GamePanelTest, FollowingTheGuideWinsWithTheMovesCountedAndShowsTheResult)
     EXPECT_EQ(Top(), UIPanelType::GameOver);
     EXPECT_EQ(gm().mnOpCount, 2);
     EXPECT_TRUE(g.pause) << "covered by the result panel";
+}
+
+// The HUD stays in sight, dimmed, behind a result panel: it shows the record
+// the result has just stored, never the one from before the win, and the goal
+// line is not left peeking out under the card.
+TEST_F(GamePanelTest, BehindTheResultTheHudShowsTheRecordJustStored) {
+    PanelRegistry::Register("UIPanel/GameOver", [] { return std::make_unique<GameOver>(); });
+    PanelRegistry::Register("UIPanel/Mode3Over", [] { return std::make_unique<Mode3Over>(); });
+    Select(1, UnblockStage(), 1, 1);
+    Game& g = Open();
+    EXPECT_EQ(g.mnUI->tgStep->text, "-/2");
+    EXPECT_TRUE(g.goalLine->activeSelf) << "the first stage states the goal";
+    Tap(CellCentre(g, {1, 3}));
+    Tap(CellCentre(g, {2, 0}));
+    frames::Run(3);
+    ASSERT_EQ(Top(), UIPanelType::GameOver);
+    EXPECT_EQ(g.mnUI->tgStep->text, "2/2");
+    EXPECT_FALSE(g.goalLine->activeSelf) << "it would peek out under the card";
+    ui().PopPanel();
+    g.Retry();
+    EXPECT_TRUE(g.goalLine->activeSelf) << "the stage played again states it again";
+    while (ui().GetTopPanel() != nullptr) ui().PopPanel();
+
+    SelectTiles(2);
+    Game& tiles = Open();
+    tiles.OnStartBtnClick();
+    EXPECT_EQ(tiles.m3UI->bestScoreText->text, "--");
+    gm().model3CompleteTime = 31.5f;
+    ui().PushPanel(UIPanelType::Mode3Over);
+    EXPECT_EQ(tiles.m3UI->bestScoreText->text, "31.50");
 }
 
 TEST_F(GamePanelTest, PaidHintSpendsOneAndTheOverlayStaysItsMinimumTime) {
