@@ -15,6 +15,7 @@
 #include "services/Services.h"
 #include "state/DealRandom.h"
 #include "state/GameClock.h"
+#include "state/PlayPause.h"
 #include "state/Prefs.h"
 #include "ui/EveryDay.h"
 #include "ui/Game.h"
@@ -103,6 +104,7 @@ GameScene::~GameScene() {
     UIManager::Instance().Shutdown();
     Services::Stop();
     eng::Frame::Reset();
+    PlayPause::Main().Reset();
     help_.reset();
     keyFocus_.reset();
     router_.reset();

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/base/Clock.h"
+#include "state/PlayPause.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void ArrowAction::SetMoveAction(eng::Vec2 src_, eng::Vec2 dir_) {
     src = src_;
     dir = dir_;
     time = speed > 0 ? moveDis / speed : 0;
-    eng::Clock::Main().timeScale = 1;
+    PlayPause::Main().Run();
     MoveActionPlay();
 }
 

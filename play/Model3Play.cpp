@@ -13,6 +13,7 @@
 #include "play/TileView.h"
 #include "state/DealRandom.h"
 #include "state/GameManager.h"
+#include "state/PlayPause.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
 
@@ -138,7 +139,7 @@ void Model3Play::LoadTarget() {
     gm.tragetPattern = true;
     SetBoard(tragetBoard, "TragetBoard");
     level = gm.level();
-    eng::Clock::Main().timeScale = 0;
+    PlayPause::Main().Hold(PauseReason::TilesReady);
     size = level + 2;
     SizeBoard(*tragetBoard, false);
     TileLayout solved(size);
@@ -212,7 +213,7 @@ void Model3Play::HandleTouchDown(eng::Vec2 touch) {
         if (tile && tile->parent() == board) ClickSlider(*tile);
     }
     if (!isClickSlider || !curSlider) return;
-    eng::Clock::Main().timeScale = 1;
+    PlayPause::Main().Run();
     if (curSlider->occupa.empty() || !board->Moveable(curSlider->occupa[0])) return;
     if (hintSolving()) EndHint();  // its answer would be for the board before this move
     undoRedoMng->InsertInUndoRedo(CreateUndoRedoDate(board->nullGrid), "SliderMove");

@@ -12,6 +12,7 @@
 #include "core/PlayContext.h"
 #include "play/BlockView.h"
 #include "state/GameManager.h"
+#include "state/PlayPause.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
 
@@ -236,7 +237,7 @@ void ModelNorPlay::HandleTouchUp(eng::Vec2 touch) {
     // any distance then counts as fast, none as still.
     mSpeed = dt > 0 ? d / dt : (d > 0 ? std::numeric_limits<float>::max() : 0.f);
     if (curSlider && boardGO) {
-        eng::Clock::Main().timeScale = 1;
+        PlayPause::Main().Run();
         if (M1Board* b = m1()) {
             if (!Guided()) {
                 const eng::Vec2 pushed = p - clickDownPos;

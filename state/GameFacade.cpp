@@ -1,6 +1,5 @@
 #include "state/GameFacade.h"
 
-#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/StartupTimeline.h"
 #include "services/AdBridge.h"
@@ -10,6 +9,7 @@
 #include "state/FirstLaunch.h"
 #include "state/GameManager.h"
 #include "state/Leaderboard.h"
+#include "state/PlayPause.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
 #include "state/SysLanManager.h"
@@ -166,7 +166,7 @@ bool GameFacade::PopUpPanel() const {
     const auto top = Top();
     if (!top) return false;
     if (*top == "Pause" || *top == "MovieFree") return true;
-    return *top == "Game" && !(eng::Clock::Main().timeScale > 0.f) && !GameManager::Instance().tragetPattern;
+    return *top == "Game" && PlayPause::Main().paused() && !GameManager::Instance().tragetPattern;
 }
 
 void GameFacade::ShowPause() {

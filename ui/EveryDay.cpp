@@ -7,6 +7,7 @@
 #include "state/DealRandom.h"
 #include "state/GameClock.h"
 #include "state/GameManager.h"
+#include "state/PlayPause.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
 #include "state/SysLanManager.h"
@@ -84,7 +85,7 @@ void EveryDay::OnEnter() {
     if (slide_) slide_->Kill();
     panel->localPosition.x -= kSlide;
     slide_ = eng::Tweens::LocalMoveX(*panel, 0, 0.4f);
-    eng::Clock::Main().timeScale = 1;
+    PlayPause::Main().Run();
     RefreshPanel();
 }
 

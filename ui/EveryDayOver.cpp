@@ -1,11 +1,11 @@
 #include "ui/EveryDayOver.h"
 
 #include "engine/base/Button.h"
-#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Tween.h"
 #include "services/TrackEvent.h"
 #include "state/GameManager.h"
+#include "state/PlayPause.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
 #include "state/SysLanManager.h"
@@ -85,7 +85,7 @@ void EveryDayOver::OnEnter() {
     giftBox->localScale = {1, 1, 1};
     director.Play();
     RefreshPanel();
-    eng::Clock::Main().timeScale = 1;
+    PlayPause::Main().Run();
     rewardPending_ = true;
     rewardLater_ = eng::After(1.8f, [this] { RewardAnimOver(); });
     exitLater_ = eng::After(2.5f, [this] { Exit(); });

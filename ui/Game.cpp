@@ -10,6 +10,7 @@
 #include "services/Services.h"
 #include "services/TrackEvent.h"
 #include "state/GameManager.h"
+#include "state/PlayPause.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
 #include "state/SysLanManager.h"
@@ -23,10 +24,6 @@
 namespace {
 GameManager& GM() {
     return GameManager::Instance();
-}
-
-void SetTimeScale(float s) {
-    eng::Clock::Main().timeScale = s;
 }
 
 bool FirstStage() {
@@ -131,7 +128,7 @@ void Game::OnEnter() {
 }
 
 void Game::OnPause() {
-    SetTimeScale(0);
+    PlayPause::Main().Hold(PauseReason::Covered);
     pause = true;
     mnUI->Pause();
     m3UI->Pause();
@@ -140,7 +137,7 @@ void Game::OnPause() {
 void Game::OnResume() {
     if (canvasGroup) canvasGroup->interactable = true;
     pause = false;
-    SetTimeScale(1);
+    PlayPause::Main().Run();
     mnUI->Resume();
     m3UI->Resume();
     RefreshPanel();
@@ -220,7 +217,7 @@ void Game::GameStart() {
 }
 
 void Game::Retry() {
-    SetTimeScale(1);
+    PlayPause::Main().Run();
     solving = hintOwed_ = false;
     if (mode() == Mode::Tiles) {
         m3play->Retry();

@@ -10,6 +10,7 @@
 #include "services/Common.h"
 #include "state/GameFacade.h"
 #include "state/GameManager.h"
+#include "state/PlayPause.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
 #include "ui/Game.h"
@@ -94,7 +95,7 @@ void Game::OnTileHintClick() {
         [this] {
             if (!m3play->hintSolving()) return;
             ShowD(solvingTip, true);
-            eng::Clock::Main().timeScale = 0;
+            PlayPause::Main().Hold(PauseReason::HintSolving);
         },
         eng::TimeKind::Real);
 }
@@ -112,7 +113,7 @@ void Game::OnTileHintReady(bool walking) {
     solvingTipLater_.Cancel();
     if (GameLayout::DialogShown(*solvingTip)) {
         ShowD(solvingTip, false);
-        if (!pause) eng::Clock::Main().timeScale = 1;
+        PlayPause::Main().Release(PauseReason::HintSolving);
     }
     // A hint is paid for when its walk-through starts: a search that gave
     // none (the board changed under it) costs nothing.

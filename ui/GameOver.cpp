@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/base/Clock.h"
 #include "engine/base/Input.h"
 #include "engine/base/Log.h"
 #include "engine/base/Sprite.h"
 #include "services/StoreLinks.h"
 #include "services/Common.h"
 #include "state/GameManager.h"
+#include "state/PlayPause.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
 #include "state/SysLanManager.h"
@@ -94,7 +94,7 @@ void GameOver::BuildLayout(eng::FadeGroup& root) {
 void GameOver::OnEnter() {
     Show();
     if (edDesPos == 0) edDesPos = edBtn->localPosition.x;
-    eng::Clock::Main().timeScale = 1;
+    PlayPause::Main().Run();
     ResultCard::SlideInCard(*panel);
     eng::Tweens::KillTarget(*qBtn);
     qBtn->localPosition.y = qBtnY_ + 500;

@@ -1,5 +1,6 @@
 #include "ui/HelpOverlay.h"
 
+#include "state/PlayPause.h"
 #include "ui/RootCalls.h"
 #include "ui/Theme.h"
 #include "ui/Widgets.h"
@@ -84,6 +85,7 @@ HelpOverlay::HelpOverlay(eng::Node& parent) {
 
 HelpOverlay::~HelpOverlay() {
     eng::Keyboard::Main().intercept = nullptr;
+    if (shown_) PlayPause::Main().Release(PauseReason::KeyHelp);
 }
 
 bool HelpOverlay::IsHelpKey(const eng::KeyPress& key) {
@@ -111,10 +113,12 @@ void HelpOverlay::Show(bool chinese) {
     root_->SetActive(true);
     root_->Show(true);
     shown_ = true;
+    PlayPause::Main().Hold(PauseReason::KeyHelp);  // the number-tile clock waits while the player reads
 }
 
 void HelpOverlay::Hide() {
     root_->Show(false);
     root_->SetActive(false);
     shown_ = false;
+    PlayPause::Main().Release(PauseReason::KeyHelp);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The key help: a card over every panel listing each key of the game in the
 // player's language. F1 or ? opens it wherever the player is; while it is up
-// it takes every key, and any key or a click closes it.
+// it takes every key, and any key or a click closes it, and play stands
+// still (PlayPause's KeyHelp).
 //
 // Nodes (under "Help", the overlay's root beside the panel canvas):
 // Dim, BG/{Ribbon, Title, Rows/Key<i>, Rows/Does<i>, Footer}.

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "services/AdBridge.h"
 #include "services/StoreLinks.h"
 #include "services/TrackEvent.h"
 #include "state/GameManager.h"
+#include "state/PlayPause.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
 #include "state/SysLanManager.h"
@@ -103,7 +103,7 @@ void Mode3Over::OnEnter() {
     newRecord->SetActive(false);
     ResultCard::SlideInCard(*panel);
     RefreshPanel();
-    eng::Clock::Main().timeScale = 1;
+    PlayPause::Main().Run();
     RootCalls::Get().PlaySound("pass the level", true);
     RootCalls::Get().ShowADInter("Game Mode 3 Over");
 }

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "play/InputHandler.h"
 #include "state/GameManager.h"
+#include "state/PlayPause.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
 #include "state/SysLanManager.h"
@@ -171,7 +172,7 @@ void Model3GameUI::Pause() {
 }
 
 void Model3GameUI::Resume() {
-    eng::Clock::Main().timeScale = 1;
+    PlayPause::Main().Run();
     if (!controllerOn_ && activeSelf) gamePlay->OnEnable();
     controllerOn_ = true;
     inputOn_ = true;

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "engine/base/Clock.h"
 #include "engine/base/Label.h"
 #include "services/Common.h"
 #include "services/VideoAD.h"
 #include "state/GameFacade.h"
 #include "state/GameManager.h"
+#include "state/PlayPause.h"
 #include "ui/PanelKit.h"
 #include "ui/RootCalls.h"
 #include "ui/UIManager.h"
@@ -42,7 +42,7 @@ void MovieFree::BuildLayout(eng::FadeGroup& root) {
 
 void MovieFree::OnEnter() {
     Show();
-    eng::Clock::Main().timeScale = 1;
+    PlayPause::Main().Run();
     RefreshPanel();
 }
 

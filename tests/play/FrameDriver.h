@@ -1,11 +1,12 @@
 #pragma once
 // Drives frames the way the game loop does: pointer events are queued into
 // eng::Input, then each frame applies them and steps the clock, routines and
-// tweens. Start() gives a test a clean frame, clock and pointer.
+// tweens. Start() gives a test a clean frame, clock, pause and pointer.
 
 #include "engine/base/Frame.h"
 #include "engine/base/Input.h"
 #include "engine/base/Pointer.h"
+#include "state/PlayPause.h"
 
 namespace frames {
 
@@ -13,6 +14,7 @@ inline constexpr float kDt = 1.f / 60;
 
 inline void Start() {
     eng::Frame::Reset();
+    PlayPause::Main().Reset();
     eng::Input::Main().Reset();
 }
 

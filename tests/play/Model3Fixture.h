@@ -19,6 +19,7 @@
 #include "play/Model3Play.h"
 #include "state/Feedback.h"
 #include "state/GameManager.h"
+#include "state/PlayPause.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
 
@@ -35,6 +36,7 @@ protected:
     void SetUp() override {
         previousStore_ = Prefs::SetStore(nullptr);
         eng::Frame::Reset();
+        PlayPause::Main().Reset();
         eng::CanvasFrame::SetMain(eng::CanvasFrame::Fit({720, 1280}));
         PlayContext::SetCurrent(&gm());
         gm().SetFeedback(&feedback);
@@ -50,6 +52,7 @@ protected:
         play.reset();
         area.reset();
         eng::Frame::Reset();
+        PlayPause::Main().Reset();
         gm().SetFeedback(nullptr);
         Prefs::SetStore(std::move(previousStore_));
     }

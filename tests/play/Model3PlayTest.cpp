@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "play/InputController.h"
 #include "state/DealRandom.h"
+#include "state/PlayPause.h"
 #include "tests/play/FrameDriver.h"
 
 namespace {
@@ -219,11 +220,11 @@ TEST_F(Model3PlayTest, ThePausedClockStandsStill) {
     ASSERT_FALSE(shown.empty());
     const float before = shown.back();
     EXPECT_NEAR(before, 0.5f, 0.02f);
-    eng::Clock::Main().timeScale = 0;
+    PlayPause::Main().Hold(PauseReason::Covered);
     eng::Frame::Run(2.0f);
     EXPECT_EQ(shown.back(), before);
     // Switched off (the HUD hidden), the clock waits too.
-    eng::Clock::Main().timeScale = 1;
+    PlayPause::Main().Run();
     play->OnDisable();
     eng::Frame::Run(1.0f);
     EXPECT_EQ(play->timeSpend, before);

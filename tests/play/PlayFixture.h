@@ -16,6 +16,7 @@
 #include "engine/base/CanvasFrame.h"
 #include "play/ModelNorPlay.h"
 #include "state/GameManager.h"
+#include "state/PlayPause.h"
 #include "state/Prefs.h"
 #include "tests/play/FrameDriver.h"
 
@@ -51,6 +52,7 @@ protected:
     void TearDown() override {
         play.reset();
         eng::Frame::Reset();
+        PlayPause::Main().Reset();
         eng::Input::Main().Reset();
         game.SetFeedback(nullptr);
         PlayContext::SetCurrent(previousContext_);

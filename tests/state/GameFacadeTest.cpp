@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Clock.h"
 #include "engine/base/Frame.h"
 #include "engine/base/Log.h"
 #include "services/Background.h"
 #include "state/GameManager.h"
 #include "state/Leaderboard.h"
+#include "state/PlayPause.h"
 #include "state/PlayerPre.h"
 #include "state/SysLanManager.h"
 #include "state/VoiceManager.h"
@@ -62,7 +62,7 @@ protected:
         facade.SetPanels(&panels);
     }
     void TearDown() override {
-        eng::Clock::Main().timeScale = 1;
+        PlayPause::Main().Reset();
         eng::Frame::Reset();
         StoreTest::TearDown();
     }
@@ -148,25 +148,26 @@ TEST_F(GameFacadeTest, ReturnFromTheBackgroundPausesOnlyARunningGame) {
     struct Row {
         const char* label;
         std::vector<std::string> stack;
-        float timeScale;
+        bool stopped;  // play is stopped (the clock's time scale 0)
         bool targetPattern;
         bool pauses;
     };
     const Row rows[] = {
-        {"running stage", {"Game"}, 1, false, true},
-        {"start menu", {"GameStart"}, 1, false, false},
-        {"result panel over the game", {"Game", "GameOver"}, 1, false, false},
-        {"number-tile result", {"Game", "Mode3Over"}, 1, false, false},
-        {"pause already up", {"Game", "Pause"}, 1, false, false},
-        {"free hints up", {"Game", "MovieFree"}, 1, false, false},
-        {"dialog inside the game (clock stopped)", {"Game"}, 0, false, false},
-        {"number-tile target view (clock stopped)", {"Game"}, 0, true, true},
+        {"running stage", {"Game"}, false, false, true},
+        {"start menu", {"GameStart"}, false, false, false},
+        {"result panel over the game", {"Game", "GameOver"}, false, false, false},
+        {"number-tile result", {"Game", "Mode3Over"}, false, false, false},
+        {"pause already up", {"Game", "Pause"}, false, false, false},
+        {"free hints up", {"Game", "MovieFree"}, false, false, false},
+        {"dialog inside the game (clock stopped)", {"Game"}, true, false, false},
+        {"number-tile target view (clock stopped)", {"Game"}, true, true, true},
     };
     facade.Start();
     for (const Row& row : rows) {
         panels.stack = row.stack;
         panels.pushed.clear();
-        eng::Clock::Main().timeScale = row.timeScale;
+        PlayPause::Main().Reset();
+        if (row.stopped) PlayPause::Main().Hold(PauseReason::Covered);
         GameManager::Instance().tragetPattern = row.targetPattern;
         Services::OnApplicationPause(true);
         Services::OnApplicationPause(false);

@@ -97,7 +97,6 @@ protected:
         UIManager::ResetForTests();
         PanelRegistry::ClearForTests();
         frames::Start();
-        eng::Clock::Main().timeScale = 1;
         gm().inGuide = false;
         Prefs::SetStore(std::move(previousStore_));
     }

@@ -13,6 +13,7 @@
 #include "engine/base/Frame.h"
 #include "engine/base/Node.h"
 #include "state/GameManager.h"
+#include "state/PlayPause.h"
 #include "state/Prefs.h"
 #include "state/SysLanManager.h"
 #include "ui/MenuPanels.h"
@@ -50,6 +51,7 @@ protected:
     void SetUp() override {
         previous_ = Prefs::SetStore(nullptr);
         eng::Frame::Reset();
+        PlayPause::Main().Reset();
         UIManager::ResetForTests();
         PanelRegistry::ClearForTests();
         MenuPanels::Register();
@@ -62,6 +64,7 @@ protected:
     void TearDown() override {
         UIManager::ResetForTests();
         eng::Frame::Reset();
+        PlayPause::Main().Reset();
         RootCalls::SetRoot(nullptr);
         Prefs::SetStore(std::move(previous_));
     }

@@ -3,6 +3,9 @@
 // choices, and the HUD's texts.
 
 #include "tests/ui/GameFixture.h"
+#include "state/GameFacade.h"
+#include "ui/HelpOverlay.h"
+#include "ui/PanelStack.h"
 
 using namespace gamefixture;
 using Model3PanelTest = GameTest;
@@ -98,6 +101,30 @@ TEST_F(Model3PanelTest, LeavingSavesTheGameAndComingBackOffersToContinueIt) {
     frames::Run(0.5f);
     EXPECT_GT(g.m3play->timeSpend, clock);
     EXPECT_EQ(g.m3play->undoRedoMng->GetUndoCount(), 1) << "the move history came back too";
+}
+
+TEST_F(Model3PanelTest, TheKeyHelpCardStopsTheClockWhileItIsUp) {
+    eng::Node layer("HelpLayer");
+    HelpOverlay help(layer);
+    SelectTiles(1);
+    Game& g = Open();
+    g.OnStartBtnClick();
+    frames::Run(0.5f);
+
+    Key("F1");
+    ASSERT_TRUE(help.shown());
+    const float clock = g.m3play->timeSpend;
+    frames::Run(1);
+    EXPECT_EQ(g.m3play->timeSpend, clock) << "no time passes under the card";
+    PanelStack panels;
+    GameFacade facade;
+    facade.SetPanels(&panels);
+    EXPECT_TRUE(facade.PopUpPanel()) << "a return from the background finds a dialog up";
+
+    Key("Escape");  // any key closes it
+    ASSERT_FALSE(help.shown());
+    frames::Run(0.5f);
+    EXPECT_GT(g.m3play->timeSpend, clock);
 }
 
 TEST_F(Model3PanelTest, ThrowingTheSavedGameAwayReturnsToTheReadyScreen) {
