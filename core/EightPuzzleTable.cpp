@@ -3,6 +3,8 @@
 #include <array>
 #include <mutex>
 
+#include "core/TileNeighbours.h"
+
 namespace eight {
 namespace {
 
@@ -32,16 +34,7 @@ void Unrank(uint32_t rank, uint8_t cells[9]) {
     }
 }
 
-// The four neighbours of each cell, -1 off the board.
-constexpr std::array<std::array<int, 4>, 9> kNeighbours{{{1, 3, -1, -1},
-                                                         {0, 2, 4, -1},
-                                                         {1, 5, -1, -1},
-                                                         {0, 4, 6, -1},
-                                                         {1, 3, 5, 7},
-                                                         {2, 4, 8, -1},
-                                                         {3, 7, -1, -1},
-                                                         {4, 6, 8, -1},
-                                                         {5, 7, -1, -1}}};
+constexpr auto kNeighbours = TileNeighbours<3>();
 
 const std::vector<uint8_t>& Table() {
     static std::vector<uint8_t> table;

@@ -6,6 +6,7 @@
 #include <random>
 #include <system_error>
 
+#include "core/TileNeighbours.h"
 #include "engine/base/Log.h"
 
 namespace fifteen {
@@ -26,16 +27,7 @@ uint32_t Spread(uint32_t from, uint32_t empty) {
     }
 }
 
-constexpr std::array<std::array<int8_t, 4>, 16> Neighbours() {
-    std::array<std::array<int8_t, 4>, 16> n{};
-    for (int p = 0; p < 16; ++p) {
-        const int r = p / 4, c = p % 4;
-        n[p] = {static_cast<int8_t>(r > 0 ? p - 4 : -1), static_cast<int8_t>(r < 3 ? p + 4 : -1),
-                static_cast<int8_t>(c > 0 ? p - 1 : -1), static_cast<int8_t>(c < 3 ? p + 1 : -1)};
-    }
-    return n;
-}
-constexpr auto kNeighbours = Neighbours();
+constexpr auto kNeighbours = TileNeighbours<4>();
 
 // A state of a group's sweep: its tiles' cells, 4 bits each, and one empty cell above them.
 uint32_t Pack(const uint8_t* positions, int count, int blank) {
@@ -111,7 +103,28 @@ const std::array<std::vector<int>, kGroups>& Groups() {
 size_t PatternTables::Bytes() const {
     size_t bytes = 0;
     for (const auto& t : table) bytes += t.size();
+    for (const auto& t : byCells) bytes += t.size();
     return bytes;
+}
+
+void PatternTables::IndexByCells() {
+    for (int g = 0; g < kGroups; ++g) {
+        const int count = static_cast<int>(Groups()[g].size());
+        byCells[g].assign(size_t{1} << (4 * count), kUnset);
+        // Placements in ascending order of their cells are placements in
+        // ascending rank, so the ranked table is read front to back.
+        const uint8_t* ranked = table[g].data();
+        uint8_t* out = byCells[g].data();
+        auto place = [&](auto& self, int i, uint32_t used, uint32_t index) -> void {
+            if (i == count) {
+                out[index] = *ranked++;
+                return;
+            }
+            for (uint32_t cell = 0; cell < 16; ++cell)
+                if (!(used & (1u << cell))) self(self, i + 1, used | (1u << cell), index | (cell << (4 * i)));
+        };
+        place(place, 0, 0, 0);
+    }
 }
 
 uint32_t PlacementRank(const uint8_t* positions, int count) {
@@ -170,21 +183,39 @@ void PatternTableBuilder::Expand(uint32_t packed) {
     // The empty cell wanders among the other tiles for free; only moves of
     // this group's tiles count.
     const uint32_t area = Spread(1u << blank, empty);
-    std::vector<uint8_t>& table = tables_->table[group_];
+    // The moves first, with their placements' marks asked for ahead: the
+    // marks lie all over a large table, and waiting for each in turn is most
+    // of the sweep's time.
+    struct Move {
+        uint32_t rank;
+        uint8_t tile, from, to;
+    };
+    Move moves[kMaxGroupTiles * 4];
+    int moveCount = 0;
+    uint8_t* table = tables_->table[group_].data();
     for (int i = 0; i < count; ++i) {
         const uint8_t from = positions[i];
         for (int8_t to : kNeighbours[from]) {
             if (to < 0 || !(area & (1u << to))) continue;
             positions[i] = static_cast<uint8_t>(to);
             const uint32_t rank = PlacementRank(positions, count);
-            if (!(reached_[rank] & (1u << from))) {
-                const uint32_t nowEmpty = (empty & ~(1u << to)) | (1u << from);
-                reached_[rank] |= static_cast<uint16_t>(Spread(1u << from, nowEmpty));
-                if (table[rank] == kUnset) table[rank] = static_cast<uint8_t>(depth_ + 1);
-                next_.push_back(Pack(positions, count, from));
-            }
+            __builtin_prefetch(&reached_[rank]);
+            __builtin_prefetch(&table[rank], 1);
+            moves[moveCount++] = {rank, static_cast<uint8_t>(i), from, static_cast<uint8_t>(to)};
             positions[i] = from;
         }
+    }
+    for (int m = 0; m < moveCount; ++m) {
+        const Move& move = moves[m];
+        uint16_t& reached = reached_[move.rank];
+        if (reached & (1u << move.from)) continue;
+        // A placement never reached before has no distance yet.
+        if (reached == 0) table[move.rank] = static_cast<uint8_t>(depth_ + 1);
+        const uint32_t nowEmpty = (empty & ~(1u << move.to)) | (1u << move.from);
+        reached |= static_cast<uint16_t>(Spread(1u << move.from, nowEmpty));
+        positions[move.tile] = move.to;
+        next_.push_back(Pack(positions, count, move.from));
+        positions[move.tile] = move.from;
     }
 }
 
@@ -198,6 +229,7 @@ bool PatternTableBuilder::Step(int64_t work) {
         if (head_ == frontier_.size()) {
             if (next_.empty()) {
                 if (++group_ == kGroups) {
+                    tables_->IndexByCells();
                     reached_ = {};
                     frontier_ = {};
                     next_ = {};
@@ -253,6 +285,7 @@ std::unique_ptr<PatternTables> ReadCache(const std::filesystem::path& file, std:
         why = "the checksum does not match";
         return nullptr;
     }
+    tables->IndexByCells();
     return tables;
 }
 

@@ -7,8 +7,10 @@
 // the same tables read on the board reflected about its main diagonal give a
 // second bound, and the search takes the larger.
 //
-// Size: 2 x 5 765 760 + 3 360 bytes (11.5 MB). Built by a breadth-first sweep
-// per group (a few seconds on one core, in slices: PatternTableBuilder), or
+// Size: 2 x 5 765 760 + 3 360 bytes ranked (11 MB), and the same laid out
+// by cells for the search, 2 x 16 777 216 + 4 096 bytes (32 MB): 43 MB.
+// Built by a breadth-first sweep per group (a few seconds on one core, in
+// slices: PatternTableBuilder), or
 // read from the cache file in the data folder, which carries a header and a
 // checksum: a damaged or foreign file is refused and the tables are built
 // again.
@@ -29,7 +31,12 @@ constexpr int kMaxGroupTiles = 6;
 const std::array<std::vector<int>, kGroups>& Groups();
 
 struct PatternTables {
-    std::array<std::vector<uint8_t>, kGroups> table;  // by placement rank
+    std::array<std::vector<uint8_t>, kGroups> table;  // by placement rank (the cache file's form)
+    // The same values by the group's cells as 4-bit digits (the i-th tile's
+    // cell at bits 4i .. 4i + 3): a search that moves one tile adds to the
+    // index instead of ranking the placement again. 16^count entries.
+    std::array<std::vector<uint8_t>, kGroups> byCells;
+    void IndexByCells();  // fills byCells from table
     size_t Bytes() const;
 };
 

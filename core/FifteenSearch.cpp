@@ -3,18 +3,11 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/TileNeighbours.h"
+
 namespace {
 
-constexpr std::array<std::array<int8_t, 4>, 16> Neighbours() {
-    std::array<std::array<int8_t, 4>, 16> n{};
-    for (int p = 0; p < 16; ++p) {
-        const int r = p / 4, c = p % 4;
-        n[p] = {static_cast<int8_t>(r > 0 ? p - 4 : -1), static_cast<int8_t>(r < 3 ? p + 4 : -1),
-                static_cast<int8_t>(c > 0 ? p - 1 : -1), static_cast<int8_t>(c < 3 ? p + 1 : -1)};
-    }
-    return n;
-}
-constexpr auto kNeighbours = Neighbours();
+constexpr auto kNeighbours = TileNeighbours<4>();
 
 constexpr int Reflect(int cell) {
     return (cell % 4) * 4 + cell / 4;
@@ -24,26 +17,33 @@ constexpr int ReflectTile(int t) {
     return Reflect(t - 1) + 1;
 }
 
-struct GroupIndex {
-    std::array<int8_t, 16> group{}, slot{};
-    GroupIndex() {
-        group.fill(-1);
+// For each tile: the group whose index it moves on the board and the digit
+// it holds there, and the same on the reflected board (where tile t stands
+// mirrored in the place of its mirror tile).
+struct TileDigits {
+    std::array<int8_t, 16> group{}, reflectedGroup{};
+    std::array<uint8_t, 16> shift{}, reflectedShift{};
+    TileDigits() {
         for (int g = 0; g < fifteen::kGroups; ++g)
             for (size_t i = 0; i < fifteen::Groups()[g].size(); ++i) {
-                group[fifteen::Groups()[g][i]] = static_cast<int8_t>(g);
-                slot[fifteen::Groups()[g][i]] = static_cast<int8_t>(i);
+                const int t = fifteen::Groups()[g][i];
+                group[t] = static_cast<int8_t>(g);
+                shift[t] = static_cast<uint8_t>(4 * i);
             }
+        for (int t = 1; t < 16; ++t) {
+            reflectedGroup[t] = group[ReflectTile(t)];
+            reflectedShift[t] = shift[ReflectTile(t)];
+        }
     }
 };
-const GroupIndex& Index() {
-    static const GroupIndex index;
-    return index;
+const TileDigits& Digits() {
+    static const TileDigits digits;
+    return digits;
 }
 
-int Sum(const std::array<uint8_t, fifteen::kGroups>& v) {
-    int s = 0;
-    for (uint8_t x : v) s += x;
-    return s;
+// The index's digit for a tile moved from one cell to another, as an addition (mod 2^32).
+inline uint32_t Delta(int from, int to, int shift) {
+    return static_cast<uint32_t>(to - from) << shift;
 }
 
 }  // namespace
@@ -70,18 +70,32 @@ bool FifteenSearch::Ready(int64_t& work) {
         tables_ = fifteen::PublishBuilt(builder_->Take());
         builder_.reset();
     }
+    const TileDigits& digits = Digits();
+    for (int g = 0; g < fifteen::kGroups; ++g) lookup_[g] = tables_->byCells[g].data();
     board_ = start_;
-    for (int c = 0; c < 16; ++c) position_[board_[c]] = static_cast<uint8_t>(c);
+    straightIndex_.fill(0);
+    reflectedIndex_.fill(0);
     Frame& root = path_[0];
-    root.blank = static_cast<int8_t>(position_[0]);
+    for (int c = 0; c < 16; ++c) {
+        const int t = board_[c];
+        if (t == 0) {
+            root.blank = static_cast<int8_t>(c);
+            continue;
+        }
+        straightIndex_[digits.group[t]] += static_cast<uint32_t>(c) << digits.shift[t];
+        reflectedIndex_[digits.reflectedGroup[t]] += static_cast<uint32_t>(Reflect(c)) << digits.reflectedShift[t];
+    }
     root.parent = -1;
     root.nextDirection = 0;
     root.movedTile = 0;
+    root.straightSum = root.reflectedSum = 0;
     for (int g = 0; g < fifteen::kGroups; ++g) {
-        root.straight[g] = GroupValue(g, false);
-        root.reflected[g] = GroupValue(g, true);
+        root.straight[g] = lookup_[g][straightIndex_[g]];
+        root.reflected[g] = lookup_[g][reflectedIndex_[g]];
+        root.straightSum = static_cast<uint8_t>(root.straightSum + root.straight[g]);
+        root.reflectedSum = static_cast<uint8_t>(root.reflectedSum + root.reflected[g]);
     }
-    bound_ = std::max(Sum(root.straight), Sum(root.reflected));
+    bound_ = std::max(root.straightSum, root.reflectedSum);
     StartPass();
     return true;
 }
@@ -92,29 +106,18 @@ void FifteenSearch::StartPass() {
     nextBound_ = INT_MAX;
 }
 
-uint8_t FifteenSearch::GroupValue(int group, bool reflected) const {
-    const std::vector<int>& tiles = fifteen::Groups()[group];
-    uint8_t cells[fifteen::kMaxGroupTiles];
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        // On the reflected board tile t stands where its mirror tile stands, mirrored.
-        cells[i] = reflected ? static_cast<uint8_t>(Reflect(position_[ReflectTile(tiles[i])]))
-                             : position_[tiles[i]];
-    }
-    return tables_->table[group][fifteen::PlacementRank(cells, static_cast<int>(tiles.size()))];
-}
-
-void FifteenSearch::Move(int from, int to) {
-    const uint8_t tile = board_[from];
-    board_[to] = tile;
+void FifteenSearch::Move(int tile, int from, int to) {
+    const TileDigits& digits = Digits();
+    board_[to] = static_cast<uint8_t>(tile);
     board_[from] = 0;
-    position_[tile] = static_cast<uint8_t>(to);
-    position_[0] = static_cast<uint8_t>(from);
+    straightIndex_[digits.group[tile]] += Delta(from, to, digits.shift[tile]);
+    reflectedIndex_[digits.reflectedGroup[tile]] += Delta(Reflect(from), Reflect(to), digits.reflectedShift[tile]);
 }
 
 SearchProgress FifteenSearch::Step(int64_t work) {
     if (state_ != SearchProgress::Running) return state_;
     if (!Ready(work)) return state_;
-    const GroupIndex& index = Index();
+    const TileDigits& digits = Digits();
     while (work-- > 0) {
         Frame& f = path_[depth_];
         if (f.nextDirection == 4) {
@@ -124,35 +127,50 @@ SearchProgress FifteenSearch::Step(int64_t work) {
                 StartPass();
                 continue;
             }
-            Move(path_[depth_ - 1].blank, f.blank);  // the tile goes back where it came from
+            Move(f.movedTile, path_[depth_ - 1].blank, f.blank);  // the tile goes back where it came from
             --depth_;
             continue;
         }
         const int to = kNeighbours[f.blank][f.nextDirection++];
-        if (to < 0 || to == f.parent) continue;
+        if (to < 0) {
+            f.nextDirection = 4;
+            continue;
+        }
+        if (to == f.parent) continue;
         if (budget_ != kNoBudget && nodes_ >= budget_) return state_ = SearchProgress::Failed;
         ++nodes_;
         const int tile = board_[to];
-        Move(to, f.blank);
-        Frame& child = path_[depth_ + 1];
-        child.straight = f.straight;
-        child.reflected = f.reflected;
-        const int g = index.group[tile], mirror = ReflectTile(tile);
-        child.straight[g] = GroupValue(g, false);
-        child.reflected[index.group[mirror]] = GroupValue(index.group[mirror], true);
-        const int h = std::max(Sum(child.straight), Sum(child.reflected));
-        const int f2 = depth_ + 1 + h;
-        if (f2 > bound_) {
-            nextBound_ = std::min(nextBound_, f2);
-            Move(f.blank, to);
+        Move(tile, to, f.blank);
+        const int g = digits.group[tile];
+        const uint8_t straight = lookup_[g][straightIndex_[g]];
+        const int straightSum = f.straightSum - f.straight[g] + straight;
+        const int depth = depth_ + 1;
+        if (depth + straightSum > bound_) {
+            nextBound_ = std::min(nextBound_, depth + straightSum);
+            Move(tile, f.blank, to);
             continue;
         }
+        const int rg = digits.reflectedGroup[tile];
+        const uint8_t reflected = lookup_[rg][reflectedIndex_[rg]];
+        const int reflectedSum = f.reflectedSum - f.reflected[rg] + reflected;
+        if (depth + reflectedSum > bound_) {
+            nextBound_ = std::min(nextBound_, depth + reflectedSum);
+            Move(tile, f.blank, to);
+            continue;
+        }
+        Frame& child = path_[depth];
+        child.straight = f.straight;
+        child.reflected = f.reflected;
+        child.straight[g] = straight;
+        child.reflected[rg] = reflected;
+        child.straightSum = static_cast<uint8_t>(straightSum);
+        child.reflectedSum = static_cast<uint8_t>(reflectedSum);
         child.blank = static_cast<int8_t>(to);
         child.parent = f.blank;
         child.nextDirection = 0;
         child.movedTile = static_cast<int8_t>(tile);
-        ++depth_;
-        if (h == 0) {
+        depth_ = depth;
+        if (straightSum == 0) {
             steps_.clear();
             for (int d = 1; d <= depth_; ++d) steps_.push_back(path_[d].movedTile);
             return state_ = SearchProgress::Solved;

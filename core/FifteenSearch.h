@@ -5,6 +5,10 @@
 // any node and the next one goes on from there; nothing is allocated per
 // node. While the run's tables are missing, the first Steps read them from
 // the cache file or build them, a slice at a time.
+//
+// A move shifts one tile, so it changes one group's index on the board and one
+// on its reflection, each by an addition; the reflection's table is read only
+// when the board's own bound does not already cut the move off.
 
 #include <array>
 #include <cstdint>
@@ -28,17 +32,19 @@ private:
         int8_t blank, parent;  // the empty cell now and before the move that led here
         int8_t nextDirection;  // 0 .. 3 tried so far
         int8_t movedTile;
+        uint8_t straightSum, reflectedSum;
         std::array<uint8_t, fifteen::kGroups> straight, reflected;  // the tables' values here
     };
     bool Ready(int64_t& work);
     void StartPass();
-    uint8_t GroupValue(int group, bool reflected) const;
-    void Move(int from, int to);
+    void Move(int tile, int from, int to);
 
     int64_t budget_;
     std::shared_ptr<const fifteen::PatternTables> tables_;
     std::unique_ptr<fifteen::PatternTableBuilder> builder_;
-    std::array<uint8_t, 16> start_{}, board_{}, position_{};  // cell -> tile, tile -> cell
+    std::array<const uint8_t*, fifteen::kGroups> lookup_{};
+    std::array<uint8_t, 16> start_{}, board_{};                 // cell -> tile
+    std::array<uint32_t, fifteen::kGroups> straightIndex_{}, reflectedIndex_{};  // into lookup_
     std::array<Frame, 96> path_{};
     int depth_ = 0;
     int bound_ = 0, nextBound_ = 0;

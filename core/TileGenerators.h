@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TileNeighbours.h"
 #include "core/TileRandom.h"
 
 // A walk of up to 99 999 draws on an a x a board (3 .. 10).
@@ -39,15 +40,7 @@ public:
 
     std::array<int, 9> puzzle{1, 2, 3, 4, 5, 6, 7, 8, -1};
     // Neighbours of each cell, padded with -1.
-    static constexpr std::array<std::array<int, 4>, 9> connections{{{1, 3, -1, -1},
-                                                                    {0, 2, 4, -1},
-                                                                    {1, 5, -1, -1},
-                                                                    {0, 4, 6, -1},
-                                                                    {1, 3, 5, 7},
-                                                                    {2, 4, 8, -1},
-                                                                    {3, 7, -1, -1},
-                                                                    {4, 6, 8, -1},
-                                                                    {5, 7, -1, -1}}};
+    static constexpr auto connections = TileNeighbours<3>();
 
 private:
     TileRandom& random_;
