@@ -187,7 +187,8 @@ TEST(FifteenSearch, RandomDealsSolveTheSameInTinySlices) {
 
 TEST(FifteenSearch, ABudgetEndsTheSearchUnsolved) {
     fifteen::EnsureShared();
-    const TileLayout korf1 = TileLayout::FromRows({{15, 14, 9, 7}, {10, 2, 8, 4}, {1, 13, 3, 5}, {12, 0, 6, 11}});
+    const TileLayout korf1 = TileLayout::FromRows({{13, 6, 8, 12}, {15, 14, 0, 10}, {11, 7, 4, 5}, {9, 1, 3, 2}});
+    ASSERT_TRUE(IsSolvableLayout(korf1));
     FifteenSearch search(korf1, 100);
     SearchProgress p = SearchProgress::Running;
     while (p == SearchProgress::Running) p = search.Step(1000);
@@ -278,10 +279,15 @@ TEST(TileLowerBound, CountsDistancesAndLineConflictsButNotTheGap) {
     for (const Row& r : rows) EXPECT_EQ(TileLowerBound(r.layout), r.bound) << r.label;
 }
 
-TEST(TileSolveWorker, AnswersOnItsThreadAndCanBeCancelled) {
+// On its own thread, and a slice per frame where there are no threads.
+class TileSolveWorkerModes : public ::testing::TestWithParam<TileSolveWorker::Mode> {};
+INSTANTIATE_TEST_SUITE_P(Modes, TileSolveWorkerModes,
+                         ::testing::Values(TileSolveWorker::Mode::Thread, TileSolveWorker::Mode::Frames));
+
+TEST_P(TileSolveWorkerModes, AnswersAndCanBeCancelled) {
     std::mt19937 random(9);
     const TileLayout start = TileGrid::RandomArr(6, random);
-    TileSolveWorker worker;
+    TileSolveWorker worker(GetParam());
     worker.Start(start);
     worker.Cancel();  // at once: nothing is left running, no answer comes
     EXPECT_FALSE(worker.running());
@@ -292,6 +298,26 @@ TEST(TileSolveWorker, AnswersOnItsThreadAndCanBeCancelled) {
     while (!(answer = worker.Poll())) std::this_thread::yield();
     ASSERT_TRUE(answer->solved);
     ExpectSolves(start, answer->steps);
+    EXPECT_FALSE(worker.running());
+    // A board with no way home answers at once, unsolved.
+    TileLayout swapped = Goal(3);
+    std::swap(swapped.cells[0], swapped.cells[1]);
+    worker.Start(swapped);
+    while (!(answer = worker.Poll())) std::this_thread::yield();
+    EXPECT_FALSE(answer->solved);
+}
+
+TEST(TileSolveWorker, FramesRunTheSearchASliceAtATime) {
+    fifteen::EnsureShared();
+    const TileLayout korf1 = TileLayout::FromRows({{13, 6, 8, 12}, {15, 14, 0, 10}, {11, 7, 4, 5}, {9, 1, 3, 2}});
+    TileSolveWorker worker(TileSolveWorker::Mode::Frames, std::chrono::microseconds(200));
+    worker.Start(korf1);
+    int frames = 0;
+    std::optional<TileSolution> answer;
+    while (!(answer = worker.Poll())) ++frames;
+    EXPECT_GT(frames, 10);
+    ASSERT_TRUE(answer->solved);
+    ExpectSolves(korf1, answer->steps);
     EXPECT_FALSE(worker.running());
 }
 
