@@ -3,41 +3,18 @@
 // stderr naming it, exit 2, and never an abort.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "tests/tools/ProgramRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct ProgramRun {
-    int status = -1;  // -1: killed by a signal (an abort)
-    std::string out, err;
-};
+using programrun::ProgramRun;
 
 ProgramRun Start(const std::string& program, const std::string& args) {
-    const fs::path err = fs::temp_directory_path() / ("blockaway-cli-" + std::to_string(::getpid()) + ".err");
-    const std::string cmd = program + " " + args + " 2>" + err.string();
-    ProgramRun run;
-    FILE* pipe = ::popen(cmd.c_str(), "r");
-    if (!pipe) return run;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) run.out.append(buf, n);
-    const int raw = ::pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::stringstream text;
-    text << std::ifstream(err).rdbuf();
-    run.err = text.str();
-    fs::remove(err);
-    return run;
+    return programrun::Run(program + " " + args);
 }
 
 struct Program {

@@ -2,7 +2,7 @@
 // refusals of bad input.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,39 +13,16 @@
 #include <sstream>
 #include <string>
 
+#include "tests/tools/ProgramRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
+using ToolRun = programrun::ProgramRun;
 
 ToolRun Solve(const std::string& args) {
-    const fs::path err =
-        fs::temp_directory_path() / ("blockaway-solve-" + std::to_string(::getpid()) + ".err");
-    const std::string cmd = std::string(BLOCKAWAY_SOLVE_BIN) + " " + args + " 2>" + Quote(err.string());
-    ToolRun run;
-    FILE* pipe = ::popen(cmd.c_str(), "r");
-    if (!pipe) return run;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) run.out.append(buf, n);
-    const int raw = ::pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(err);
-    std::stringstream text;
-    text << in.rdbuf();
-    run.err = text.str();
-    fs::remove(err);
-    return run;
+    return programrun::Run(std::string(BLOCKAWAY_SOLVE_BIN) + " " + args);
 }
 
 std::string WriteFile(const std::string& name, const std::string& text) {
