@@ -14,7 +14,6 @@
 #include "app/Options.h"
 #include "app/PlayCommands.h"
 #include "app/PlayDriver.h"
-#include "app/RequiredAssets.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowGame.h"
 #include "engine/base/Assets.h"
@@ -28,6 +27,7 @@
 #include "state/GameFacade.h"
 #include "state/Prefs.h"
 #include "state/SaveNotice.h"
+#include "ui/RequiredAssets.h"
 
 namespace {
 

@@ -2,21 +2,29 @@
 #
 #   bin/blockaway, bin/blockaway-solve, bin/blockaway-levels
 #   share/blockaway/                     the assets; the game finds them from bin/
+#                                        (the folders follow GNUInstallDirs)
 #   share/applications/<id>.desktop, share/metainfo/<id>.metainfo.xml
 #   share/icons/hicolor/NxN/apps/<id>.png
 #   share/man/man6/blockaway.6, share/man/man1/blockaway-{solve,levels}.1
 #   share/doc/blockaway/copyright        the MIT licence
 #
-# Assets go to <prefix>/share/blockaway beside <prefix>/bin; eng::Assets looks
-# for them there, so the two destinations below move together.
+# Assets go to <datadir>/blockaway; the programs find them from their own
+# folder (<bindir>) by the relative path between the two, built into
+# eng::Assets, so a layout with other folders (-DCMAKE_INSTALL_BINDIR=games)
+# still finds them.
 include(GNUInstallDirs)
 
-install(TARGETS blockaway RUNTIME DESTINATION bin)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION share/blockaway)
+set(BLOCKAWAY_ASSETS_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/blockaway)
+file(RELATIVE_PATH assets_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/blockaway)
+set_property(SOURCE engine/base/Assets.cpp DIRECTORY engine/base
+             APPEND PROPERTY COMPILE_DEFINITIONS BLOCKAWAY_ASSETS_FROM_BIN="${assets_from_bin}")
+
+install(TARGETS blockaway RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${BLOCKAWAY_ASSETS_INSTALL_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/docs/man/blockaway.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 foreach(tool blockaway-solve blockaway-levels)
   if(TARGET ${tool})
-    install(TARGETS ${tool} RUNTIME DESTINATION bin)
+    install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(FILES ${PROJECT_SOURCE_DIR}/docs/man/${tool}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   endif()
 endforeach()

@@ -1,4 +1,4 @@
-#include "app/RequiredAssets.h"
+#include "ui/RequiredAssets.h"
 
 #include "engine/base/Assets.h"
 

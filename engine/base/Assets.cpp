@@ -9,6 +9,12 @@
 
 namespace fs = std::filesystem;
 
+// From the installed programs' folder to the installed assets (set by the
+// install layout; builds that install nothing keep the usual one).
+#ifndef BLOCKAWAY_ASSETS_FROM_BIN
+#define BLOCKAWAY_ASSETS_FROM_BIN "../share/blockaway"
+#endif
+
 namespace eng::Assets {
 
 namespace {
@@ -27,9 +33,10 @@ fs::path FindRoot() {
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec)
         if (auto beside = RootBeside(exe)) return *beside;
-    if (IsDir("assets")) return fs::absolute("assets", ec);
-    LogWarning("Assets: no assets folder found; using ./assets");
-    return "assets";
+    // The working folder's assets, there or not: a file missing under it is
+    // reported with its full path.
+    fs::path local = fs::absolute("assets", ec);
+    return ec ? fs::path("assets") : local;
 }
 
 // A path as a log line can show it: control characters (NUL included) become '?'.
@@ -49,7 +56,8 @@ std::optional<fs::path>& RootSlot() {
 
 std::optional<fs::path> RootBeside(const fs::path& program) {
     const fs::path bin = program.parent_path();
-    for (const char* rel : {"../share/blockaway", "../../../assets"}) {
+    // Installed, then a build tree's bin/ three folders below the repository.
+    for (const char* rel : {BLOCKAWAY_ASSETS_FROM_BIN, "../../../assets"}) {
         fs::path root = (bin / rel).lexically_normal();
         if (IsDir(root)) return root;
     }

@@ -16,7 +16,8 @@
 namespace eng::Assets {
 
 // The assets root that belongs to the program at this path: the installed
-// tree's <prefix>/share/blockaway beside <prefix>/bin, else the repository's
+// tree's <prefix>/share/blockaway beside <prefix>/bin (the folders the build
+// was configured to install to), else the repository's
 // assets beside a build tree (<repo>/build/<preset>/bin). nullopt when neither
 // is a folder.
 std::optional<std::filesystem::path> RootBeside(const std::filesystem::path& program);

@@ -7,10 +7,18 @@
 #include "engine/base/SceneRenderer.h"
 #include "engine/base/Toggle.h"
 #include "tools/shotkit/PanelOverlaps.h"
+#include "ui/RequiredAssets.h"
 #include "ui/UIManager.h"
 
 PanelShots::PanelShots(std::string tool, int argc, char** argv)
     : tool_(std::move(tool)), out_(argc > 1 ? argv[1] : "docs/screens") {
+    // Without the panel table every picture would be an empty sky.
+    if (auto missing = MissingRequiredAsset()) {
+        std::cerr << tool_ << ": the game data is incomplete: " << *missing
+                  << " is missing (set BLOCKAWAY_ASSETS to the game data folder)\n";
+        dataFound_ = false;
+        return;
+    }
     std::error_code ec;
     std::filesystem::create_directories(out_, ec);
     if (ec) std::cerr << tool_ << ": cannot make " << out_.string() << ": " << ec.message() << "\n";

@@ -13,8 +13,9 @@ public:
     // `tool` names the program in its messages.
     PanelShots(std::string tool, int argc, char** argv);
 
-    // Whether the offscreen screen could be made (a message says why not).
-    bool ok() const { return screen_.ok(); }
+    // Whether the game data is there and the offscreen screen could be made
+    // (a message says why not).
+    bool ok() const { return dataFound_ && screen_.ok(); }
     eng::headless::HeadlessScreen& screen() { return screen_; }
 
     // Runs the game clock `settle` seconds, draws the panels and writes
@@ -29,5 +30,6 @@ public:
 private:
     std::string tool_;
     std::filesystem::path out_;
+    bool dataFound_ = true;
     eng::headless::HeadlessScreen screen_{720, 1280};
 };
