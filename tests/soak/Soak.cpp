@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "engine/sqlite/SqlitePreferences.h"
+#include "tests/engine/sqlite/WreckedStore.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -259,19 +260,7 @@ std::string MakeDamagedStore(const fs::path& file) {
         for (int s = 1; s <= kRescueStages; ++s) prefs.SetInt("1-1-" + std::to_string(s), 3);
         prefs.SetInt("2-1-1", 0);
     }
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db,
-                 "PRAGMA journal_mode=DELETE; CREATE TABLE junk(v);"
-                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
-                 " INSERT INTO junk SELECT randomblob(300) FROM n;",
-                 nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    for (size_t i = bytes.size() - 3 * 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xA5);
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-    return bytes;
+    return wreckedstore::WreckLastPages(file);
 }
 
 Tally RescueHarness(const Args& a) {

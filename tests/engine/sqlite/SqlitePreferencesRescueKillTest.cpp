@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 
 #include "engine/sqlite/SqlitePreferences.h"
 #include "tests/engine/sqlite/TempDir.h"
+#include "tests/engine/sqlite/WreckedStore.h"
 
 namespace fs = std::filesystem;
 
@@ -32,18 +32,7 @@ std::string MakeDamagedStore(const fs::path& file) {
         eng::SqlitePreferences prefs(file);
         for (int s = 1; s <= kWonStages; ++s) prefs.SetInt("1-1-" + std::to_string(s), 3);
     }
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db,
-                 "PRAGMA journal_mode=DELETE; CREATE TABLE junk(v);"
-                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
-                 " INSERT INTO junk SELECT randomblob(300) FROM n;",
-                 nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    std::string bytes = ReadBytes(file);
-    for (size_t i = bytes.size() - 3 * 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xA5);
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-    return bytes;
+    return wreckedstore::WreckLastPages(file);
 }
 
 TEST(SqlitePreferencesRescueKill, AKillAtEveryStepOfARescueLosesNoReadableKey) {
