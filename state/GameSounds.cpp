@@ -19,63 +19,38 @@ eng::AudioBufferPtr Finish(const Mix& mix, float peak) {
     return std::make_shared<const eng::AudioBuffer>(mix.Render(peak));
 }
 
+// One row a voice: when it starts and how long it holds (s), its pitch and
+// where it glides to (Hz, 0: no glide), gain, envelope, partials.
+Tone Voice(float start, float length, float hz, float endHz, float gain, Envelope env,
+           std::vector<float> partials) {
+    return Tone{start, length, hz, endHz, gain, env, std::move(partials)};  // Tone's order of fields
+}
+// A burst of band-passed noise: start, length (s), the band (Hz), gain, envelope, seed.
+Noise Burst(float start, float length, float lowHz, float highHz, float gain, Envelope env, uint32_t seed) {
+    return Noise{start, length, lowHz, highHz, gain, env, seed};  // Noise's order of fields
+}
+
 // A soft, short pop with a falling pitch: a tap on glass rather than a beep.
 eng::AudioBufferPtr Button() {
     Mix mix(0.1f);
-    mix.Add(Tone{.start = 0,
-                 .length = 0.02f,
-                 .hz = NoteHz(84),
-                 .endHz = 700,
-                 .gain = 0.6f,
-                 .env = {0.002f, 0.02f, 0.3f, 0.05f},
-                 .partials = {1.f, 0.25f}});
-    mix.Add(Noise{.start = 0,
-                  .length = 0.004f,
-                  .lowHz = 2000,
-                  .highHz = 6000,
-                  .gain = 0.8f,
-                  .env = {0.001f, 0.003f, 0.5f, 0.01f},
-                  .seed = 7});
+    mix.Add(Voice(0, 0.02f, NoteHz(84), 700, 0.6f, {0.002f, 0.02f, 0.3f, 0.05f}, {1.f, 0.25f}));
+    mix.Add(Burst(0, 0.004f, 2000, 6000, 0.8f, {0.001f, 0.003f, 0.5f, 0.01f}, 7));
     return Finish(mix, 0.55f);
 }
 
 // A move the board refuses: a dull, quiet knock, lower and softer than a slide.
 eng::AudioBufferPtr Refused() {
     Mix mix(0.12f);
-    mix.Add(Tone{.start = 0,
-                 .length = 0.05f,
-                 .hz = 180,
-                 .endHz = 120,
-                 .gain = 0.5f,
-                 .env = {0.003f, 0.04f, 0.2f, 0.05f},
-                 .partials = {1.f, 0.3f}});
-    mix.Add(Noise{.start = 0,
-                  .length = 0.02f,
-                  .lowHz = 200,
-                  .highHz = 900,
-                  .gain = 0.3f,
-                  .env = {0.002f, 0.015f, 0.3f, 0.03f},
-                  .seed = 13});
+    mix.Add(Voice(0, 0.05f, 180, 120, 0.5f, {0.003f, 0.04f, 0.2f, 0.05f}, {1.f, 0.3f}));
+    mix.Add(Burst(0, 0.02f, 200, 900, 0.3f, {0.002f, 0.015f, 0.3f, 0.03f}, 13));
     return Finish(mix, 0.42f);  // the quietest effect that still carries
 }
 
 // A block gliding and settling: a brush of filtered noise over a small wooden knock.
 eng::AudioBufferPtr Slide() {
     Mix mix(0.18f);
-    mix.Add(Noise{.start = 0,
-                  .length = 0.06f,
-                  .lowHz = 400,
-                  .highHz = 2500,
-                  .gain = 1.f,
-                  .env = {0.01f, 0.04f, 0.5f, 0.08f},
-                  .seed = 11});
-    mix.Add(Tone{.start = 0.015f,
-                 .length = 0.03f,
-                 .hz = 330,
-                 .endHz = 250,
-                 .gain = 0.5f,
-                 .env = {0.002f, 0.03f, 0.2f, 0.06f},
-                 .partials = {1.f, 0.4f, 0.15f}});
+    mix.Add(Burst(0, 0.06f, 400, 2500, 1.f, {0.01f, 0.04f, 0.5f, 0.08f}, 11));
+    mix.Add(Voice(0.015f, 0.03f, 330, 250, 0.5f, {0.002f, 0.03f, 0.2f, 0.06f}, {1.f, 0.4f, 0.15f}));
     return Finish(mix, 0.5f);
 }
 
@@ -87,19 +62,10 @@ eng::AudioBufferPtr PassLevel() {
     Mix mix(1.15f);
     const float notes[] = {72, 76, 79, 84};
     for (int i = 0; i < 4; ++i)
-        mix.Add(Tone{.start = 0.09f * float(i),
-                     .length = 0.08f,
-                     .hz = NoteHz(notes[i]),
-                     .gain = 0.5f,
-                     .env = {0.004f, 0.15f, 0.35f, 0.35f},
-                     .partials = kBell});
+        mix.Add(
+            Voice(0.09f * float(i), 0.08f, NoteHz(notes[i]), 0, 0.5f, {0.004f, 0.15f, 0.35f, 0.35f}, kBell));
     for (float n : {84.f, 88.f, 91.f})
-        mix.Add(Tone{.start = 0.36f,
-                     .length = 0.25f,
-                     .hz = NoteHz(n),
-                     .gain = 0.3f,
-                     .env = {0.01f, 0.2f, 0.5f, 0.45f},
-                     .partials = kBell});
+        mix.Add(Voice(0.36f, 0.25f, NoteHz(n), 0, 0.3f, {0.01f, 0.2f, 0.5f, 0.45f}, kBell));
     return Finish(mix, 0.7f);
 }
 
@@ -107,41 +73,20 @@ eng::AudioBufferPtr PassLevel() {
 eng::AudioBufferPtr Gift() {
     Mix mix(0.9f);
     const float notes[] = {79, 83, 86, 91, 95};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i)
         for (float detune : {1.f, 1.0017f})
-            mix.Add(Tone{.start = 0.06f * float(i),
-                         .length = 0.05f,
-                         .hz = NoteHz(notes[i]) * detune,
-                         .gain = 0.3f,
-                         .env = {0.003f, 0.08f, 0.4f, 0.3f},
-                         .partials = {1.f, 0.f, 0.3f}});
-    }
+            mix.Add(Voice(0.06f * float(i), 0.05f, NoteHz(notes[i]) * detune, 0, 0.3f,
+                          {0.003f, 0.08f, 0.4f, 0.3f}, {1.f, 0.f, 0.3f}));
     return Finish(mix, 0.65f);
 }
 
-// Three falling notes in a minor key, the last one sagging a little: time ran out.
+// Three falling notes in a minor key, the last one held longer and sagging a little: time ran out.
 eng::AudioBufferPtr Over() {
     Mix mix(1.2f);
     const std::vector<float> mellow{1.f, 0.f, 0.11f, 0.f, 0.04f};
-    mix.Add(Tone{.start = 0.f,
-                 .length = 0.18f,
-                 .hz = NoteHz(67),
-                 .gain = 0.5f,
-                 .env = {0.01f, 0.1f, 0.7f, 0.08f},
-                 .partials = mellow});
-    mix.Add(Tone{.start = 0.24f,
-                 .length = 0.18f,
-                 .hz = NoteHz(63),
-                 .gain = 0.5f,
-                 .env = {0.01f, 0.1f, 0.7f, 0.08f},
-                 .partials = mellow});
-    mix.Add(Tone{.start = 0.48f,
-                 .length = 0.35f,
-                 .hz = NoteHz(60),
-                 .endHz = NoteHz(59.5f),
-                 .gain = 0.5f,
-                 .env = {0.01f, 0.15f, 0.7f, 0.3f},
-                 .partials = mellow});
+    mix.Add(Voice(0.f, 0.18f, NoteHz(67), 0, 0.5f, {0.01f, 0.1f, 0.7f, 0.08f}, mellow));
+    mix.Add(Voice(0.24f, 0.18f, NoteHz(63), 0, 0.5f, {0.01f, 0.1f, 0.7f, 0.08f}, mellow));
+    mix.Add(Voice(0.48f, 0.35f, NoteHz(60), NoteHz(59.5f), 0.5f, {0.01f, 0.15f, 0.7f, 0.3f}, mellow));
     return Finish(mix, 0.5f);
 }
 
@@ -156,28 +101,15 @@ eng::AudioBufferPtr Music() {
     for (int bar = 0; bar < 4; ++bar) {
         const float t0 = kBar * float(bar);
         for (float n : chords[bar])
-            mix.Add(Tone{.start = t0,
-                         .length = 1.8f,
-                         .hz = NoteHz(n),
-                         .gain = 0.12f,
-                         .env = {0.4f, 0.5f, 0.7f, 0.6f},
-                         .partials = {1.f, 0.3f, 0.1f}});
+            mix.Add(Voice(t0, 1.8f, NoteHz(n), 0, 0.12f, {0.4f, 0.5f, 0.7f, 0.6f}, {1.f, 0.3f, 0.1f}));
         for (int beat : {0, 2})
-            mix.Add(Tone{.start = t0 + kBeat * float(beat),
-                         .length = 0.8f,
-                         .hz = NoteHz(chords[bar][0] - 12),
-                         .gain = 0.22f,
-                         .env = {0.01f, 0.2f, 0.6f, 0.2f},
-                         .partials = {1.f, 0.5f, 0.2f}});
+            mix.Add(Voice(t0 + kBeat * float(beat), 0.8f, NoteHz(chords[bar][0] - 12), 0, 0.22f,
+                          {0.01f, 0.2f, 0.6f, 0.2f}, {1.f, 0.5f, 0.2f}));
         const float arpNotes[4] = {chords[bar][0] + 12, chords[bar][1] + 12, chords[bar][2] + 12,
                                    chords[bar][0] + 24};
         for (int step = 0; step < 8; ++step)
-            mix.Add(Tone{.start = t0 + 0.25f * float(step),
-                         .length = 0.2f,
-                         .hz = NoteHz(arpNotes[arp[step]]),
-                         .gain = 0.1f,
-                         .env = {0.003f, 0.25f, 0.f, 0.1f},
-                         .partials = {1.f, 0.2f, 0.05f}});
+            mix.Add(Voice(t0 + 0.25f * float(step), 0.2f, NoteHz(arpNotes[arp[step]]), 0, 0.1f,
+                          {0.003f, 0.25f, 0.f, 0.1f}, {1.f, 0.2f, 0.05f}));
     }
     return Finish(mix, 0.6f);
 }
@@ -185,7 +117,7 @@ eng::AudioBufferPtr Music() {
 }  // namespace
 
 const std::vector<std::string>& Names() {
-    static const std::vector<std::string> names{"BGM",  "pass the level", "slide", "button",
+    static const std::vector<std::string> names{"BGM",  "pass the level", "slide",  "button",
                                                 "gift", "over",           "refused"};
     return names;
 }

@@ -29,9 +29,9 @@ inline std::string Quote(const std::string& s) {
 // `commandLine` is given to /bin/sh as it stands (quote its words with Quote).
 inline ProgramRun Run(const std::string& commandLine) {
     static std::atomic<int> serial{0};
-    const std::filesystem::path err = std::filesystem::temp_directory_path() /
-                                      ("blockaway-run-" + std::to_string(::getpid()) + "-" +
-                                       std::to_string(serial++) + ".err");
+    const std::filesystem::path err =
+        std::filesystem::temp_directory_path() /
+        ("blockaway-run-" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".err");
     const std::string cmd = commandLine + " 2>" + Quote(err.string());
     ProgramRun run;
     FILE* pipe = ::popen(cmd.c_str(), "r");
