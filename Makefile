@@ -65,7 +65,7 @@ web-deps:
 	scripts/web/build-libs build/web-deps/src build/web-deps/prefix
 
 web: build web-deps
-	build/release/bin/blockaway-webicons build/web
+	build/release/bin/blockaway-icons --web build/web
 	emcmake cmake --preset web >/dev/null
 	cmake --build --preset web
 
