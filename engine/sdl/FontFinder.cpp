@@ -113,4 +113,9 @@ bool FontCovers(const FontFile& font, const char* utf8) {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
+// Nor is the tally of those suppressed blocks, which would follow a program's
+// last line on stderr (a refusal's one line would become seven).
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif  // __EMSCRIPTEN__
