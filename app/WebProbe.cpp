@@ -8,6 +8,7 @@
 #include "app/GameScene.h"
 #include "engine/base/CanvasFrame.h"
 #include "engine/base/Label.h"
+#include "play/Model3Play.h"
 #include "play/ModelNorPlay.h"
 #include "state/Prefs.h"
 #include "ui/Game.h"
@@ -31,6 +32,16 @@ nlohmann::json GuideDrag() {
         return p->camera().BoardToScreen(p->boardGO->CellCorner(c) + eng::Vec2(g / 2, -g / 2));
     };
     return {{"from", Point(centre(block->LeftUp()))}, {"to", Point(centre(eng::Cell(s.y, s.z)))}};
+}
+
+nlohmann::json TileGuide() {
+    auto* game = dynamic_cast<Game*>(UIManager::Instance().GetExistPanel(UIPanelType::Game));
+    Model3Play* p = game ? game->m3play : nullptr;
+    if (!p || !p->board || !p->guiding || !p->gameGuide.running()) return nullptr;
+    for (NumberTile* t : p->board->sliders)
+        if (t->index() == p->guideStep)
+            return {{"tile", p->guideStep}, {"at", Point(eng::CanvasFrame::Main().LayoutToScreen(t->position().xy()))}};
+    return nullptr;
 }
 
 std::vector<float>& Times() {
@@ -79,6 +90,8 @@ std::string WebProbe(GameScene& scene, const std::string& what, const std::strin
         if (Prefs::Store().HasKey(arg)) answer = Prefs::Store().GetInt(arg);
     } else if (what == "guide") {
         answer = GuideDrag();
+    } else if (what == "tile-guide") {
+        answer = TileGuide();
     } else if (what == "memory") {
         answer = static_cast<double>(__builtin_wasm_memory_size(0)) * 65536;  // the game's whole heap, bytes
     } else if (what == "frame-times") {

@@ -10,6 +10,8 @@
 //   key KEY          42               a stored whole number, or null
 //   guide            {"from":[x,y], "to":[x,y]} the drag the tutorial's guide
 //                                     asks for now, or null
+//   tile-guide       {"tile":n, "at":[x,y]} the tile the number-tile hint's
+//                    walk-through asks to tap now, or null
 //   memory           the bytes of the game's WebAssembly memory
 //   frame-times [reset]  {"frames", "median", "p99", "max"} milliseconds the
 //                        game's steps took (update, draw, present), then

@@ -167,6 +167,28 @@ async function openPage(browser, url, { width = 720, height = 1280, scale = 1, m
       expect(stars === 3, `the ESCAPE tutorial's result 2-1-1 is ${stars} after the tab was closed`);
       return `tab closed ${closedAfter} ms after the panel was seen`;
     });
+    await check('a ZUVEDA hint, worked out a slice per frame, walks a 3 x 3 game to its win', async () => {
+      await clickNode(page, 'GameStart/Mode/N-Puzzle');
+      await waitTop(page, 'ModeMathSelect');
+      await clickNode(page, 'ModeMathSelect/Btns/Level1');
+      await waitTop(page, 'Game');
+      await clickNode(page, 'Game/m3UI/readyUI/startBtn');
+      await sleep(500);
+      await clickNode(page, 'Game/m3UI/playUI/buttons/hintBtn');
+      await page.waitFor("Module.blockawayProbe('tile-guide') !== null", 10000, 'the walk-through');
+      await page.screenshot(path.join(outDir, 'web-tiles-hint_en.png'));
+      let taps = 0;
+      for (; taps < 40 && (await probe(page, 'top')) !== 'Mode3Over'; taps++) {
+        const g = await probe(page, 'tile-guide');
+        if (!g) { await sleep(100); continue; }
+        const [x, y] = await cssPoint(page, g.at);
+        await page.click(x, y);
+        await page.waitFor(`(() => { const g = Module.blockawayProbe('tile-guide');
+          return !g || g.tile !== ${g.tile} || Module.blockawayProbe('top') === 'Mode3Over'; })()`, 8000, 'the walk-through to move on');
+      }
+      await waitTop(page, 'Mode3Over');
+      return `${taps} taps`;
+    });
     await check('the page works offline after the first load', async () => {
       await page.waitFor("navigator.serviceWorker.controller !== null || navigator.serviceWorker.getRegistration().then(r => !!(r && r.active))", 15000, 'the service worker');
       await new Promise((r) => server.close(r));
