@@ -61,36 +61,17 @@ bool TileGrid::CreateSlider(const TileLayout& board) {
 
 std::vector<TileStep> TileGrid::ClickSlider(Cell touched) {
     std::vector<TileStep> steps;
-    if (!InBoard(touched) || touched == nullGrid || !Moveable(touched)) return steps;
-    const Cell e = nullGrid;
-    Cell dir;  // from the empty cell toward the touched tile
-    if (touched.x == e.x) {
-        dir = Cell(0, touched.y < e.y ? -1 : 1);
-    } else {
-        dir = Cell(touched.x < e.x ? -1 : 1, 0);
-    }
-    for (Cell at = e + dir;; at += dir) {
-        const int n = layout(at.y, at.x);
-        layout(nullGrid.y, nullGrid.x) = n;
-        layout(at.y, at.x) = 0;
-        steps.push_back({n, at, nullGrid});
-        nullGrid = at;
-        if (at == touched) break;
-    }
+    TileState state{std::move(layout), nullGrid};
+    state.Apply(touched, &steps);
+    layout = std::move(state.layout);
+    nullGrid = state.empty;
     return steps;
 }
 
 bool TileGrid::CheckVictory() const {
     if (isV) return true;
-    int k = 1;
-    for (int r = 0; r < size; ++r) {
-        for (int c = 0; c < size; ++c) {
-            if (k >= size * size) return true;
-            if (layout(r, c) != k) return false;
-            ++k;
-        }
-    }
-    return true;
+    // The state's test reads only the layout; the empty cell does not take part.
+    return TileState{layout, nullGrid}.Won();
 }
 
 bool TileGrid::Retry() {

@@ -1,7 +1,7 @@
 #pragma once
-// The logic of the number-tile board, free of the engine: which tile stands in
-// which cell, the empty cell, line moves, the victory test and the starting
-// layout kept for a retry. Cells hold the column in x and the row in y, both
+// The number-tile board of play, free of the engine: which tile stands in
+// which cell, the empty cell, and the starting layout kept for a retry; its
+// moves and its victory test are TileState's rules. Cells hold the column in x and the row in y, both
 // from 0 at the top left. M3Board puts a scene node on every tile.
 
 #include <vector>
@@ -10,6 +10,7 @@
 
 #include "core/TileLayout.h"
 #include "core/TileRandom.h"
+#include "core/TileState.h"
 #include "engine/base/Math.h"
 
 using eng::Cell;
@@ -23,13 +24,6 @@ struct SliderBackup {
 // JSON form in the saved game: {"num": 5, "coord": {"x": 0, "y": 0}}.
 void to_json(nlohmann::json& j, const SliderBackup& b);
 void from_json(const nlohmann::json& j, SliderBackup& b);
-
-// One tile of a line move: it leaves `from` for `to` (the old empty cell).
-struct TileStep {
-    int num = 0;
-    Cell from, to;
-    bool operator==(const TileStep&) const = default;
-};
 
 class TileGrid {
 public:

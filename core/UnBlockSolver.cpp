@@ -4,17 +4,17 @@
 #include <chrono>
 #include <cstdio>
 #include <deque>
+#include <memory>
+#include <unordered_set>
 
 #include "engine/base/Log.h"
 
-namespace rushhour {
-
-BoardSolution::BoardSolution(int moveCount, std::vector<Board> startFirst) : MoveCount(moveCount) {
+BoardSolution::BoardSolution(int moveCount, std::vector<UnblockState> startFirst) : MoveCount(moveCount) {
     // The start ends on top of the stack.
     Moves.assign(startFirst.rbegin(), startFirst.rend());
 }
 
-std::optional<Board> BoardSolution::Pop() {
+std::optional<UnblockState> BoardSolution::Pop() {
     if (Moves.empty()) return std::nullopt;
     if (curBoard_) backup.push_back(*curBoard_);
     curBoard_ = Moves.back();
@@ -22,7 +22,7 @@ std::optional<Board> BoardSolution::Pop() {
     return curBoard_;
 }
 
-std::optional<Board> BoardSolution::Restore() {
+std::optional<UnblockState> BoardSolution::Restore() {
     if (backup.empty()) return std::nullopt;
     if (curBoard_) Moves.push_back(*curBoard_);
     curBoard_ = backup.back();
@@ -34,34 +34,35 @@ void BoardSolution::RestoreAll() {
     while (!backup.empty()) Restore();
 }
 
-std::optional<BoardSolution> UnBlockSolver::Solver(const Board& initial) {
+std::optional<BoardSolution> UnBlockSolver::Solver(const UnblockState& initial) {
     if (initial.Blocks().empty()) {
         eng::LogWarning("UnBlockSolver: the board has no blocks");
         return std::nullopt;
     }
     using Clock = std::chrono::steady_clock;
-    auto start = std::make_shared<BoardMove>();
-    start->board = initial;
-    start->KnownBoards.insert(initial);
-    std::deque<std::shared_ptr<const BoardMove>> queue{start};
-    std::unordered_set<Board, BoardHash> visited(1024);  // the start board is not put in it
+    // A search node: the state reached and how.
+    struct Node {
+        UnblockState state;
+        int moveCount = 0;                   // moves from the start
+        std::shared_ptr<const Node> previous;  // none for the start
+    };
+    std::deque<std::shared_ptr<const Node>> queue{std::make_shared<Node>(Node{initial, 0, nullptr})};
+    std::unordered_set<UnblockState, UnblockStateHash> visited(1024);  // the start is not put in it
     for (long iteration = 0; !queue.empty(); ++iteration) {
         const Clock::time_point began = Clock::now();
-        std::shared_ptr<const BoardMove> node = queue.front();
+        std::shared_ptr<const Node> node = queue.front();
         queue.pop_front();
-        if (node->board.Blocks()[0].Column() > 3) {
-            std::vector<Board> path;
-            for (const BoardMove* m = node.get(); m; m = m->PreviousMove.get()) path.push_back(m->board);
+        if (node->state.Blocks()[0].col > 3) {
+            std::vector<UnblockState> path;
+            for (const Node* m = node.get(); m; m = m->previous.get()) path.push_back(m->state);
             std::reverse(path.begin(), path.end());
-            return BoardSolution(node->MoveCount, std::move(path));
+            return BoardSolution(node->moveCount, std::move(path));
         }
-        for (Board& next : node->board.GetLegalMoves()) {
+        for (const UnblockMove& move : node->state.Moves()) {
+            UnblockState next = node->state;
+            next.Apply(move);
             if (!visited.insert(next).second) continue;
-            auto move = std::make_shared<BoardMove>();
-            move->board = std::move(next);
-            move->MoveCount = node->MoveCount + 1;
-            move->PreviousMove = node;
-            queue.push_back(std::move(move));
+            queue.push_back(std::make_shared<Node>(Node{std::move(next), node->moveCount + 1, node}));
         }
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
         char line[64];
@@ -70,5 +71,3 @@ std::optional<BoardSolution> UnBlockSolver::Solver(const Board& initial) {
     }
     return std::nullopt;
 }
-
-}  // namespace rushhour

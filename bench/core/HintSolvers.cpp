@@ -1,7 +1,7 @@
 // The solvers on two well-known positions with published optimal lengths:
 // the 60-slide UNBLOCK position (the longest known on 6 x 6) and the classic
 // ESCAPE opening (116 one-cell moves). The game's hint solvers, the plain
-// oracle of the tests for comparison, and the rush-hour state solver.
+// oracle of the tests for comparison, and the state solver over UnblockState.
 //
 // Counters: nodes generated, solution length, and heap_peak_MB, the most heap
 // one solve holds at once (a counting operator new below), plus rss_peak_MB,
@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "core/HuarongRoad.h"
-#include "core/RushHourBoard.h"
+#include "core/UnblockState.h"
 #include "core/UnBlockHR.h"
 #include "core/UnBlockSolver.h"
 #include "tests/core/OracleSolvers.h"
@@ -109,10 +109,12 @@ void BM_Oracle_HuarongRoad_Classic(benchmark::State& state) {
 }
 
 // The same 60-slide position as typed blocks (first the escape block).
-rushhour::Board Unblock60Board() {
-    using rushhour::Block;
+UnblockState Unblock60Board() {
     using O = BlockOrientation;
-    return rushhour::Board({Block(O::Horizontal, 2, 1, 2, false), Block(O::Vertical, 0, 0, 2, false),
+    auto Block = [](O dir, int row, int col, int length, bool obstacle) {
+        return UnblockBlock{dir, row, col, length, obstacle};
+    };
+    return UnblockState({Block(O::Horizontal, 2, 1, 2, false), Block(O::Vertical, 0, 0, 2, false),
                             Block(O::Horizontal, 0, 1, 2, false), Block(O::None, 0, 3, 1, true),
                             Block(O::Vertical, 1, 3, 2, false), Block(O::Horizontal, 1, 4, 2, false),
                             Block(O::Vertical, 2, 0, 2, false), Block(O::Vertical, 3, 2, 2, false),
@@ -121,9 +123,9 @@ rushhour::Board Unblock60Board() {
                             Block(O::Horizontal, 5, 2, 3, false)});
 }
 void BM_UnBlockSolver_Unblock60(benchmark::State& state) {
-    const rushhour::Board board = Unblock60Board();
+    const UnblockState board = Unblock60Board();
     Measure(state, [&] {
-        std::optional<rushhour::BoardSolution> s = rushhour::UnBlockSolver::Solver(board);
+        std::optional<BoardSolution> s = UnBlockSolver::Solver(board);
         return std::pair{size_t(0), size_t(s ? s->MoveCount : -1)};
     });
 }

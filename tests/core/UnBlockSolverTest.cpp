@@ -1,5 +1,5 @@
-// The rush-hour state solver: its move generation, the search, the solution
-// cursor, and agreement with the hint solver on move counts.
+// The UNBLOCK board state's move generation and the state solver: the
+// search, the solution cursor, and agreement with the hint solver on move counts.
 
 #include <gtest/gtest.h>
 
@@ -11,48 +11,77 @@
 #include "engine/base/Log.h"
 #include "tests/core/SlidingFixtures.h"
 
-using namespace rushhour;
 using O = BlockOrientation;
 
 namespace {
-Board Make(std::vector<Block> blocks) {
+using Board = UnblockState;
+Board Make(std::vector<UnblockBlock> blocks) {
     return Board(std::move(blocks));
 }
-std::vector<std::string> Texts(const std::vector<Board>& boards) {
+UnblockBlock Block(O dir, int row, int col, int length, bool obstacle) {
+    return {dir, row, col, length, obstacle};
+}
+// Every state one move away, in the order of Moves().
+std::vector<std::string> Texts(const Board& board) {
     std::vector<std::string> out;
-    for (const Board& b : boards) out.push_back(ToText(b));
+    for (const UnblockMove& m : board.Moves()) {
+        Board next = board;
+        EXPECT_NE(next.Apply(m), MoveOutcome::Refused);
+        out.push_back(ToText(next));
+    }
     return out;
 }
 }  // namespace
 
-TEST(RushHourBoardTest, IntersectsCoversEveryOrientationPair) {
+TEST(UnblockStateTest, BlocksStopEachOtherInEveryOrientationPair) {
+    // Block A slides toward B: how far it gets shows where the two would overlap.
     struct Case {
         const char* label;
-        Block a, b;
-        bool hit;
+        UnblockBlock a, b;
+        UnblockMove move;
+        MoveOutcome outcome;
     };
     const Case cases[] = {
-        {"horizontal overlap", Block(O::Horizontal, 2, 0, 2, false), Block(O::Horizontal, 2, 1, 3, false),
-         true},
-        {"horizontal touching", Block(O::Horizontal, 2, 0, 2, false), Block(O::Horizontal, 2, 2, 2, false),
-         false},
-        {"horizontal other row", Block(O::Horizontal, 2, 0, 2, false), Block(O::Horizontal, 3, 0, 2, false),
-         false},
-        {"vertical overlap", Block(O::Vertical, 0, 4, 3, false), Block(O::Vertical, 2, 4, 2, false), true},
-        {"vertical touching", Block(O::Vertical, 0, 4, 2, false), Block(O::Vertical, 2, 4, 2, false), false},
-        {"cross", Block(O::Horizontal, 1, 2, 3, false), Block(O::Vertical, 0, 3, 2, false), true},
-        {"cross missed", Block(O::Horizontal, 1, 2, 3, false), Block(O::Vertical, 2, 3, 2, false), false},
-        {"none acts vertical", Block(O::Horizontal, 1, 2, 3, false), Block(O::None, 1, 4, 1, true), true},
+        {"horizontal into horizontal", Block(O::Horizontal, 3, 0, 2, false), Block(O::Horizontal, 3, 3, 2, false),
+         {0, 2}, MoveOutcome::Refused},
+        {"horizontal up to horizontal", Block(O::Horizontal, 3, 0, 2, false), Block(O::Horizontal, 3, 3, 2, false),
+         {0, 1}, MoveOutcome::Moved},
+        {"horizontal past another row", Block(O::Horizontal, 3, 0, 2, false), Block(O::Horizontal, 4, 2, 2, false),
+         {0, 4}, MoveOutcome::Moved},
+        {"vertical into vertical", Block(O::Vertical, 0, 4, 2, false), Block(O::Vertical, 3, 4, 2, false),
+         {0, 2}, MoveOutcome::Refused},
+        {"horizontal across vertical", Block(O::Horizontal, 1, 0, 3, false), Block(O::Vertical, 0, 4, 2, false),
+         {0, 2}, MoveOutcome::Refused},
+        {"horizontal under vertical", Block(O::Horizontal, 3, 0, 3, false), Block(O::Vertical, 0, 4, 2, false),
+         {0, 3}, MoveOutcome::Moved},
+        {"none acts vertical", Block(O::Horizontal, 1, 0, 3, false), Block(O::None, 1, 4, 1, true), {0, 2},
+         MoveOutcome::Refused},
+        {"a slide cannot jump a block", Block(O::Horizontal, 3, 0, 2, false), Block(O::Vertical, 2, 2, 2, false),
+         {0, 3}, MoveOutcome::Refused},
+        {"obstacles never move", Block(O::None, 0, 0, 1, true), Block(O::Horizontal, 5, 0, 2, false), {0, 1},
+         MoveOutcome::Refused},
+        {"no block of that number", Block(O::Horizontal, 3, 0, 2, false), Block(O::Horizontal, 5, 0, 2, false),
+         {2, 1}, MoveOutcome::Refused},
+        {"off the grid", Block(O::Horizontal, 3, 0, 2, false), Block(O::Horizontal, 5, 0, 2, false), {0, 5},
+         MoveOutcome::Refused},
+        {"the escape block reaches the exit", Block(O::Horizontal, 2, 0, 2, false),
+         Block(O::Horizontal, 5, 0, 2, false), {0, 4}, MoveOutcome::Won},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.a.Intersects(c.b), c.hit) << c.label;
-        EXPECT_EQ(c.b.Intersects(c.a), c.hit) << c.label << " (swapped)";
+        Board board = Make({c.a, c.b});
+        const Board before = board;
+        EXPECT_EQ(board.Apply(c.move), c.outcome) << c.label;
+        if (c.outcome == MoveOutcome::Refused) {
+            EXPECT_EQ(board, before) << c.label;
+        } else {
+            EXPECT_EQ(board.Blocks()[size_t(c.move.block)].Lead(), c.move.to) << c.label;
+        }
     }
 }
 
-TEST(RushHourBoardTest, LegalMovesInOrderAndStoppedAtTheFirstBlockedCell) {
+TEST(UnblockStateTest, MovesInOrderAndStoppedAtTheFirstBlockedCell) {
     // A 2-cell horizontal block at column 0 of an empty row: four slides right, none left.
-    EXPECT_EQ(Texts(Make({Block(O::Horizontal, 2, 0, 2, false)}).GetLegalMoves()), (std::vector<std::string>{
+    EXPECT_EQ(Texts(Make({Block(O::Horizontal, 2, 0, 2, false)})), (std::vector<std::string>{
                                                                                        "......"
                                                                                        "......"
                                                                                        ".AA..."
@@ -81,7 +110,7 @@ TEST(RushHourBoardTest, LegalMovesInOrderAndStoppedAtTheFirstBlockedCell) {
     // A vertical block with its upper neighbour taken and free cells beyond: only
     // downward moves; the obstacle itself never moves.
     const Board board = Make({Block(O::Vertical, 2, 1, 2, false), Block(O::None, 1, 1, 1, true)});
-    EXPECT_EQ(Texts(board.GetLegalMoves()), (std::vector<std::string>{
+    EXPECT_EQ(Texts(board), (std::vector<std::string>{
                                                 "......"
                                                 ".#...."
                                                 "......"
@@ -95,7 +124,6 @@ TEST(RushHourBoardTest, LegalMovesInOrderAndStoppedAtTheFirstBlockedCell) {
                                                 ".A...."
                                                 ".A....",
                                             }));
-    EXPECT_EQ(ReverseRange(3, 3), (std::vector<int>{3, 2, 1}));
 }
 
 TEST(UnBlockSolverTest, SolvedStartGivesZeroMovesAndOneBoard) {
@@ -133,9 +161,9 @@ TEST(UnBlockSolverTest, CursorStepsThroughTheSolution) {
     EXPECT_EQ(ToText(*s->Restore()), start);
     EXPECT_EQ(s->MovesLeft(), 2u);  // the second board is back on top
     EXPECT_EQ(ToText(*s->Pop()), second);
-    EXPECT_EQ(s->Pop()->Blocks()[0].Column(), 4);  // the solved board is the last
+    EXPECT_EQ(s->Pop()->Blocks()[0].col, 4);  // the solved board is the last
     EXPECT_FALSE(s->Pop());                        // past the last board: nothing to take, the cursor stays
-    EXPECT_EQ(s->curBoard()->Blocks()[0].Column(), 4);
+    EXPECT_EQ(s->curBoard()->Blocks()[0].col, 4);
     s->RestoreAll();
     EXPECT_EQ(ToText(*s->curBoard()), start);
     EXPECT_FALSE(s->Restore());  // before the first board
@@ -157,7 +185,7 @@ TEST(UnBlockSolverTest, AgreesWithTheHintSolverOnMoveCounts) {
     for (int n = 0; n < 40; ++n) {
         fixtures::TestStage stage = fixtures::RandomUnblock(rng);
         std::vector<BlockData> blocks = stage.Blocks();
-        std::optional<Board> board = FromBlocks(blocks);
+        std::optional<Board> board = Board::FromBlocks(blocks);
         ASSERT_TRUE(board);
         UnBlockHR hint;
         const bool solvable = hint.Scan(SlidingHints::ToMap(blocks, 6, 6, SlidingHints::Tail::Unblock));
@@ -169,14 +197,14 @@ TEST(UnBlockSolverTest, AgreesWithTheHintSolverOnMoveCounts) {
     }
 }
 
-TEST(RushHourBoardTest, FromBlocksRefusesBlocksThatAreNotStraightLines) {
+TEST(UnblockStateTest, FromBlocksRefusesBlocksThatAreNotStraightLines) {
     std::vector<Cell> bent{{0, 0}, {0, 1}, {1, 1}}, off{{2, 5}, {2, 6}}, none;
     BlockData b;
     b.dir = O::Horizontal;
     for (std::vector<Cell>* cells : {&bent, &off, &none}) {
         b.occupa = cells;
         std::string error;
-        EXPECT_FALSE(FromBlocks({b}, &error));
+        EXPECT_FALSE(Board::FromBlocks({b}, &error));
         EXPECT_FALSE(error.empty());
     }
 }

@@ -22,13 +22,13 @@ double MsSince(Clock::time_point t) {
 SolveOutcome RunState(const std::vector<BlockData>& blocks) {
     SolveOutcome out;
     std::string error;
-    std::optional<rushhour::Board> board = rushhour::FromBlocks(blocks, &error);
+    std::optional<UnblockState> board = UnblockState::FromBlocks(blocks, &error);
     if (!board) {
         out.error = error;
         return out;
     }
     const Clock::time_point began = Clock::now();
-    std::optional<rushhour::BoardSolution> solution = rushhour::UnBlockSolver::Solver(*board);
+    std::optional<BoardSolution> solution = UnBlockSolver::Solver(*board);
     out.ms = MsSince(began);
     out.solved = solution.has_value();
     out.moves = solution ? solution->MoveCount : 0;
