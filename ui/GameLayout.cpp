@@ -27,6 +27,15 @@ eng::Button& AddPlayButton(eng::Node& parent, const std::string& name, const std
     return b;
 }
 
+eng::Label& AddHintBadge(eng::Button& hintBtn) {
+    auto& badge = hintBtn.Add<eng::RoundRect>("TipBadge");
+    badge.size = {58, 58};
+    badge.radius = eng::Corners::All(29);
+    badge.color = Theme::dangerFace.bottom;
+    badge.localPosition = {44, 44, 0};
+    return Widgets::AddLabel(badge, "tipText", "", Theme::captionSize + 2, Theme::paper, {58, 58}, true);
+}
+
 ConfirmDialog AddConfirmDialog(eng::Node& parent, const std::string& name, const std::string& ch,
                                const std::string& en, const std::string& safeName, const std::string& otherName) {
     const bool buttons = !safeName.empty();

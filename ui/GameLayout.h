@@ -37,6 +37,9 @@ InfoCard AddInfoCard(eng::Node& parent, const std::string& name, const std::stri
 // A round play button showing `sprite`, at x in its row.
 eng::Button& AddPlayButton(eng::Node& parent, const std::string& name, const std::string& sprite, float x);
 
+// The red badge "TipBadge" on a hint button; its label "tipText" shows the hints left.
+eng::Label& AddHintBadge(eng::Button& hintBtn);
+
 // A dialog under `parent`: dimmed backdrop, box "BG" with "Tip_CH" and
 // "Tip_EN" (the question in each language, `ch` and `en`) and, when the
 // names are not empty, two buttons with a "Text" caption each that names its

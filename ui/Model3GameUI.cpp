@@ -80,13 +80,7 @@ Model3GameUI::Model3GameUI() : eng::Node("m3UI") {
             &GameLayout::AddPlayButton(row, "restartBtn", GameSprites::restart, 75),
             &GameLayout::AddPlayButton(row, "hintBtn", GameSprites::hint, 225)};
     hintBtn = btns[3];
-    // The hints left, as on the sliding modes' hint button.
-    auto& badge = hintBtn->Add<eng::RoundRect>("TipBadge");
-    badge.size = {58, 58};
-    badge.radius = eng::Corners::All(29);
-    badge.color = Theme::dangerFace.bottom;
-    badge.localPosition = {44, 44, 0};
-    tipText = &Widgets::AddLabel(badge, "tipText", "", Theme::captionSize + 2, Theme::paper, {58, 58}, true);
+    tipText = &GameLayout::AddHintBadge(*hintBtn);
 
     readyUI = &Add<eng::Node>("readyUI");
     auto& title = Widgets::AddLabel(*readyUI, "title", "", Theme::titleSize, Theme::paper, {640, 90}, true);

@@ -27,12 +27,7 @@ ModelNorGameUI::ModelNorGameUI() : eng::Node("mnUI") {
     restartBtn = &GameLayout::AddPlayButton(*buttons, "restartBtn", GameSprites::restart, -200);
     undoBtn = &GameLayout::AddPlayButton(*buttons, "undoBtn", GameSprites::undo, 0);
     hintBtn = &GameLayout::AddPlayButton(*buttons, "hintBtn", GameSprites::hint, 200);
-    auto& badge = hintBtn->Add<eng::RoundRect>("TipBadge");
-    badge.size = {58, 58};
-    badge.radius = eng::Corners::All(29);
-    badge.color = Theme::dangerFace.bottom;
-    badge.localPosition = {44, 44, 0};
-    tipText = &Widgets::AddLabel(badge, "tipText", "", Theme::captionSize + 2, Theme::paper, {58, 58}, true);
+    tipText = &GameLayout::AddHintBadge(*hintBtn);
 
     subscription_ = gamePlay->sliderEvent.Subscribe([this](int count) { PlayStep(count); });
     activeSelf = false;
