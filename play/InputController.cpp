@@ -42,39 +42,31 @@ void InputController::CallAll(Call call) {
 
 void InputController::Step() {
     if (handles.empty()) return;
-    const eng::Input& in = eng::Input::Main();
-    if (in.touchCount() == 0) {
-        const eng::Vec2 p = in.mousePosition();
-        if (in.GetMouseButtonDown()) {
-            mouseDown = true;
-            CallAll([p](InputHandler& h) { h.HandleTouchDown(p); });
-        } else if (in.GetMouseButtonUp()) {
-            mouseDown = false;
-            CallAll([p](InputHandler& h) { h.HandleTouchUp(p); });
-        } else if (mouseDown) {
-            // The release came while this dispatcher was off: the press is
-            // over, and a later one starts with its own down.
-            if (!in.GetMouseButton()) {
-                mouseDown = false;
-                return;
-            }
-            CallAll([p](InputHandler& h) { h.HandleTouchMove(p); });
-        }
-        return;
+    const std::optional<eng::PressCall>& call = eng::Input::Main().call();
+    const bool ours = open_ != 0 && call && call->press == open_;
+    if (open_ != 0 && !ours) {
+        // Its release came while this dispatcher was off: make it now.
+        const eng::Vec2 p = last_;
+        open_ = 0;
+        CallAll([p](InputHandler& h) { h.HandleTouchUp(p); });
     }
-    const eng::Touch& t = in.GetTouch(0);
-    const eng::Vec2 p = t.position;
-    switch (t.phase) {
-        case eng::TouchPhase::Began:
+    if (!call) return;
+    const eng::Vec2 p = call->screen;
+    switch (call->phase) {
+        case eng::PressPhase::Down:
+            open_ = call->press;
+            last_ = p;
             CallAll([p](InputHandler& h) { h.HandleTouchDown(p); });
             break;
-        case eng::TouchPhase::Ended:
-        case eng::TouchPhase::Canceled:
-            CallAll([p](InputHandler& h) { h.HandleTouchUp(p); });
-            break;
-        case eng::TouchPhase::Moved:
-        case eng::TouchPhase::Stationary:
+        case eng::PressPhase::Move:
+            if (!ours) return;
+            last_ = p;
             CallAll([p](InputHandler& h) { h.HandleTouchMove(p); });
+            break;
+        case eng::PressPhase::Up:
+            if (!ours) return;
+            open_ = 0;
+            CallAll([p](InputHandler& h) { h.HandleTouchUp(p); });
             break;
     }
 }

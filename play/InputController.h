@@ -1,29 +1,29 @@
 #pragma once
 // InputController: the touch dispatcher of one play area. While enabled it
-// reads eng::Input::Main() once per frame and turns the first finger (or, with
-// no finger down, the left mouse button) into down / move / up calls on every
-// handler in `handles`, in list order. Each call runs to its end before the
-// next handler's call starts.
+// reads the frame's press call (eng::Input::Main(), where the pointer is put
+// in order) and makes it a down, move or up call on every handler in
+// `handles`, in list order. Each call runs to its end before the next
+// handler's call starts.
 //
-// Frame by frame (what one Step calls on every handler):
+// A handler always sees down, moves, up of one press in that order. Frame by
+// frame (what one Step calls on every handler):
 //
-//   pointer in this frame                     call      mouseDown after
-//   ----------------------------------------  --------  ---------------
-//   no handlers                               nothing   unchanged
-//   no finger, mouse went down                Down      set
-//   no finger, mouse came up                  Up        cleared
-//   no finger, mouse held (moved or not)      Move      set
-//   no finger, mouse idle                     nothing   cleared
-//   first finger Began                        Down      unchanged
-//   first finger Ended / Canceled             Up        unchanged
-//   first finger Moved / Stationary           Move      unchanged
-//   fingers after the first                   nothing   unchanged
-//   dispatcher disabled                       nothing   unchanged
+//   the frame's press call          this area's press  calls
+//   ------------------------------  -----------------  ------------------------
+//   no handlers                     any                nothing
+//   none                            none               nothing
+//   Down                            none               Down
+//   Move / Up of the press it saw   open               Move / Up
+//   Move / Up of another press      none               nothing (it began while
+//                                                      this area was off)
+//   Down                            open (its up came  Up at the last position,
+//                                   while it was off)  then Down
+//   none, or another press's        open               Up at the last position
+//   Move / Up
+//   dispatcher disabled             any                nothing
 //
-// So a finger held still gets a move call every frame, and a press and its
-// release always come as Down in one frame and Up in a later one (eng::Input
-// spreads them). Disabling between a down and an up loses the up: handlers
-// must accept a new down without a preceding up.
+// So a press that this dispatcher was switched off in the middle of ends
+// with an up made at its last position, on the first frame it is back on.
 //
 // The per-frame step runs as a routine of the frame (eng::StartRoutine): it
 // starts on the Step after Enable and stops at Disable or destruction.
@@ -41,11 +41,13 @@ public:
     InputController& operator=(const InputController&) = delete;
 
     std::vector<InputHandler*> handles;  // not owned; the owner keeps them alive while listed
-    bool mouseDown = false;              // the left button went down and has not come up yet
+
 
     void Enable();
     void Disable();
     bool enabled() const { return poll_.Active(); }
+    // The handlers saw a press go down and not yet come up.
+    bool pressOpen() const { return open_ != 0; }
 
     // One dispatch from the current eng::Input state (the frame routine calls it).
     void Step();
@@ -55,4 +57,6 @@ private:
     void CallAll(Call call);
 
     eng::Handle poll_;
+    long open_ = 0;  // the serial of the press the handlers saw go down; 0: none
+    eng::Vec2 last_;
 };

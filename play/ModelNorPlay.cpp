@@ -147,7 +147,7 @@ void ModelNorPlay::DestroyBoard() {
 }
 
 void ModelNorPlay::HandleTouchDown(eng::Vec2 touch) {
-    if (isClickSlider || sliderInMove || won_ || !boardGO) return;
+    if (sliderInMove || won_ || !boardGO) return;
     curSlider = nullptr;
     const eng::Vec2 p = GetTouchPoint(touch);
     clickPos = clickDownPos = p;

@@ -1,7 +1,5 @@
 #include "engine/base/Input.h"
 
-#include <algorithm>
-
 namespace eng {
 
 Input& Input::Main() {
@@ -10,78 +8,71 @@ Input& Input::Main() {
 }
 
 void Input::Reset() {
-    touches_.clear();
-    changedThisFrame_.clear();
     queue_.clear();
-    mouseHeld_ = mouseWentDown_ = mouseWentUp_ = false;
-}
-
-Touch* Input::FindTouch(int id) {
-    for (Touch& t : touches_)
-        if (t.fingerId == id) return &t;
-    return nullptr;
+    press_.reset();
+    call_.reset();
+    endedThisFrame_.reset();
 }
 
 void Input::BeginFrame() {
-    std::erase_if(touches_, [](const Touch& t) {
-        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-    });
-    for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
-    changedThisFrame_.clear();
-    mouseWentDown_ = mouseWentUp_ = false;
+    call_.reset();
+    endedThisFrame_.reset();
     while (!queue_.empty()) {
         if (!Apply(queue_.front())) break;  // the rest waits for the next frame, in order
         queue_.pop_front();
     }
+    if (!call_ && press_) Call(PressPhase::Move, press_->at);  // held still: a move anyway
 }
 
 bool Input::Apply(const PointerEvent& e) {
-    if (e.source == PointerSource::Mouse) {
-        switch (e.phase) {
-            case PointerPhase::Down:
-                if (mouseWentDown_ || mouseWentUp_) return false;
-                mouseHeld_ = mouseWentDown_ = true;
-                break;
-            case PointerPhase::Up:
-            case PointerPhase::Cancel:
-                if (mouseWentDown_ || mouseWentUp_) return false;
-                if (!mouseHeld_) return true;  // a release we never saw pressed
-                mouseHeld_ = false;
-                mouseWentUp_ = true;
-                break;
-            case PointerPhase::Move:
-                break;
+    const bool up = e.phase == PointerPhase::Up || e.phase == PointerPhase::Cancel;
+    // A Down or an Up already happened this frame: the next one waits.
+    const bool changed = call_ && call_->phase != PressPhase::Move;
+
+    if (Presses(e)) {
+        if (e.phase == PointerPhase::Move) {
+            press_->at = e.screen;
+            Call(call_ && call_->phase == PressPhase::Down ? PressPhase::Down : PressPhase::Move, e.screen);
+            return true;
         }
-        mouse_ = e.screen;
+        if (changed) return false;
+        if (up) {
+            Call(PressPhase::Up, e.screen);
+            endedThisFrame_ = press_;
+            press_.reset();
+            return true;
+        }
+        // A second Down of the same pointer: the release in between was lost.
+        Call(PressPhase::Up, press_->at);
+        press_.reset();
+        return false;
+    }
+
+    if (press_) {
+        // Fingers come before the mouse: a finger ends the mouse's press.
+        if (e.phase == PointerPhase::Down && e.source == PointerSource::Touch &&
+            press_->source == PointerSource::Mouse) {
+            if (changed) return false;
+            Call(PressPhase::Up, press_->at);
+            press_.reset();
+            return false;
+        }
+        return true;  // another pointer: not the play area's
+    }
+
+    if (endedThisFrame_ && endedThisFrame_->source == e.source && endedThisFrame_->id == e.id &&
+        e.phase == PointerPhase::Move) {
+        // The mouse's release is where the pointer is when the frame begins;
+        // a finger's move after its own end waits for the next frame.
+        if (e.source == PointerSource::Touch) return false;
+        call_->screen = e.screen;
         return true;
     }
-    bool changed =
-        std::find(changedThisFrame_.begin(), changedThisFrame_.end(), e.id) != changedThisFrame_.end();
-    Touch* t = FindTouch(e.id);
-    switch (e.phase) {
-        case PointerPhase::Down:
-            if (changed) return false;
-            if (t)
-                t->phase = TouchPhase::Began, t->position = e.screen;
-            else
-                touches_.push_back({e.id, e.screen, TouchPhase::Began});
-            changedThisFrame_.push_back(e.id);
-            break;
-        case PointerPhase::Move:
-            if (!t) return true;
-            if (changed && t->phase != TouchPhase::Began) return false;  // a move after its own end waits
-            t->position = e.screen;
-            if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
-            break;
-        case PointerPhase::Up:
-        case PointerPhase::Cancel:
-            if (!t) return true;
-            if (changed) return false;
-            t->position = e.screen;
-            t->phase = e.phase == PointerPhase::Up ? TouchPhase::Ended : TouchPhase::Canceled;
-            changedThisFrame_.push_back(e.id);
-            break;
-    }
+    if (e.phase != PointerPhase::Down) return true;  // a pointer that is not pressing
+    if (changed) return false;
+    press_ = Press{e.source, e.id, e.screen};
+    ++serial_;
+    Call(PressPhase::Down, e.screen);
     return true;
 }
 

@@ -1,40 +1,53 @@
 #pragma once
-// eng::Input: the per-frame pointer state the play-area dispatchers poll
-// (the first touch with its phase, or the left mouse button with its
-// went-down / is-held / came-up flags). It sees only the pointer events that
-// the UI did not take (see UiInput.h).
+// eng::Input: the play area's pointer, put in order once. The pointer events
+// that the UI did not take (see UiInput.h) arrive between frames; BeginFrame
+// turns them into at most one press call per frame, so every play-area
+// dispatcher sees one press at a time as down, moves, up.
 //
-// Events arrive between frames; BeginFrame applies them. A press and its
-// release that arrive within one frame are spread over two frames (the
-// release waits), so a quick tap still shows a down frame and an up frame.
+// Frame by frame (what call() holds after BeginFrame):
+//
+//   events since the last frame                  call
+//   -------------------------------------------  ---------------------------------
+//   none, no press                               none
+//   none, a press held (moved or not)            Move at its last position
+//   a Down, no press                             Down (later moves of the same
+//                                                frame move it)
+//   moves of the pressing pointer                Move at the newest position
+//   its Up or Cancel                             Up; the press is over
+//   a Down and its Up within one frame           Down; the Up waits a frame
+//   a Down of the pressing pointer (its up was   Up at its last position; the
+//     lost, as off the window)                   Down waits a frame
+//   a finger's Down while the mouse presses      Up of the mouse press; the
+//                                                finger's Down waits a frame
+//   another pointer while one presses            none of its own (a second
+//                                                finger, the mouse under a finger)
+//   a move or release of a pointer not pressing  none
+//
+// Each press has a serial number, so a dispatcher that was off can tell
+// a new press from the one it saw begin.
 
 #include <deque>
-#include <vector>
+#include <optional>
 
 #include "engine/base/Event.h"
 #include "engine/base/Pointer.h"
 
 namespace eng {
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+enum class PressPhase { Down, Move, Up };
 
-struct Touch {
-    int fingerId = 0;
-    Vec2 position;  // screen pixels, origin bottom-left
-    TouchPhase phase = TouchPhase::Began;
+struct PressCall {
+    PressPhase phase = PressPhase::Down;
+    Vec2 screen;     // pixels, origin bottom-left
+    long press = 0;  // the press's serial number, counted from 1
 };
 
 class Input {
 public:
     static Input& Main();
 
-    // --- read by the game, valid for the current frame ---------------------
-    int touchCount() const { return static_cast<int>(touches_.size()); }
-    const Touch& GetTouch(int i) const { return touches_.at(static_cast<size_t>(i)); }
-    bool GetMouseButtonDown() const { return mouseWentDown_; }  // left button, this frame
-    bool GetMouseButton() const { return mouseHeld_; }
-    bool GetMouseButtonUp() const { return mouseWentUp_; }
-    Vec2 mousePosition() const { return mouse_; }
+    // This frame's call for the play area; valid until the next BeginFrame.
+    const std::optional<PressCall>& call() const { return call_; }
 
     // A press of the secondary mouse button (a development aid on the result
     // panel); raised as it arrives, not per frame.
@@ -42,22 +55,29 @@ public:
 
     // --- fed by the backend and the UI router ------------------------------
     void Queue(const PointerEvent& e) { queue_.push_back(e); }
-    // Ages last frame's phases (Began -> Stationary, Ended touches leave) and
-    // applies the queued events.
+    // Makes this frame's call from the queued events.
     void BeginFrame();
-    // Forgets every pointer and queued event (a scene change, a test's SetUp).
+    // Forgets the press and every queued event (a scene change, a test's SetUp).
     void Reset();
 
 private:
-    // Applies e unless the pointer already changed phase this frame.
+    struct Press {
+        PointerSource source;
+        int id;
+        Vec2 at;
+    };
+    // Applies e to this frame's call; false when e must wait for the next frame.
     bool Apply(const PointerEvent& e);
-    Touch* FindTouch(int id);
+    bool Presses(const PointerEvent& e) const {
+        return press_ && press_->source == e.source && press_->id == e.id;
+    }
+    void Call(PressPhase phase, Vec2 at) { call_ = PressCall{phase, at, serial_}; }
 
-    std::vector<Touch> touches_;
-    std::vector<int> changedThisFrame_;  // finger ids that began or ended this frame
     std::deque<PointerEvent> queue_;
-    Vec2 mouse_;
-    bool mouseHeld_ = false, mouseWentDown_ = false, mouseWentUp_ = false;
+    std::optional<Press> press_;
+    std::optional<PressCall> call_;
+    std::optional<Press> endedThisFrame_;  // the pointer whose press this frame's Up ended
+    long serial_ = 0;
 };
 
 }  // namespace eng

@@ -87,7 +87,7 @@ TEST_F(InputControllerTest, FollowsTheFrameTable) {
         for (const auto& e : row.events) eng::Input::Main().Queue(e);
         EXPECT_EQ(Frame(), row.expected) << row.label;
     }
-    EXPECT_FALSE(dispatcher.mouseDown);
+    EXPECT_FALSE(dispatcher.pressOpen());
 }
 
 TEST_F(InputControllerTest, QuickTapComesAsDownThenUpInLaterFrame) {
@@ -111,16 +111,51 @@ TEST_F(InputControllerTest, DisabledMakesNoCallsAndReenablingResumes) {
     EXPECT_EQ(Frame(), (Calls{"A.down@2,2", "B.down@2,2"}));
 }
 
-TEST_F(InputControllerTest, ReleaseMissedWhileDisabledEndsTheMouseDrag) {
-    frames::Mouse(PointerPhase::Down, {1, 1});
+TEST_F(InputControllerTest, APressCutByDisablingEndsWithAnUpMadeAtItsLastPlace) {
+    struct Row {
+        const char* label;
+        std::vector<eng::PointerEvent> whileOff;  // after the press went down at 1,1 and moved to 4,4
+        Calls backOn;                             // the first frame after Enable
+        Calls after;                              // the frame after
+    };
+    auto mouse = [](PointerPhase ph, eng::Vec2 at) {
+        return eng::PointerEvent{ph, at, 0, eng::PointerSource::Mouse};
+    };
+    const std::vector<Row> rows = {
+        {"released while off", {mouse(PointerPhase::Up, {9, 9})}, {"A.up@4,4", "B.up@4,4"}, {}},
+        {"still held: the same press goes on", {}, {"A.move@4,4", "B.move@4,4"}, {"A.move@4,4", "B.move@4,4"}},
+        {"released and pressed again while off: the new press is not this area's",
+         {mouse(PointerPhase::Up, {9, 9}), mouse(PointerPhase::Down, {7, 7})},
+         {"A.up@4,4", "B.up@4,4"},
+         {}},
+    };
+    for (const Row& row : rows) {
+        frames::Start();
+        dispatcher.Enable();
+        frames::Mouse(PointerPhase::Down, {1, 1});
+        Frame();
+        frames::Mouse(PointerPhase::Move, {4, 4});
+        Frame();
+        dispatcher.Disable();
+        for (const auto& e : row.whileOff) {
+            eng::Input::Main().Queue(e);
+            Frame();
+        }
+        dispatcher.Enable();
+        EXPECT_EQ(Frame(), row.backOn) << row.label;
+        EXPECT_EQ(Frame(), row.after) << row.label;
+    }
+}
+
+TEST_F(InputControllerTest, ADownAfterAMissedReleaseComesAfterTheMadeUp) {
+    frames::Finger(PointerPhase::Down, {1, 1});
     Frame();
     dispatcher.Disable();
-    frames::Mouse(PointerPhase::Up, {1, 1});
+    frames::Finger(PointerPhase::Up, {1, 1});
     Frame();
     dispatcher.Enable();
-    Frame();
-    EXPECT_EQ(Frame(), Calls{}) << "no moves for a button that is no longer held";
-    EXPECT_FALSE(dispatcher.mouseDown);
+    frames::Finger(PointerPhase::Down, {6, 6});
+    EXPECT_EQ(Frame(), (Calls{"A.up@1,1", "B.up@1,1", "A.down@6,6", "B.down@6,6"}));
 }
 
 TEST_F(InputControllerTest, HandlerMayDisableTheDispatcherMidFrame) {

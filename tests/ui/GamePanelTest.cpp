@@ -179,6 +179,40 @@ TEST_F(GamePanelTest, HudCountsDragsAndUndoesAndShowsTheStoredRecord) {
     EXPECT_EQ(g.mnPlay->boardGO->sliders[2]->LeftUp(), Cell(4, 0)) << "a retry rebuilds the stage";
 }
 
+// The pause panel opened by key in the middle of a drag: the release comes
+// while the board takes no touches, and the drag still ends as a release
+// would have ended it, so the next press picks the block it lands on.
+TEST_F(GamePanelTest, ADragCutByThePausePanelEndsOnResumeAndTheNextPressPicksItsOwnBlock) {
+    Select(1, UnblockStage(), 1, 2);
+    Game& g = Open();
+    const float cell = g.mnPlay->boardGO->gridSize * 100;
+    const eng::Vec2 from = CellCentre(g, {4, 0});
+    frames::Mouse(eng::PointerPhase::Down, from);
+    frames::Step();
+    for (int i = 1; i <= 3; ++i) {
+        frames::Mouse(eng::PointerPhase::Move, from + eng::Vec2(0.5f * i * cell, 0));
+        frames::Step();
+    }
+    Key("P");
+    ASSERT_EQ(Top(), UIPanelType::Pause);
+    frames::Mouse(eng::PointerPhase::Up, from + eng::Vec2(1.5f * cell, 0));
+    frames::Run(0.5f);
+
+    ui().PopPanel();
+    frames::Run(0.5f);
+    const std::vector<DirSlider*>& blocks = g.mnPlay->boardGO->sliders;
+    EXPECT_EQ(g.mnUI->moveText->text, "1") << "the cut drag counts once it is let go";
+    const Cell settled = blocks[2]->LeftUp();
+    EXPECT_NE(settled, Cell(4, 0));
+
+    const eng::Vec2 upper = CellCentre(g, {1, 3});
+    Drag(upper, upper + eng::Vec2(0, 1.5f * cell));
+    frames::Run(0.5f);
+    EXPECT_EQ(blocks[1]->LeftUp(), Cell(0, 3)) << "the new press moves the block under it";
+    EXPECT_EQ(blocks[2]->LeftUp(), settled);
+    EXPECT_EQ(g.mnUI->moveText->text, "2");
+}
+
 TEST_F(GamePanelTest, DialogsStopTheClockAndTheBoardUntilAnsweredEitherWay) {
     Select(1, UnblockStage(), 1, 2);
     Game& g = Open();

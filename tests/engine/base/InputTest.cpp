@@ -1,73 +1,95 @@
+// The play area's pointer in order: one press at a time, down, moves, up,
+// whatever the devices sent.
+
 #include "engine/base/Input.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace eng;
 
 namespace {
-class InputTest : public ::testing::Test {
-protected:
-    void SetUp() override { in.Reset(); }
-    void TearDown() override { in.Reset(); }
-    void Mouse(PointerPhase p, Vec2 at = {5, 5}) { in.Queue({p, at, 0, PointerSource::Mouse}); }
-    void Finger(PointerPhase p, int id, Vec2 at = {5, 5}) { in.Queue({p, at, id, PointerSource::Touch}); }
-    std::string MouseFrame() {
-        in.BeginFrame();
-        return std::string(in.GetMouseButtonDown() ? "D" : "") + (in.GetMouseButton() ? "H" : "") +
-               (in.GetMouseButtonUp() ? "U" : "");
+
+PointerEvent Mouse(PointerPhase p, Vec2 at = {5, 5}) {
+    return {p, at, 0, PointerSource::Mouse};
+}
+PointerEvent Finger(PointerPhase p, int id, Vec2 at = {5, 5}) {
+    return {p, at, id, PointerSource::Touch};
+}
+// The next frame's call as "down@x,y#press", or "" for none.
+std::string Frame(Input& in, const std::vector<PointerEvent>& events = {}) {
+    for (const PointerEvent& e : events) in.Queue(e);
+    in.BeginFrame();
+    if (!in.call()) return "";
+    const PressCall& c = *in.call();
+    const char* what = c.phase == PressPhase::Down ? "down" : c.phase == PressPhase::Move ? "move" : "up";
+    return std::string(what) + "@" + std::to_string(int(c.screen.x)) + "," + std::to_string(int(c.screen.y)) +
+           "#" + std::to_string(c.press);
+}
+
+using P = PointerPhase;
+
+// Mirrors the frame table in Input.h, one labelled row per frame.
+TEST(Input, FollowsTheFrameTable) {
+    Input in;
+    struct Row {
+        const char* label;
+        std::vector<PointerEvent> events;
+        std::string call;
+    };
+    const Vec2 a{1, 1}, b{2, 2}, c{3, 3};
+    const std::vector<Row> rows = {
+        {"idle", {}, ""},
+        {"pressed and moved within the frame: the down is where it ended up",
+         {Mouse(P::Down, a), Mouse(P::Move, b)},
+         "down@2,2#1"},
+        {"held still: a move anyway", {}, "move@2,2#1"},
+        {"moved twice: the newest place", {Mouse(P::Move, a), Mouse(P::Move, c)}, "move@3,3#1"},
+        {"released", {Mouse(P::Up, c)}, "up@3,3#1"},
+        {"idle again", {}, ""},
+        {"a hover move is nobody's press", {Mouse(P::Move, a)}, ""},
+        {"a quick tap: its down", {Finger(P::Down, 7, a), Finger(P::Up, 7, a)}, "down@1,1#2"},
+        {"and its up a frame later", {}, "up@1,1#2"},
+        {"a finger down", {Finger(P::Down, 1, a)}, "down@1,1#3"},
+        {"a second finger has no call of its own", {Finger(P::Down, 2, c), Finger(P::Move, 2, b)}, "move@1,1#3"},
+        {"the first lifts", {Finger(P::Up, 1, b)}, "up@2,2#3"},
+        {"the second finger still down: it never pressed", {Finger(P::Move, 2, a)}, ""},
+        {"releases of presses never seen", {Finger(P::Up, 2), Mouse(P::Up), Finger(P::Up, 99)}, ""},
+    };
+    for (const Row& row : rows) EXPECT_EQ(Frame(in, row.events), row.call) << row.label;
+}
+
+TEST(Input, ALostReleaseIsMadeBeforeTheNextPress) {
+    struct Row {
+        const char* label;
+        std::vector<PointerEvent> press;   // the first press, left open
+        PointerEvent next;                 // what comes instead of its release
+        std::vector<std::string> calls;    // the next two frames
+    };
+    const Vec2 a{1, 1}, b{4, 4};
+    const std::vector<Row> rows = {
+        {"the mouse pressed again (released off the window)",
+         {Mouse(P::Down, a)},
+         Mouse(P::Down, b),
+         {"up@1,1#1", "down@4,4#2"}},
+        {"the finger down again", {Finger(P::Down, 3, a)}, Finger(P::Down, 3, b), {"up@1,1#1", "down@4,4#2"}},
+        {"a finger while the mouse presses: fingers first",
+         {Mouse(P::Down, a)},
+         Finger(P::Down, 5, b),
+         {"up@1,1#1", "down@4,4#2"}},
+        {"the mouse while a finger presses: not the play area's",
+         {Finger(P::Down, 5, a)},
+         Mouse(P::Down, b),
+         {"move@1,1#1", "move@1,1#1"}},
+    };
+    for (const Row& row : rows) {
+        Input in;
+        Frame(in, row.press);
+        EXPECT_EQ(Frame(in, {row.next}), row.calls[0]) << row.label;
+        EXPECT_EQ(Frame(in), row.calls[1]) << row.label;
     }
-    Input& in = Input::Main();
-};
+}
+
 }  // namespace
-
-TEST_F(InputTest, MousePressHeldAndReleasedFrameByFrame) {
-    Mouse(PointerPhase::Down);
-    EXPECT_EQ(MouseFrame(), "DH");
-    EXPECT_EQ(MouseFrame(), "H");
-    EXPECT_EQ(MouseFrame(), "H");
-    EXPECT_EQ(MouseFrame(), "H");
-    Mouse(PointerPhase::Up);
-    EXPECT_EQ(MouseFrame(), "U");
-    EXPECT_EQ(MouseFrame(), "");
-}
-
-TEST_F(InputTest, AQuickTapWithinOneFrameStillTakesTwoFrames) {
-    Mouse(PointerPhase::Down, {1, 1});
-    Mouse(PointerPhase::Move, {2, 2});
-    Mouse(PointerPhase::Up, {3, 3});
-    EXPECT_EQ(MouseFrame(), "DH");
-    EXPECT_EQ(in.mousePosition(), Vec2(2, 2));
-    EXPECT_EQ(MouseFrame(), "U");
-    EXPECT_EQ(in.mousePosition(), Vec2(3, 3));
-
-    Finger(PointerPhase::Down, 7);
-    Finger(PointerPhase::Up, 7);
-    in.BeginFrame();
-    ASSERT_EQ(in.touchCount(), 1);
-    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Began);
-    in.BeginFrame();
-    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Ended);
-    in.BeginFrame();
-    EXPECT_EQ(in.touchCount(), 0);
-}
-
-TEST_F(InputTest, TouchPhasesAndASecondFinger) {
-    Finger(PointerPhase::Down, 1, {10, 10});
-    in.BeginFrame();
-    Finger(PointerPhase::Down, 2, {50, 50});
-    in.BeginFrame();
-    ASSERT_EQ(in.touchCount(), 2);
-    EXPECT_EQ(in.GetTouch(0).fingerId, 1) << "the first finger stays first";
-    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Stationary) << "a finger held still";
-    Finger(PointerPhase::Move, 1, {12, 10});
-    in.BeginFrame();
-    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Moved);
-    EXPECT_EQ(in.GetTouch(0).position, Vec2(12, 10));
-    Finger(PointerPhase::Cancel, 1);
-    in.BeginFrame();
-    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Canceled);
-    // Releases of presses never seen are ignored.
-    Mouse(PointerPhase::Up);
-    Finger(PointerPhase::Up, 99);
-    EXPECT_EQ(MouseFrame(), "");
-}

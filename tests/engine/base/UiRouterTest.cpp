@@ -36,8 +36,9 @@ TEST_F(UiTest, PressesOffTheUiGoToThePlayAreaWhole) {
     // Route hands the untaken press to the play area's input.
     router.Route({PointerPhase::Down, frame.LayoutToScreen({10, 10}), 0, PointerSource::Mouse}, frame);
     Input::Main().BeginFrame();
-    EXPECT_TRUE(Input::Main().GetMouseButtonDown());
-    EXPECT_EQ(Input::Main().mousePosition(), frame.LayoutToScreen({10, 10}));
+    ASSERT_TRUE(Input::Main().call());
+    EXPECT_EQ(Input::Main().call()->phase, PressPhase::Down);
+    EXPECT_EQ(Input::Main().call()->screen, frame.LayoutToScreen({10, 10}));
 }
 
 TEST_F(UiTest, HitTestFindsTheTopmostReachableGraphic) {
