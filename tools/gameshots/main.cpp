@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
         game()->OnRefreshBtnClick();
         ok &= shot("game-restart-dialog_" + lang, 0.3f);
         game()->OnCancelBtnClick();
-        gm.mnOpCount = 9;
+        game()->mnUI->SetPlayStep(9);  // the HUD's count, which the result rates
         ui.PushPanel(UIPanelType::GameOver);
         ok &= shot("game-result_" + lang, 2.5f);
         ui.PopPanel();
@@ -133,6 +133,7 @@ int main(int argc, char** argv) {
         ok &= shot("game-tiles-4x4_" + lang, 3.4f);
         PlayerPre::SetBestTime(2, 48.25f);
         gm.model3CompleteTime = 31.5f;  // a new best: the badge shows
+        game()->m3UI->PlayTimeCount(31.5f);  // the HUD's clock stopped there
         ui.PushPanel(UIPanelType::Mode3Over);
         ok &= shot("game-tiles-result_" + lang, 2.5f);
         ui.PopPanel();
