@@ -90,9 +90,14 @@ Movement M1Board::CalculateMovement(int index) const {
     return m;
 }
 
+bool M1Board::Settling(const DirSlider& slider) const {
+    return std::find(settling_.begin(), settling_.end(), &slider) != settling_.end();
+}
+
 void M1Board::ClickSlider(Slider& slider) {
     currPos = slider.localPosition;
     auto* block = dynamic_cast<DirSlider*>(&slider);
+    refusedTouch_ = block && Settling(*block) ? block : nullptr;
     // A piece that is not a movable block here gets limits equal to its position.
     const Movement m = block && IsMovable(*block) ? CalculateMovement(block->index()) : Movement();
     Left = currPos.x - gridSize * m.Left;
@@ -102,6 +107,7 @@ void M1Board::ClickSlider(Slider& slider) {
 }
 
 bool M1Board::MoveSlider(DirSlider& slider, eng::Vec2 offset) {
+    if (refusedTouch_ == &slider) return StartExitIfOnExitCell(slider, slider.localPosition.xy());
     eng::Vec3 pos = slider.localPosition;
     if (slider.dir == BlockOrientation::Horizontal)
         pos.x = ClampBetween(pos.x + offset.x, Left, Right);
@@ -116,6 +122,10 @@ bool M1Board::Adjust(DirSlider& slider, eng::Vec2 offset, float speed) {
     if (!IsMovable(slider)) {
         eng::LogWarning("M1Board: released a piece that is not a movable block of this board");
         return false;
+    }
+    if (refusedTouch_ == &slider) {
+        refusedTouch_ = nullptr;
+        return false;  // touched while it settled: it goes on to the cell it settles on
     }
     // The escape block released with a clear road to the right edge drives out,
     // whichever way it was dragged; the road is judged from its touch-down cells.
@@ -174,9 +184,12 @@ bool M1Board::SettleAt(DirSlider& slider, int b, bool guided) {
 
     const eng::Vec3 end = GetBlockPosition(slider);
     sliderMoving = true;
+    settling_.push_back(&slider);
     Vibrate(1);
     if (guided) PlaySound("slide", false);
     eng::Tweens::LocalMoveTo(slider, end, kSettleSeconds)->OnComplete([this, &slider, end, guided] {
+        // One entry per settle: a block settled again before the first ended stays settling.
+        settling_.erase(std::find(settling_.begin(), settling_.end(), &slider));
         sliderMoveOver.Invoke(slider);
         StartExitIfOnExitCell(slider, end.xy());
         sliderMoving = false;

@@ -8,7 +8,9 @@
 //
 // A block is idle, dragged (ClickSlider .. Adjust) or settling (sliderMoving,
 // the 0.2 s animation after Adjust/GuideAdjust). Its cells change when the
-// settling starts: while dragged they are the cells it was touched on.
+// settling starts: while dragged they are the cells it was touched on. A
+// touch on a block that still settles is refused: the block neither follows
+// the finger nor moves at the release, so a tap on it counts no move.
 
 #include <string>
 #include <vector>
@@ -61,5 +63,9 @@ private:
     // board and off every other block.
     bool FitsAt(const DirSlider& slider, Cell to) const;
 
-    bool exiting_ = false;  // the exit animation has been started
+    bool Settling(const DirSlider& slider) const;
+
+    bool exiting_ = false;                     // the exit animation has been started
+    std::vector<const DirSlider*> settling_;   // blocks whose settling animation runs (compared, never read)
+    const DirSlider* refusedTouch_ = nullptr;  // the block of the current touch when it was touched settling
 };

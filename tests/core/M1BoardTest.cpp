@@ -193,6 +193,23 @@ TEST_F(M1BoardTest, ReleaseOnTheSameCellIsNoMove) {
     EXPECT_EQ(none.occupa, (std::vector<Cell>{{3, 3}}));
 }
 
+TEST_F(M1BoardTest, ATouchOnASettlingBlockIsNoMove) {
+    // Flicked right from 1.2 cells, the block settles on column 2; a tap on it
+    // early in the settle, while it still stands nearer column 1, must neither
+    // count as a move nor send it back there.
+    M1Board& b = Build(Level({Line(1, O::Horizontal, {0, 0}, 2)}, {}));
+    ASSERT_TRUE(DragAndRelease(S(0), 1.2f, 0.5f, {1, 0}));
+    ASSERT_EQ(S(0).leftUp[0], Cell(0, 2));
+    eng::Frame::Run(0.03f);
+    ASSERT_TRUE(b.sliderMoving);
+    board->ClickSlider(S(0));
+    EXPECT_FALSE(board->Adjust(S(0), {0, 0}, 0.f));
+    EXPECT_EQ(S(0).leftUp[0], Cell(0, 2));
+    EXPECT_EQ(S(0).occupa, (std::vector<Cell>{{0, 2}, {0, 3}}));
+    eng::Frame::Run(0.3f);
+    EXPECT_FLOAT_EQ(S(0).localPosition.x, b.gridPos(0, 2).x) << "it ends on the cell it was released on";
+}
+
 TEST_F(M1BoardTest, ABoxedInBlockDoesNotFollowTheFinger) {
     Build(Level({Line(1, O::Horizontal, {1, 2}, 2), Line(2, O::Horizontal, {1, 0}, 2),
                  Line(3, O::Horizontal, {1, 4}, 2)},

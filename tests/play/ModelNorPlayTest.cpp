@@ -214,6 +214,19 @@ TEST_F(ModelNorPlayTest, ARefusedMoveShakesTheBlockOnceWithASoftKnock) {
     EXPECT_EQ(moves, 1);
 }
 
+TEST_F(ModelNorPlayTest, UnblockTapOnTheSettlingBlockCountsNoMove) {
+    Start(1, UnblockStage());
+    const float g = board().gridSize;
+    const eng::Vec2 from = CellCentre({4, 0});
+    Drag(from, Shift(from, {1.1f * g, 0}));  // flicked: it settles on two cells along
+    ASSERT_EQ(at(2), Cell(4, 2));
+    Tap(Shift(from, {1.1f * g, 0}));  // at once, on the block still nearer one cell along
+    frames::Run(0.3f);
+    EXPECT_EQ(at(2), Cell(4, 2));
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(undoCount(), 1);
+}
+
 TEST_F(ModelNorPlayTest, EscapeRefusesABlockedDragOnceWhileTheFingerPushes) {
     Start(2, EscapeStage());
     const eng::Vec2 from = CellCentre({0, 1});  // the escape block, at the top edge
