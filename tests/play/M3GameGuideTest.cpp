@@ -9,20 +9,9 @@
 #include "Model3Fixture.h"
 #include "core/FifteenPatternTables.h"
 #include "core/TileSolver.h"
+#include "tests/core/SharedTileTables.h"
 
 namespace {
-
-// The test processes of this binary make the 4 x 4 tables once between them:
-// the first writes this cache file, the others read it (a damaged or foreign
-// one is built again, as in the game).
-class SharedTileTables : public ::testing::Environment {
-public:
-    void SetUp() override {
-        fifteen::SetCacheFile(std::filesystem::temp_directory_path() / "blockaway-tests-tile-tables.bin");
-    }
-};
-[[maybe_unused]] ::testing::Environment* const kSharedTileTables =
-    ::testing::AddGlobalTestEnvironment(new SharedTileTables);
 
 using M3GameGuideTest = Model3Test;
 
