@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr unsigned kBlockLayerMask = 1u << 9;
 
 }  // namespace
 
@@ -149,10 +148,8 @@ void GameGuide::Disable() {
     SetGuideIndex.Invoke(HintStep(-1, -1, -1));
 }
 
-void GameGuide::HandleTouchDown(eng::Vec2 touch) {
+void GameGuide::HandleTouchDown(eng::Vec2 /*touch*/, eng::Collider2D* hit) {
     if (!guiding || !arrow) return;
-    const eng::Vec2 world = camera_.BoardToWorld(camera_.ScreenToBoard(touch));
-    eng::Collider2D* hit = eng::Physics2D::OverlapPoint(world, kBlockLayerMask);
     if (hit && hit->tag == "Slider" && dynamic_cast<DirSlider*>(&hit->owner())) arrow->SetActive(false);
 }
 

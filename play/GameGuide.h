@@ -64,7 +64,7 @@ public:
     // The block's size in cells (columns, rows) for its centre and highlight.
     static Cell Extent(const DirSlider& slider);
 
-    void HandleTouchDown(eng::Vec2 touch) override;
+    void HandleTouchDown(eng::Vec2 touch, eng::Collider2D* hit) override;
     void HandleTouchMove(eng::Vec2 touch) override {}
     void HandleTouchUp(eng::Vec2 touch) override;
 

@@ -1,7 +1,9 @@
 #include "play/InputController.h"
 
+#include "engine/base/CanvasFrame.h"
 #include "engine/base/Input.h"
 #include "engine/base/Node.h"
+#include "engine/base/Physics2D.h"
 #include "engine/base/Routine.h"
 
 namespace {
@@ -53,11 +55,17 @@ void InputController::Step() {
     if (!call) return;
     const eng::Vec2 p = call->screen;
     switch (call->phase) {
-        case eng::PressPhase::Down:
+        case eng::PressPhase::Down: {
             open_ = call->press;
             last_ = p;
-            CallAll([p](InputHandler& h) { h.HandleTouchDown(p); });
+            eng::Collider2D* hit = nullptr;
+            if (hitLayers != 0) {
+                const eng::Vec2 world = toWorld ? toWorld(p) : eng::CanvasFrame::Main().ScreenToLayout(p);
+                hit = eng::Physics2D::OverlapPoint(world, hitLayers);
+            }
+            CallAll([p, hit](InputHandler& h) { h.HandleTouchDown(p, hit); });
             break;
+        }
         case eng::PressPhase::Move:
             if (!ours) return;
             last_ = p;

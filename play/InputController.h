@@ -24,12 +24,15 @@
 //
 // So a press that this dispatcher was switched off in the middle of ends
 // with an up made at its last position, on the first frame it is back on.
+// Each Down carries the one lookup of the press on `hitLayers`.
 //
 // The per-frame step runs as a routine of the frame (eng::StartRoutine): it
 // starts on the Step after Enable and stops at Disable or destruction.
 
+#include <functional>
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "engine/base/Scheduler.h"
 #include "play/InputHandler.h"
 
@@ -41,6 +44,10 @@ public:
     InputController& operator=(const InputController&) = delete;
 
     std::vector<InputHandler*> handles;  // not owned; the owner keeps them alive while listed
+    // The collider layers a down is looked up on, once, for every handler (0: none).
+    unsigned hitLayers = 0;
+    // Screen pixels to the world point of that lookup; the canvas frame's when empty.
+    std::function<eng::Vec2(eng::Vec2)> toWorld;
 
 
     void Enable();

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/Mode.h"
-#include "engine/base/CanvasFrame.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Physics2D.h"
@@ -203,11 +202,9 @@ bool Model3Play::StartPlay() {
     return false;
 }
 
-void Model3Play::HandleTouchDown(eng::Vec2 touch) {
+void Model3Play::HandleTouchDown(eng::Vec2 /*touch*/, eng::Collider2D* hit) {
     if (!board) return;
-    const eng::Vec2 world = eng::CanvasFrame::Main().ScreenToLayout(touch);
-    if (eng::Collider2D* hit = eng::Physics2D::OverlapPoint(world, 1u << kTileLayer);
-        hit && hit->tag == "Slider") {
+    if (hit && hit->tag == "Slider") {
         // The collider is on the tile's view; only tiles of the play board count.
         auto* tile = dynamic_cast<NumberTile*>(hit->owner().parent());
         if (tile && tile->parent() == board) ClickSlider(*tile);

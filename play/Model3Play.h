@@ -104,7 +104,7 @@ public:
 
     // Screen pixels, origin bottom-left (the touch dispatcher's). Only a touch
     // going down acts: a tap selects the tile under it and moves it if it can.
-    void HandleTouchDown(eng::Vec2 touch) override;
+    void HandleTouchDown(eng::Vec2 touch, eng::Collider2D* hit) override;
     void HandleTouchMove(eng::Vec2 touch) override {}
     void HandleTouchUp(eng::Vec2 touch) override {}
     void ClickSlider(Slider& slider);

@@ -56,6 +56,8 @@ ModelNorPlay::ModelNorPlay(GameManager& game) : eng::Node("ModelNorPlay"), game_
     m1Guide_ = std::make_unique<M1GameGuide>(game_, *sliderCanvas_, camera_);
     m2Guide_ = std::make_unique<M2GameGuide>(game_, *sliderCanvas_, camera_);
     input_.handles = {this, m1Guide_.get(), m2Guide_.get()};
+    input_.hitLayers = kBlockLayerMask;
+    input_.toWorld = [this](eng::Vec2 screen) { return camera_.BoardToWorld(GetTouchPoint(screen)); };
     auto keep = [this](HintStep s) { guideStep = s; };
     m1Guide_->SetGuideIndex.Subscribe(keep);
     m2Guide_->SetGuideIndex.Subscribe(keep);
@@ -146,13 +148,12 @@ void ModelNorPlay::DestroyBoard() {
     curSlider = nullptr;
 }
 
-void ModelNorPlay::HandleTouchDown(eng::Vec2 touch) {
+void ModelNorPlay::HandleTouchDown(eng::Vec2 touch, eng::Collider2D* hit) {
     if (sliderInMove || won_ || !boardGO) return;
     curSlider = nullptr;
     const eng::Vec2 p = GetTouchPoint(touch);
     clickPos = clickDownPos = p;
 
-    eng::Collider2D* hit = eng::Physics2D::OverlapPoint(camera_.BoardToWorld(p), kBlockLayerMask);
     if (!hit || hit->tag != "Slider") return;
     auto* block = dynamic_cast<DirSlider*>(&hit->owner());
     // Only this board's movable blocks can be picked (a board being replaced

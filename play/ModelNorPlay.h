@@ -106,7 +106,7 @@ public:
     bool OffersSavedGame() const { return offered_.has_value(); }
     void ContinueSavedGame();
     void DropSavedGame();
-    void HandleTouchDown(eng::Vec2 touch) override;
+    void HandleTouchDown(eng::Vec2 touch, eng::Collider2D* hit) override;
     void HandleTouchMove(eng::Vec2 touch) override;
     void HandleTouchUp(eng::Vec2 touch) override;
     eng::Vec2 GetTouchPoint(eng::Vec2 touch) const { return camera_.ScreenToBoard(touch); }

@@ -32,7 +32,7 @@ std::string SavedClock(const std::string& save) {
 class Model3GameUI::TouchForward : public InputHandler {
 public:
     explicit TouchForward(Model3Play& play) : play_(play) {}
-    void HandleTouchDown(eng::Vec2 touch) override { play_.HandleTouchDown(touch); }
+    void HandleTouchDown(eng::Vec2 touch, eng::Collider2D* hit) override { play_.HandleTouchDown(touch, hit); }
     void HandleTouchMove(eng::Vec2 touch) override { play_.HandleTouchMove(touch); }
     void HandleTouchUp(eng::Vec2 touch) override { play_.HandleTouchUp(touch); }
 
@@ -47,6 +47,7 @@ Model3GameUI::Model3GameUI() : eng::Node("m3UI") {
     gamePlay = play_.get();
     forward_ = std::make_unique<TouchForward>(*play_);
     input_.handles = {forward_.get()};
+    input_.hitLayers = 1u << Model3Play::kTileLayer;
 
     playUI = &Add<eng::Node>("playUI");
     auto& info = playUI->Add<eng::Node>("Info");

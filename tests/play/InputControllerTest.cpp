@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/CanvasFrame.h"
+#include "engine/base/Physics2D.h"
 #include "tests/play/FrameDriver.h"
 
 namespace {
@@ -15,7 +17,11 @@ using eng::PointerPhase;
 class Recorder : public InputHandler {
 public:
     Recorder(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
-    void HandleTouchDown(eng::Vec2 p) override { Note("down", p); }
+    void HandleTouchDown(eng::Vec2 p, eng::Collider2D* hit) override {
+        Note("down", p);
+        hits.push_back(hit);
+    }
+    std::vector<eng::Collider2D*> hits;
     void HandleTouchMove(eng::Vec2 p) override { Note("move", p); }
     void HandleTouchUp(eng::Vec2 p) override { Note("up", p); }
 
@@ -158,10 +164,39 @@ TEST_F(InputControllerTest, ADownAfterAMissedReleaseComesAfterTheMadeUp) {
     EXPECT_EQ(Frame(), (Calls{"A.up@1,1", "B.up@1,1", "A.down@6,6", "B.down@6,6"}));
 }
 
+TEST_F(InputControllerTest, ADownCarriesTheOneLookupOfItsPressToEveryHandler) {
+    eng::CanvasFrame::SetMain(eng::CanvasFrame::Fit({720, 1280}));
+    eng::Node block("Block");
+    block.localPosition = {100, 100, 0};
+    eng::Collider2D onLayer9(block, {50, 50}, 9, "Slider");
+    eng::Collider2D onLayer3(block, {50, 50}, 3);
+    const eng::Vec2 on = eng::CanvasFrame::Main().LayoutToScreen({100, 100});
+    const eng::Vec2 off = eng::CanvasFrame::Main().LayoutToScreen({-200, 0});
+    struct Row {
+        const char* label;
+        unsigned layers;
+        eng::Vec2 at;
+        eng::Collider2D* hit;
+    };
+    const Row rows[] = {
+        {"on the block, its layer", 1u << 9, on, &onLayer9},
+        {"on the block, another layer", 1u << 3, on, &onLayer3},
+        {"beside the block", 1u << 9, off, nullptr},
+        {"no layers: no lookup", 0, on, nullptr},
+    };
+    for (const Row& row : rows) {
+        dispatcher.hitLayers = row.layers;
+        a.hits.clear(), b.hits.clear();
+        frames::Tap(row.at);
+        EXPECT_EQ(a.hits, std::vector<eng::Collider2D*>{row.hit}) << row.label;
+        EXPECT_EQ(b.hits, a.hits) << row.label << ": the same lookup for every handler";
+    }
+}
+
 TEST_F(InputControllerTest, HandlerMayDisableTheDispatcherMidFrame) {
     struct Stopper : InputHandler {
         InputController* d = nullptr;
-        void HandleTouchDown(eng::Vec2) override { d->Disable(); }
+        void HandleTouchDown(eng::Vec2, eng::Collider2D*) override { d->Disable(); }
         void HandleTouchMove(eng::Vec2) override {}
         void HandleTouchUp(eng::Vec2) override {}
     } stopper;

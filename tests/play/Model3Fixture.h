@@ -16,6 +16,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Frame.h"
 #include "engine/base/Node.h"
+#include "engine/base/Physics2D.h"
 #include "play/Model3Play.h"
 #include "state/Feedback.h"
 #include "state/GameManager.h"
@@ -79,7 +80,8 @@ protected:
         NumberTile* tile = play->board->GetSliderByCoord(c);
         ASSERT_NE(tile, nullptr) << "no tile at " << c.x << "," << c.y;
         const eng::Vec3 world = tile->position();
-        play->HandleTouchDown(eng::CanvasFrame::Main().LayoutToScreen({world.x, world.y}));
+        play->HandleTouchDown(eng::CanvasFrame::Main().LayoutToScreen({world.x, world.y}),
+                              eng::Physics2D::OverlapPoint({world.x, world.y}, 1u << Model3Play::kTileLayer));
     }
     // Lets every slide arrive.
     static void Settle() { eng::Frame::Run(0.3f); }

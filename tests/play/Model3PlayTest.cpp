@@ -69,6 +69,7 @@ TEST_F(Model3PlayTest, AFingerTapThroughTheTouchDispatcherMovesTheTile) {
     eng::Input::Main().Reset();
     InputController dispatcher;
     dispatcher.handles = {play.get()};
+    dispatcher.hitLayers = 1u << Model3Play::kTileLayer;  // as the HUD sets it
     dispatcher.Enable();
     play->StartPlay();
     const Cell target = NextToGap(*play->board);
@@ -250,7 +251,8 @@ TEST_F(Model3PlayTest, TheTargetLayoutIsShownPausedAndTakesNoTouch) {
     EXPECT_EQ(eng::Clock::Main().timeScale, 0.f);
     EXPECT_TRUE(gm().tragetPattern);
     const eng::Vec3 tile = play->tragetBoard->GetSliderByCoord(Cell(3, 2))->position();
-    play->HandleTouchDown(eng::CanvasFrame::Main().LayoutToScreen({tile.x, tile.y}));
+    play->HandleTouchDown(eng::CanvasFrame::Main().LayoutToScreen({tile.x, tile.y}),
+                          eng::Physics2D::OverlapPoint({tile.x, tile.y}, 1u << Model3Play::kTileLayer));
     EXPECT_FALSE(play->isClickSlider);
 
     play->ClearTarget();
