@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "app/GameScene.h"
-#include "app/RecallCommands.h"
 #include "core/Mode.h"
 #include "engine/base/CanvasFrame.h"
 #include "engine/base/Input.h"
@@ -74,7 +73,6 @@ std::string ScriptRunner::Args::Rest(size_t n) const {
 
 ScriptRunner::ScriptRunner(ScriptHost host) : host_(std::move(host)) {
     AddBuiltins();
-    AddRecallCommands(*this);
 }
 
 void ScriptRunner::Add(std::string name, Command command) {

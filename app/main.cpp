@@ -14,6 +14,7 @@
 #include "app/Options.h"
 #include "app/PlayCommands.h"
 #include "app/PlayDriver.h"
+#include "app/RecallCommands.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowGame.h"
 #include "engine/base/Assets.h"
@@ -90,6 +91,7 @@ int RunHeadless(const Options& o) {
                                  return screen.Screenshot(p);
                              },
                              o.screenshotDir});
+        AddRecallCommands(runner);
         AddPlayCommands(runner, driver);
         const int code = runner.RunFile(*o.script);
         scene.Quit();

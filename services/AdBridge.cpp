@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "services/Common.h"
-#include "services/Services.h"
+#include "services/ServicesConfig.h"
 
 namespace {
 // The flag and a count of its settings: a delayed clear only applies to the advert it

@@ -1,7 +1,7 @@
 #include "services/Common.h"
 
 #include "engine/base/Log.h"
-#include "services/Services.h"
+#include "services/ServicesConfig.h"
 
 namespace {
 bool diagnostic = false;

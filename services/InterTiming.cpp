@@ -6,7 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "services/AdBridge.h"
-#include "services/Services.h"
+#include "services/ServicesConfig.h"
 #include "services/TrackEvent.h"
 
 namespace {

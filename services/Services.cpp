@@ -14,8 +14,6 @@ namespace {
 // Everything one start of the library owns. A restart builds a new one, so no handler,
 // counter or flag survives it.
 struct Context : AdNetworkListener {
-    ServicesConfig config;
-    eng::MemoryPreferences ownStore;
     InterTiming inter;
     VideoAD video;
     AdsManager ads;
@@ -42,32 +40,21 @@ std::unique_ptr<Context>& Current() {
     return context;
 }
 
-// Bumped at every start and stop; delayed calls of an earlier run see a different value
-// and do nothing.
-int generation = 0;
-
 Context& Ctx() {
     return *Current();
-}
-
-void Fill(ServicesConfig& c) {
-    if (!c.platform) c.platform = std::make_shared<NullPlatform>();
-    if (!c.adNetwork) c.adNetwork = std::make_shared<NoAdNetwork>();
 }
 
 eng::Routine CountFrames(int run) {
     while (true) {
         co_await eng::NextFrame();
-        if (run != generation) co_return;
+        if (run != Services::detail::Run()) co_return;
         Ctx().inter.Tick();
     }
 }
 
 void Retire() {
-    Context& old = Ctx();
-    old.ticker.Cancel();
-    if (old.config.adNetwork) old.config.adNetwork->SetListener(nullptr);
-    ++generation;
+    Ctx().ticker.Cancel();
+    if (const auto& network = Services::detail::Raw().adNetwork) network->SetListener(nullptr);
 }
 
 }  // namespace
@@ -92,20 +79,20 @@ namespace Services {
 
 void Start(ServicesConfig config) {
     Retire();
+    detail::Install(std::move(config));
     auto next = std::make_unique<Context>();
-    Fill(config);
-    next->config = std::move(config);
-    next->config.adNetwork->SetListener(next.get());
+    Network().SetListener(next.get());
     next->started = true;
     Current() = std::move(next);
     AdBridge::SetAding(false);
     Ctx().inter.Begin();
-    Ctx().ticker = eng::StartRoutine(CountFrames(generation));
+    Ctx().ticker = eng::StartRoutine(CountFrames(detail::Run()));
     eng::LogInfo("services started");
 }
 
 void Stop() {
     Retire();
+    detail::Clear();
     Current() = std::make_unique<Context>();
     AdBridge::SetAding(false);
 }
@@ -119,37 +106,6 @@ void OnApplicationPause(bool paused) {
     // the music starts again.
     Ctx().pause.OnApplicationPause(paused);
     Ctx().monitor.OnApplicationPause(paused);
-}
-
-const ServicesConfig& Config() {
-    Fill(Ctx().config);
-    return Ctx().config;
-}
-
-Platform& GetPlatform() {
-    return *Config().platform;
-}
-AdNetwork& Network() {
-    return *Config().adNetwork;
-}
-
-eng::Preferences& Store() {
-    Context& c = Ctx();
-    return c.config.store ? c.config.store() : c.ownStore;
-}
-
-ServiceUi* Ui() {
-    return Ctx().config.ui.get();
-}
-
-void AfterReal(float seconds, std::function<void()> fn) {
-    const int run = generation;
-    eng::After(
-        seconds,
-        [run, fn = std::move(fn)] {
-            if (run == generation) fn();
-        },
-        eng::TimeKind::Real);
 }
 
 }  // namespace Services

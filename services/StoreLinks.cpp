@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "services/AdBridge.h"
 #include "services/Common.h"
-#include "services/Services.h"
+#include "services/ServicesConfig.h"
 
 void Rate::RateStar() {
     AdBridge::OpenLink("the store page", Services::Config().links.store);

@@ -7,7 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "services/Common.h"
-#include "services/Services.h"
+#include "services/ServicesConfig.h"
 
 namespace {
 std::filesystem::path lastWarned;  // the file whose failure was already logged

@@ -5,7 +5,7 @@
 #include "services/AdBridge.h"
 #include "services/AdsManager.h"
 #include "services/InterTiming.h"
-#include "services/Services.h"
+#include "services/ServicesConfig.h"
 #include "services/TrackEvent.h"
 
 bool VideoAD::VideoReady() {

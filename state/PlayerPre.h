@@ -1,35 +1,17 @@
 #pragma once
-// Every stored key of the game and the helpers that compose the per-stage and
-// per-level keys. Composed keys join plain decimal numbers: mode 1, tier 3,
-// stage 12 is "1-3-12"; its move record is "NormalModeBest-1-3-12"; the best
-// time of number-tile level 4 is "BestTime4". All reads and writes go to
-// Prefs::Store().
+// Every stored key of the game (their names are in StoredKeys) and the helpers
+// that compose the per-stage and per-level keys. Composed keys join plain
+// decimal numbers: mode 1, tier 3, stage 12 is "1-3-12"; its move record is
+// "NormalModeBest-1-3-12"; the best time of number-tile level 4 is "BestTime4".
+// All reads and writes go to Prefs::Store().
 
 #include <array>
 #include <string>
 #include <string_view>
 
-struct PlayerPre {
-    // Key names.
-    static inline const std::string Launched = "Launched";
-    static inline const std::string voiceState = "Voice";
-    static inline const std::string Vibrate = "Vibrate";
-    static inline const std::string tipCount = "Tip";
-    static inline const std::string winsForHint = "WinsForHint";  // first wins toward the next free hint
-    static inline const std::string nmBest = "NormalModeBest";
-    static inline const std::string everyDay = "EveryDay";
-    static inline const std::string edLevel = "EDLevel";
-    static inline const std::string nPuzzleGameSave = "NPuzzleGameSave";
-    static inline const std::string edNPuzzleGameSave = "EveryDayNPuzzleGameSave";
-    static inline const std::string edNPuzzleLevel = "DailyChallengeLevel";
-    static inline const std::string comment = "Comment";
-    static inline const std::string guide = "Guide";
-    static inline const std::string sysLan = "SystemLanguage";
-    static inline const std::string nPuzzleCompleteCount = "NPuzzleCompleteCount";
-    static inline const std::string nPuzzleLevelCount = "NPuzzleLevelCount";
-    static inline const std::string bestTime = "BestTime";
-    static inline const std::string edBestTime = "DilyChallenge+";  // spelled so, plus sign included
+#include "state/StoredKeys.h"
 
+struct PlayerPre : StoredKeys {
     // Completion counts reported to the attribution service, ascending.
     static constexpr std::array<int, 10> unblockCompleteLevel{1, 2, 3, 4, 5, 10, 25, 50, 100, 200};
     static constexpr std::array<int, 10> escapeCompleteLevel{1, 2, 3, 4, 5, 10, 20, 30, 40, 50};

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/base/Log.h"
-#include "state/PlayerPre.h"
+#include "state/StoredKeys.h"
 
 namespace StoredRanges {
 namespace {
@@ -37,25 +37,25 @@ bool IsNumbered(const std::string& key, const std::string& prefix) {
 
 std::optional<IntRange> IntRangeOf(const std::string& key) {
     if (IsStageTriple(key, 0)) return IntRange{-1, 3};  // locked, open, 1..3 stars
-    if (key.size() > PlayerPre::nmBest.size() + 1 && key.compare(0, PlayerPre::nmBest.size(), PlayerPre::nmBest) == 0 &&
-        key[PlayerPre::nmBest.size()] == '-' && IsStageTriple(key, PlayerPre::nmBest.size() + 1))
+    if (key.size() > StoredKeys::nmBest.size() + 1 && key.compare(0, StoredKeys::nmBest.size(), StoredKeys::nmBest) == 0 &&
+        key[StoredKeys::nmBest.size()] == '-' && IsStageTriple(key, StoredKeys::nmBest.size() + 1))
         return IntRange{0, kMaxInt};  // a move count
-    if (key == PlayerPre::tipCount) return IntRange{0, kMaxInt};
-    if (key == PlayerPre::winsForHint) return IntRange{0, kMaxInt};  // WinHints starts a count past its rule again
-    if (key == PlayerPre::voiceState || key == PlayerPre::sysLan || key == PlayerPre::comment ||
-        IsNumbered(key, PlayerPre::guide))
+    if (key == StoredKeys::tipCount) return IntRange{0, kMaxInt};
+    if (key == StoredKeys::winsForHint) return IntRange{0, kMaxInt};  // WinHints starts a count past its rule again
+    if (key == StoredKeys::voiceState || key == StoredKeys::sysLan || key == StoredKeys::comment ||
+        IsNumbered(key, StoredKeys::guide))
         return IntRange{0, 1};
     // "DailyChallengeLevel" is checked by its readers (DailyDraw, Model3Play),
     // which drop the daily board that goes with a level that is none.
-    if (IsNumbered(key, PlayerPre::nPuzzleCompleteCount) || IsNumbered(key, PlayerPre::nPuzzleLevelCount))
+    if (IsNumbered(key, StoredKeys::nPuzzleCompleteCount) || IsNumbered(key, StoredKeys::nPuzzleLevelCount))
         return IntRange{0, kMaxInt};
     return std::nullopt;
 }
 
 std::optional<FloatRange> FloatRangeOf(const std::string& key) {
     // Seconds; 0 and -1 both mean no record.
-    if (IsNumbered(key, PlayerPre::bestTime)) return FloatRange{-1.f, 1e7f};
-    if (IsNumbered(key, PlayerPre::edBestTime)) return FloatRange{0.f, 1e7f};
+    if (IsNumbered(key, StoredKeys::bestTime)) return FloatRange{-1.f, 1e7f};
+    if (IsNumbered(key, StoredKeys::edBestTime)) return FloatRange{0.f, 1e7f};
     return std::nullopt;
 }
 

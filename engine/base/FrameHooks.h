@@ -4,6 +4,7 @@
 
 namespace eng {
 class Clock;
+class Node;
 }
 
 namespace eng::detail {
@@ -13,6 +14,11 @@ void ResetScheduler();
 
 void StepTweens(const Clock& clock);
 void ResetTweens();
+
+// Kills the tweens that move `node`, their completions not called: the node is
+// going away or leaving play. Nodes reach tweens only through here, so that
+// Node need not know Tween.
+void KillTweensOf(Node& node);
 
 // Deletes the nodes destroyed during the Step.
 void FlushDestroyedNodes();

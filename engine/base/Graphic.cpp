@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/UiInput.h"
-
 namespace eng {
 
 Graphic::Graphic(std::string name) : Node(std::move(name)) {}

@@ -52,4 +52,10 @@ public:
     virtual void PointerCancel() {}
 };
 
+namespace detail {
+// Called as a graphic goes away, so that no pointer router keeps a press or a
+// capture on it. The router defines it; a graphic needs to know no router.
+void ForgetGraphic(Graphic* g);
+}  // namespace detail
+
 }  // namespace eng

@@ -12,14 +12,13 @@
 // Canvas::DrawCached owns the policy (when to record, when to show); this
 // struct only holds the picture and what it was recorded for.
 
-#include <bit>
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "engine/base/Affine2.h"
+#include "engine/base/ContentKey.h"
 #include "engine/base/Math.h"
-#include "engine/base/Rasterizer.h"
+#include "engine/base/PixelBuffer.h"
 
 namespace eng {
 
@@ -62,23 +61,5 @@ struct LayerCache {
     // Forgets the picture (and frees its memory).
     void Clear();
 };
-
-// Folds a value into a content key (for Graphic::ContentKey and the renderer).
-constexpr uint64_t MixKey(uint64_t h, uint64_t v) {
-    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    return h * 0xFF51AFD7ED558CCDull;
-}
-inline uint64_t MixKey(uint64_t h, float v) {
-    return MixKey(h, static_cast<uint64_t>(std::bit_cast<uint32_t>(v)));
-}
-inline uint64_t MixKey(uint64_t h, std::string_view s) {
-    for (char ch : s) h = MixKey(h, static_cast<uint64_t>(static_cast<unsigned char>(ch)));
-    return MixKey(h, static_cast<uint64_t>(s.size()));
-}
-// The key of a sprite picture, or of the rounded box drawn without one.
-inline uint64_t PictureKey(std::string_view sprite, const Corners& radius) {
-    uint64_t h = MixKey(MixKey(0, sprite), radius.topLeft);
-    return MixKey(MixKey(MixKey(h, radius.topRight), radius.bottomRight), radius.bottomLeft);
-}
 
 }  // namespace eng

@@ -8,7 +8,6 @@
 #include "engine/base/FrameHooks.h"
 #include "engine/base/LayerCache.h"
 #include "engine/base/Log.h"
-#include "engine/base/Tween.h"
 
 namespace eng {
 
@@ -44,7 +43,7 @@ Node::~Node() {
         children_.pop_back();
         last->parent_ = nullptr;
     }
-    if (tweenCount_ > 0) Tweens::KillTarget(*this);
+    if (tweenCount_ > 0) detail::KillTweensOf(*this);
 }
 
 Node* Node::child(int i) const {
@@ -70,7 +69,7 @@ std::unique_ptr<Node> Node::Detach() {
 }
 
 void Node::KillTweensInSubtree() {
-    if (tweenCount_ > 0) Tweens::KillTarget(*this);
+    if (tweenCount_ > 0) detail::KillTweensOf(*this);
     for (const auto& c : children_) c->KillTweensInSubtree();
 }
 

@@ -14,19 +14,9 @@
 #include <span>
 
 #include "engine/base/Canvas.h"
+#include "engine/base/PixelBuffer.h"
 
 namespace eng {
-
-// 0xAARRGGBB pixels; pitch counts pixels per row.
-struct PixelBuffer {
-    uint32_t* pixels = nullptr;
-    int width = 0, height = 0, pitch = 0;
-};
-
-// Pixel rectangle [x0, x1) x [y0, y1).
-struct PixelClip {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-};
 
 // Draws the indexed triangles (device pixel coordinates, pixel centres at .5).
 void RasterTriangles(PixelBuffer& dst, PixelClip clip, std::span<const Vertex> vertices,

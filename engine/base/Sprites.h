@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/base/Canvas.h"
+#include "engine/base/ContentKey.h"
 
 namespace eng {
 
@@ -24,6 +25,12 @@ struct SpriteDef {
 constexpr Color Tinted(Color c, Color tint) {
     auto m = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); };
     return {m(c.r, tint.r), m(c.g, tint.g), m(c.b, tint.b), m(c.a, tint.a)};
+}
+
+// The key of a sprite picture, or of the rounded box drawn without one.
+inline uint64_t PictureKey(std::string_view sprite, const Corners& radius) {
+    uint64_t h = MixKey(MixKey(0, sprite), radius.topLeft);
+    return MixKey(MixKey(MixKey(h, radius.topRight), radius.bottomRight), radius.bottomLeft);
 }
 
 namespace Sprites {

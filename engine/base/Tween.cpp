@@ -231,6 +231,10 @@ void ResetTweens() {
     DropInactive();
 }
 
+void KillTweensOf(Node& node) {
+    Tweens::KillTarget(node);
+}
+
 }  // namespace detail
 
 }  // namespace eng

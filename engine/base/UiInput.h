@@ -63,8 +63,4 @@ private:
     std::vector<Press> presses_;
 };
 
-namespace detail {
-void ForgetGraphic(Graphic* g);
-}
-
 }  // namespace eng
