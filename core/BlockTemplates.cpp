@@ -69,7 +69,7 @@ std::vector<BlockTemplate> ReadList(const json& parent, const char* key, ListKin
     std::set<int> seen;
     for (size_t i = 0; i < list.size(); ++i) {
         out.push_back(ReadTemplate(list[i], kind, where + key + "[" + std::to_string(i) + "]"));
-        // Escape entries are picked by position (mode - 1), the others by prefabIndex.
+        // Escape entries are picked by the mode's place in the mode table, the others by prefabIndex.
         if (kind != ListKind::Escape && !seen.insert(out.back().prefabIndex).second)
             throw TemplateError{where + key + ": prefabIndex " + std::to_string(out.back().prefabIndex) +
                                 " twice"};
@@ -81,7 +81,7 @@ BlockTemplateSet ReadSet(const json& root, int model) {
     if (!root.is_object()) throw TemplateError{"top level is not an object"};
     BlockTemplateSet set;
     set.escapePrefabs = ReadList(root, "escapePrefabs", ListKind::Escape, "");
-    if (static_cast<int>(set.escapePrefabs.size()) < model)
+    if (ModeIndex(ModeOf(model)) >= static_cast<int>(set.escapePrefabs.size()))
         throw TemplateError{"no escape template for mode " + std::to_string(model)};
     if (root.contains("escapeSliderTets")) {
         set.escapeSliderTets = root.at("escapeSliderTets").get<std::vector<std::string>>();
@@ -142,8 +142,9 @@ std::optional<BlockTemplateSet> LoadBlockTemplates(int model) {
 
 const BlockTemplate* FindBlockTemplate(const BlockTemplateSet& set, int model, int prefabIndex) {
     if (prefabIndex == 0) {
-        if (model < 1 || model > static_cast<int>(set.escapePrefabs.size())) return nullptr;
-        return &set.escapePrefabs[model - 1];
+        const int at = ModeIndex(ModeOf(model));
+        if (at < 0 || at >= static_cast<int>(set.escapePrefabs.size())) return nullptr;
+        return &set.escapePrefabs[at];
     }
     const auto& list = prefabIndex <= 9 ? set.sliderPrefabs : set.obstaclePrefabs;
     auto it = std::find_if(list.begin(), list.end(),

@@ -54,6 +54,14 @@ constexpr const ModeInfo* FindMode(Mode mode) {
     return nullptr;
 }
 
+// The mode's place in kModes (0 for the first row), -1 for Mode::None. Lists
+// kept per mode in a file (the escape block templates) follow the table's order.
+constexpr int ModeIndex(Mode mode) {
+    for (size_t i = 0; i < kModes.size(); ++i)
+        if (kModes[i].mode == mode) return static_cast<int>(i);
+    return -1;
+}
+
 constexpr bool IsSliding(Mode mode) {
     const ModeInfo* m = FindMode(mode);
     return m && m->sliding;

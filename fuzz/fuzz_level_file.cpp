@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/BlockTemplates.h"
+#include "core/Mode.h"
 #include "core/StageValidator.h"
 #include "engine/base/Log.h"
 
@@ -48,13 +49,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    for (int mode = 1; mode <= 2; ++mode) {
+    for (const ModeInfo& info : kModes) {
+        if (!info.sliding) continue;
+        const int mode = Number(info.mode);
         auto stages = LoadStages(text, mode, Templates(mode), "fuzz.json");
         if (!stages) continue;
         nlohmann::json items = nlohmann::json::array();
         for (const auto& stage : *stages) {
             if (!stage) continue;
-            Require(ValidateStage(*stage, mode, Templates(mode)).ok(), "an accepted stage fails its own check");
+            Require(ValidateStage(*stage, mode, Templates(mode)).ok(),
+                    "an accepted stage fails its own check");
             items.push_back(*stage);
         }
         auto again = LoadStages(nlohmann::json{{"Items", items}}.dump(), mode, Templates(mode), "again.json");

@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <utility>
 
+#include "core/Mode.h"
 #include "engine/base/Log.h"
 #include "play/SlidingSave.cpp"
 
@@ -54,11 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!again || again->blocks != save->blocks || again->undo != save->undo || again->moves != save->moves)
         std::abort();
     static const Level unblock = Unblock(), escape = Escape();
-    for (int mode : {1, 2}) {
-        const Level& stage = mode == 1 ? unblock : escape;
+    static const std::pair<Mode, const Level*> stages[] = {{Mode::Unblock, &unblock},
+                                                           {Mode::Escape, &escape}};
+    for (const auto& [mode, stage] : stages) {
+        const ModeInfo& info = *FindMode(mode);
         SlidingSave s = *save;
-        s.stageHash = StageHash(stage);  // let the placing rules, not the fingerprint, decide
-        if (auto placed = PlaceSavedBlocks(stage, mode, s, why)) CheckPlaced(*placed, mode == 1 ? Cell(6, 6) : Cell(5, 4));
+        s.stageHash = StageHash(*stage);  // let the placing rules, not the fingerprint, decide
+        if (auto placed = PlaceSavedBlocks(*stage, Number(mode), s, why))
+            CheckPlaced(*placed, Cell(info.rows, info.cols));
     }
     return 0;
 }

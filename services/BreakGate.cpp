@@ -12,7 +12,7 @@ bool EnableShowInter(const BreakGateInput& in) {
     const std::string& type = *in.topPanel;
     eng::LogInfo("toppanel uiType " + type);
     if (type == "Setting" || type == "Pause" || type == "MovieFree") return false;
-    if (type == "Game" && (in.model == 1 || in.model == 2) && in.level == 1 && in.stage == 1) {
+    if (type == "Game" && in.tutorialStage) {
         eng::LogInfo("不显示插屏，教程关卡 " + type);
         return false;
     }

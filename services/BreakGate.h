@@ -5,7 +5,7 @@
 //   top panel                                 -> allowed
 //   none                                      -> no  ("TopPanel is Null")
 //   "Setting", "Pause", "MovieFree"           -> no
-//   "Game" on stage 1 of tier 1, mode 1 or 2  -> no  (the tutorial stage)
+//   "Game" on the tutorial stage              -> no
 //   anything else                             -> only once a walk-through or a mode-3
 //                                                game has been started ("Guide" 1..3 = 1)
 
@@ -15,10 +15,8 @@
 
 struct BreakGateInput {
     std::optional<std::string> topPanel;  // the panel type's name; none when the stack is empty
-    int model = 0;                        // mode, tier and stage being played
-    int level = 0;
-    int stage = 0;
-    std::array<int, 3> guide{};  // the stored "Guide" + 1, + 2, + 3
+    bool tutorialStage = false;           // the stage in play is the tutorial (the game state knows)
+    std::array<int, 3> guide{};           // the stored "Guide" + 1, + 2, + 3
 };
 
 bool EnableShowInter(const BreakGateInput& input);

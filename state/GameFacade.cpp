@@ -144,10 +144,7 @@ bool GameFacade::Open(const char* type) const {
 bool GameFacade::EnableShowInter() const {
     BreakGateInput in;
     in.topPanel = Top();
-    const GameManager& gm = GameManager::Instance();
-    in.model = gm.model();
-    in.level = gm.level();
-    in.stage = gm.stage();
+    in.tutorialStage = GameManager::Instance().OnTutorialStage();
     for (int n = 1; n <= 3; ++n) in.guide[n - 1] = Prefs::Store().GetInt(PlayerPre::GuideKey(n), 0);
     return ::EnableShowInter(in);
 }

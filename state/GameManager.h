@@ -44,6 +44,8 @@ public:
     void set_stage(int v) { _stage = static_cast<uint8_t>(v); }
     bool ed() const override { return _ed; }
     void set_ed(bool v) { _ed = v; }
+    // Stage 1 of tier 1 of a sliding mode: the stage the tutorial walks through.
+    bool OnTutorialStage() const { return IsSliding(mode()) && _level == 1 && _stage == 1; }
 
     // Stage records of the current mode and tier; entry stage - 1, empty for a
     // stage the level file could not give.

@@ -27,7 +27,7 @@ GameManager& GM() {
 }
 
 bool FirstStage() {
-    return IsSliding(GM().mode()) && GM().level() == 1 && GM().stage() == 1;
+    return GM().OnTutorialStage();
 }
 
 double SteadySeconds() {

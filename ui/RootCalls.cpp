@@ -70,10 +70,7 @@ void RootCalls::ShowADInter(const std::string& reason) {
     BreakGateInput in;
     if (BasePanel* top = UIManager::Instance().GetTopPanel())
         in.topPanel = std::string(UIPanelTypeName(top->GetUIPanelType()));
-    GameManager& gm = GameManager::Instance();
-    in.model = gm.model();
-    in.level = gm.level();
-    in.stage = gm.stage();
+    in.tutorialStage = GameManager::Instance().OnTutorialStage();
     for (int n = 1; n <= 3; ++n) in.guide[n - 1] = Prefs::Store().GetInt(PlayerPre::GuideKey(n), 0);
     if (EnableShowInter(in)) InterTiming::Instance().InterShowTiming(reason);
 }

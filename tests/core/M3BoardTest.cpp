@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "FakePlayContext.h"
+#include "core/Mode.h"
 #include "engine/base/Frame.h"
 #include "engine/base/Log.h"
 
@@ -20,9 +21,9 @@ public:
 
 class MemoryDailyStore : public DailyLayoutStore {
 public:
-    std::string GetDailyLayout(int model) const override { return model == 3 ? text : ""; }
+    std::string GetDailyLayout(int model) const override { return ModeOf(model) == Mode::Tiles ? text : ""; }
     void SetDailyLayout(int model, const std::string& t) override {
-        if (model == 3) text = t;
+        if (ModeOf(model) == Mode::Tiles) text = t;
         ++writes;
     }
     std::string text;

@@ -14,6 +14,7 @@
 #include "core/HuarongRoad.h"
 #include "core/M1Board.h"
 #include "core/M2Board.h"
+#include "core/Mode.h"
 #include "core/SlidingHints.h"
 #include "core/StageValidator.h"
 #include "core/UnBlockHR.h"
@@ -70,7 +71,8 @@ void CheckPacks(int mode, Fast makeFast, Plain makePlain) {
     const std::optional<BlockTemplateSet> templates = LoadBlockTemplates(
         fs::path(BLOCKAWAY_SOURCE_DIR) / "assets" / std::string(kBlockTemplatesAsset), mode);
     ASSERT_TRUE(templates);
-    const SlidingHints::Tail tail = mode == 1 ? SlidingHints::Tail::Unblock : SlidingHints::Tail::Escape;
+    const SlidingHints::Tail tail =
+        ModeOf(mode) == Mode::Unblock ? SlidingHints::Tail::Unblock : SlidingHints::Tail::Escape;
     for (const fs::path& file : files) {
         std::ifstream in(file);
         std::stringstream text;

@@ -8,17 +8,18 @@
 #include <nlohmann/json.hpp>
 
 #include "core/BlockTemplates.h"
+#include "core/Mode.h"
 #include "engine/base/Log.h"
 
 namespace {
 
 using O = BlockOrientation;
 
-const BlockTemplateSet& Templates(int mode) {
+const BlockTemplateSet& Templates(Mode mode) {
     static const BlockTemplateSet sets[2] = {
-        *LoadBlockTemplates(BLOCKAWAY_SOURCE_DIR "/assets/BlockTemplates.json", 1),
-        *LoadBlockTemplates(BLOCKAWAY_SOURCE_DIR "/assets/BlockTemplates.json", 2)};
-    return sets[mode - 1];
+        *LoadBlockTemplates(BLOCKAWAY_SOURCE_DIR "/assets/BlockTemplates.json", Number(Mode::Unblock)),
+        *LoadBlockTemplates(BLOCKAWAY_SOURCE_DIR "/assets/BlockTemplates.json", Number(Mode::Escape))};
+    return sets[mode == Mode::Escape ? 1 : 0];
 }
 
 // A straight block of `len` cells from (row, col) along `dir`.
@@ -73,9 +74,10 @@ class StageRules : public ::testing::TestWithParam<Case> {};
 
 TEST_P(StageRules, NameTheBrokenRule) {
     const Case& c = GetParam();
-    Level level = c.mode == 1 ? Unblock() : Escape();
+    const Mode mode = ModeOf(c.mode);
+    Level level = mode == Mode::Escape ? Escape() : Unblock();
     c.breakIt(level);
-    StageVerdict v = ValidateStage(level, c.mode, Templates(c.mode == 3 ? 1 : c.mode));
+    StageVerdict v = ValidateStage(level, c.mode, Templates(mode));
     EXPECT_EQ(v.rule, c.expected) << StageRuleName(c.expected) << " wanted, got " << v.Describe();
     if (!v.ok()) {
         EXPECT_FALSE(v.detail.empty());
@@ -237,7 +239,7 @@ TEST(LoadStages, KeepsStageNumbersAndLogsEachRefusedStage) {
     std::string text = "{\"Items\": [" + Json(Unblock()) + "," + Json(broken) + "," + Json(Unblock()) + "]}";
 
     eng::LogCapture log;
-    auto stages = LoadStages(text, 1, Templates(1), "1-3.json");
+    auto stages = LoadStages(text, 1, Templates(Mode::Unblock), "1-3.json");
     ASSERT_TRUE(stages.has_value());
     ASSERT_EQ(stages->size(), 3u);
     EXPECT_EQ((*stages)[0], Unblock());
@@ -250,14 +252,14 @@ TEST(LoadStages, KeepsStageNumbersAndLogsEachRefusedStage) {
 
 TEST(LoadStages, SameStageJudgedByItsMode) {
     std::string text = "{\"Items\": [" + Json(Escape()) + "]}";
-    EXPECT_TRUE((*LoadStages(text, 2, Templates(2), "2-1.json"))[0].has_value());
+    EXPECT_TRUE((*LoadStages(text, 2, Templates(Mode::Escape), "2-1.json"))[0].has_value());
     eng::LogCapture log;
-    EXPECT_FALSE((*LoadStages(text, 1, Templates(1), "1-1.json"))[0].has_value());
+    EXPECT_FALSE((*LoadStages(text, 1, Templates(Mode::Unblock), "1-1.json"))[0].has_value());
     EXPECT_TRUE(log.Contains("1-1.json stage 1: escape-shape"));
 }
 
 TEST(LoadStages, EmptyItemsIsAnEmptyList) {
-    auto stages = LoadStages("{\"Items\":[]}", 1, Templates(1), "1-1.json");
+    auto stages = LoadStages("{\"Items\":[]}", 1, Templates(Mode::Unblock), "1-1.json");
     ASSERT_TRUE(stages.has_value());
     EXPECT_TRUE(stages->empty());
 }
@@ -266,7 +268,7 @@ TEST(LoadStages, UnusableFileIsNoListAndNamesTheFile) {
     for (const char* text : {"", "  \n", "not json", "{\"Items\": [", "[]", "{}", "{\"Items\": 3}",
                              "\"Items\"", "{\"items\": []}"}) {
         eng::LogCapture log;
-        EXPECT_FALSE(LoadStages(text, 1, Templates(1), "1-7.json").has_value()) << text;
+        EXPECT_FALSE(LoadStages(text, 1, Templates(Mode::Unblock), "1-7.json").has_value()) << text;
         EXPECT_TRUE(log.Contains("1-7.json: ")) << text;
     }
 }
@@ -296,7 +298,7 @@ TEST(LoadStages, UnreadableRecordsAreRefusedAlone) {
         ASSERT_NE(at, std::string::npos) << e.label;
         bad.replace(at, e.from.size(), e.to);
         eng::LogCapture log;
-        auto stages = LoadStages("{\"Items\": [" + bad + "," + good + "]}", 1, Templates(1), "1-2.json");
+        auto stages = LoadStages("{\"Items\": [" + bad + "," + good + "]}", 1, Templates(Mode::Unblock), "1-2.json");
         ASSERT_TRUE(stages.has_value()) << e.label;
         ASSERT_EQ(stages->size(), 2u) << e.label;
         EXPECT_FALSE((*stages)[0].has_value()) << e.label;

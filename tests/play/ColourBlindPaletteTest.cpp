@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Mode.h"
 #include "engine/base/ColorVision.h"
 #include "engine/base/JsonTools.h"
 #include "play/TileView.h"
@@ -76,7 +77,7 @@ TEST(ColourBlindPalette, EveryTwoBlockColoursOfAModeStayApart) {
         for (const BlockTemplate& b : t.obstaclePrefabs) walls.emplace_back(b.name, Tools::HexToColor(b.color));
         ASSERT_GE(movable.size(), 5u) << "mode " << mode;
         // The escape block of every tier (mode 1 paints it per tier) stands among the others.
-        std::vector<std::string> escapes = mode == 1 ? t.escapeSliderTets : std::vector<std::string>{};
+        std::vector<std::string> escapes = ModeOf(mode) == Mode::Unblock ? t.escapeSliderTets : std::vector<std::string>{};
         if (escapes.size() > 1) escapes.erase(escapes.begin());  // entry 0 is never shown
         if (escapes.empty() && !t.escapePrefabs.empty()) escapes.push_back(t.escapePrefabs.back().color);
         for (const std::string& e : escapes) movable.emplace_back("escape " + e, Tools::HexToColor(e));

@@ -13,7 +13,15 @@
 #include "ui/Mode3Over.h"
 
 using namespace gamefixture;
-using GamePanelTest = GameTest;
+
+class GamePanelTest : public GameTest {
+protected:
+    // Selects stage 2 of tier 1 of a sliding mode, or a 3 x 3 tile board.
+    static void SelectStage(Mode mode, bool daily) {
+        if (!IsSliding(mode)) return SelectTiles(1, daily);
+        Select(Number(mode), mode == Mode::Unblock ? UnblockStage() : EscapeStage(), 1, 2, daily);
+    }
+};
 
 TEST_F(GamePanelTest, FirstStageIsGuidedForFreeAndTheHintButtonThenOnlySounds) {
     Select(1, UnblockStage(), 1, 1);
@@ -246,19 +254,16 @@ TEST_F(GamePanelTest, DialogsStopTheClockAndTheBoardUntilAnsweredEitherWay) {
 TEST_F(GamePanelTest, BackLeadsToTheListTheStageCameFrom) {
     struct Case {
         const char* name;
-        int mode;
+        Mode mode;
         bool daily;
         UIPanelType to;
     };
-    for (const Case& c :
-         {Case{"unblock", 1, false, UIPanelType::Levels}, Case{"escape", 2, false, UIPanelType::Levels},
-          Case{"number tiles", 3, false, UIPanelType::ModeMathSelect},
-          Case{"daily", 2, true, UIPanelType::GameStart}}) {
+    for (const Case& c : {Case{"unblock", Mode::Unblock, false, UIPanelType::Levels},
+                          Case{"escape", Mode::Escape, false, UIPanelType::Levels},
+                          Case{"number tiles", Mode::Tiles, false, UIPanelType::ModeMathSelect},
+                          Case{"daily", Mode::Escape, true, UIPanelType::GameStart}}) {
         SCOPED_TRACE(c.name);
-        if (c.mode == 3)
-            SelectTiles(1, c.daily);
-        else
-            Select(c.mode, c.mode == 1 ? UnblockStage() : EscapeStage(), 1, 2, c.daily);
+        SelectStage(c.mode, c.daily);
         Game& g = Open();
         g.OnBackBtnclick();
         g.OnGoBackBtnClick();
@@ -274,15 +279,15 @@ TEST_F(GamePanelTest, BackLeadsToTheListTheStageCameFrom) {
 TEST_F(GamePanelTest, TopBarNamesTheModeOrTheDailyPuzzleInEitherLanguage) {
     struct Case {
         const char* name;
-        int mode;
+        Mode mode;
         bool daily, chinese;
         std::string modeText, modeTitle;  // "" = hidden
     };
     const Case cases[] = {
-        {"unblock", 1, false, false, "UNBLOCK", ""},
-        {"escape, Chinese", 2, false, true, "逃离困境", ""},
-        {"daily escape, Chinese", 2, true, true, "每日挑战", "谜题 二"},
-        {"daily unblock, English", 1, true, false, "Challenge", "Puzzle 1"},
+        {"unblock", Mode::Unblock, false, false, "UNBLOCK", ""},
+        {"escape, Chinese", Mode::Escape, false, true, "逃离困境", ""},
+        {"daily escape, Chinese", Mode::Escape, true, true, "每日挑战", "谜题 二"},
+        {"daily unblock, English", Mode::Unblock, true, false, "Challenge", "Puzzle 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -291,7 +296,7 @@ TEST_F(GamePanelTest, TopBarNamesTheModeOrTheDailyPuzzleInEitherLanguage) {
             SysLanManager::Instance().SetCH();
         else
             SysLanManager::Instance().SetEN();
-        Select(c.mode, c.mode == 1 ? UnblockStage() : EscapeStage(), 1, 2, c.daily);
+        SelectStage(c.mode, c.daily);
         Game& g = Open();
         EXPECT_EQ(g.modeText->text, c.modeText);
         EXPECT_EQ(g.modeTitle->activeSelf, !c.modeTitle.empty());
@@ -300,13 +305,15 @@ TEST_F(GamePanelTest, TopBarNamesTheModeOrTheDailyPuzzleInEitherLanguage) {
         EXPECT_EQ(g.goBackConfirm->Find("BG/Tip_EN")->activeSelf, !c.chinese);
         EXPECT_EQ(g.goBackConfirm->FindAs<eng::Label>("BG/PlayOn_Btn/Text")->text,
                   c.chinese ? "继续玩" : "Keep playing");
-        EXPECT_EQ(g.goBackConfirm->FindAs<eng::Label>("BG/GoBack_Btn/Text")->text, c.chinese ? "离开" : "Leave");
+        EXPECT_EQ(g.goBackConfirm->FindAs<eng::Label>("BG/GoBack_Btn/Text")->text,
+                  c.chinese ? "离开" : "Leave");
         EXPECT_TRUE(g.mnUI->moveLabel->activeSelf) << "every card keeps its caption";
         if (c.daily) {
             EXPECT_EQ(g.mnUI->levelLabel->text, c.chinese ? "每日" : "Daily");
-            EXPECT_EQ(g.mnUI->levelText->text, std::to_string(c.mode)) << "the challenge number";
+            EXPECT_EQ(g.mnUI->levelText->text, std::to_string(Number(c.mode))) << "the challenge number";
             EXPECT_EQ(g.mnUI->tgLabel->text, c.chinese ? "目标" : "Target");
-            EXPECT_EQ(g.mnUI->tgStep->text, c.mode == 1 ? "2" : "4") << "the stage's best solution";
+            EXPECT_EQ(g.mnUI->tgStep->text, c.mode == Mode::Unblock ? "2" : "4")
+                << "the stage's best solution";
         }
         ui().PopPanel();
         ui().PopPanel();

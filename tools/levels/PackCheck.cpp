@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "core/BlockTemplates.h"
+#include "core/Mode.h"
 #include "core/StageValidator.h"
 #include "tools/levels/EscapeMode.h"
 #include "tools/levels/Parallel.h"
@@ -58,8 +59,10 @@ private:
 
 bool CheckMode(int model, const std::filesystem::path& dir, const BlockTemplateSet& templates, int threads,
                Failures& fail) {
-    const TierPlan plan = model == 1 ? UnblockPlan() : EscapePlan();
-    const EscapeShapes shapes = model == 2 ? EscapeShapesFrom(templates) : EscapeShapes{};
+    const Mode mode = ModeOf(model);
+    const bool unblock = mode == Mode::Unblock;
+    const TierPlan plan = unblock ? UnblockPlan() : EscapePlan();
+    const EscapeShapes shapes = mode == Mode::Escape ? EscapeShapesFrom(templates) : EscapeShapes{};
     struct Stage {
         int tier;
         size_t number;
@@ -88,7 +91,7 @@ bool CheckMode(int model, const std::filesystem::path& dir, const BlockTemplateS
         Checked c;
         c.gameLength = GameSolverLength(level, model);
         c.referenceLength = ReferenceLength(level, model, shapes);
-        if (model == 1) {
+        if (unblock) {
             if (auto b = UnblockBoardFrom(level)) c.facts = UnblockFacts(*b, kLimit);
         } else if (auto b = EscapeBoardFrom(level, shapes)) {
             c.facts = EscapeFacts(*b, shapes, kLimit);
@@ -100,7 +103,7 @@ bool CheckMode(int model, const std::filesystem::path& dir, const BlockTemplateS
     std::array<std::vector<size_t>, 8> byTier;
     for (size_t i = 0; i < stages.size(); ++i) byTier[stages[i].tier - 1].push_back(i);
     size_t twins = 0, filler = 0, frozen = 0, idle = 0, repeats = 0;
-    std::printf("\nmode %d (%s)\n", model, model == 1 ? "UNBLOCK" : "ESCAPE");
+    std::printf("\nmode %d (%s)\n", model, unblock ? "UNBLOCK" : "ESCAPE");
     std::printf("tier floor stages clusters optimum     blocks   walls(stages,max) away     must-move gap\n");
     for (int t = 0; t < 8; ++t) {
         std::vector<int> lengths, blocks, away, must;
@@ -160,7 +163,7 @@ bool CheckMode(int model, const std::filesystem::path& dir, const BlockTemplateS
     for (size_t i : byTier[7]) top.push_back(checked[i].facts.length);
     std::sort(top.rbegin(), top.rend());
     const int hardest = top.empty() ? 0 : top.front();
-    if (model == 1) {
+    if (unblock) {
         const auto atFifty = std::count_if(top.begin(), top.end(), [](int v) { return v >= kUnblockRecordFloor; });
         const bool reached = atFifty >= kUnblockRecordStages && hardest >= kUnblockRecordHardest;
         std::printf("tier 8: %ld stages of %d moves or more, hardest %d (goal: %ld, hardest %d: %s)\n",
