@@ -140,7 +140,9 @@ int main(int argc, char** argv) {
         ui.PopPanel();
 
         // The hint's walk-through on the smallest and the largest board, the
-        // arrow caught mid-run. The answer comes from a worker thread.
+        // arrow caught mid-run. The answer comes from a worker thread: frames
+        // of no time pass while it works, so the picture does not depend on
+        // how busy the machine is.
         for (int level : {1, 8}) {
             gm.set_level(level);
             store.SetString(PlayerPre::NPuzzleGameSaveKey(level), "");
@@ -150,7 +152,7 @@ int main(int argc, char** argv) {
             game()->OnHitBtnClick();
             for (int ms = 0; ms < 60000 && game()->m3play->hintSolving(); ++ms) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                eng::Frame::Run(1.f / 60);
+                eng::Frame::Step(0.f);
             }
             const int side = level + 2;
             ok &= shot("game-tiles-hint-" + std::to_string(side) + "x" + std::to_string(side) + "_" + lang, 1.0f);
