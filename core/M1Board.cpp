@@ -49,43 +49,41 @@ void M1Board::InitBoard(Cell size_, float cell, float space) {
     gridSize = sliderScal * 2.56f;
 }
 
+UnblockBlock M1Board::StateBlock(const DirSlider& piece, bool obstacle, bool noneAsVertical) {
+    const Cell lead = piece.leftUp.empty() ? Cell(0, 0) : piece.leftUp[0];
+    BlockOrientation dir = piece.dir;
+    int length = piece.leftUp.empty() ? 0 : piece.length;
+    if (dir == BlockOrientation::None) {
+        if (noneAsVertical) dir = BlockOrientation::Vertical;
+        else length = 0, obstacle = true;
+    }
+    return {dir, lead.x, lead.y, length, obstacle};
+}
+
+UnblockState M1Board::State() const {
+    std::vector<UnblockBlock> blocks;
+    blocks.reserve(sliders.size() + obstacles.size());
+    for (const DirSlider* s : sliders) blocks.push_back(StateBlock(*s, false, false));
+    for (const DirSlider* s : obstacles) blocks.push_back(StateBlock(*s, true, false));
+    return UnblockState(std::move(blocks));
+}
+
 Movement M1Board::CalculateMovement(int index) const {
     const DirSlider* b = SliderAt(index);
     if (!b || b->leftUp.empty()) {
         eng::LogWarning("M1Board: no movable block " + std::to_string(index));
         return Movement();
     }
-    std::vector<const DirSlider*> others;
-    for (const DirSlider* s : sliders)
-        if (s != b) others.push_back(s);
-    others.insert(others.end(), obstacles.begin(), obstacles.end());
-
-    const bool horizontal = b->dir == BlockOrientation::Horizontal;
-    const BlockOrientation probeDir = horizontal ? BlockOrientation::Horizontal : BlockOrientation::Vertical;
-    auto free = [&](int row, int col) {
-        const DirSlider probe(probeDir, row, col, b->length);
-        return std::none_of(others.begin(), others.end(),
-                            [&](const DirSlider* o) { return o->Intersects(probe); });
-    };
-    // Free probes counted from the block outwards, up to the first taken one.
-    auto count = [&](int from, int step, int last, auto at) {
-        int n = 0;
-        for (int i = from; step < 0 ? i >= last : i <= last; i += step, ++n)
-            if (!at(i)) break;
-        return n;
-    };
-    // With several lead cells the counts of the last one stand.
-    const Cell v = b->leftUp.back();
-    const int farthest = size.x - b->length;
+    std::vector<UnblockBlock> blocks = State().Blocks();
+    blocks[size_t(index)] = StateBlock(*b, false, true);
+    const UnblockState::Reach reach = UnblockState(std::move(blocks)).ReachOf(index);
     Movement m;
-    if (horizontal) {
-        auto at = [&](int col) { return free(v.x, col); };
-        m.Left = count(v.y - 1, -1, 0, at);
-        m.Right = count(v.y + 1, +1, farthest, at);
+    if (b->dir == BlockOrientation::Horizontal) {
+        m.Left = reach.back;
+        m.Right = reach.ahead;
     } else {
-        auto at = [&](int row) { return free(row, v.y); };
-        m.Up = count(v.x - 1, -1, 0, at);
-        m.Down = count(v.x + 1, +1, farthest, at);
+        m.Up = reach.back;
+        m.Down = reach.ahead;
     }
     return m;
 }
@@ -178,6 +176,13 @@ bool M1Board::SettleAt(DirSlider& slider, int b, bool guided) {
     int applied = oldLead;
     if (slider.dir != BlockOrientation::None) {
         applied = std::min(b, 5);
+        // The state decides: a slide it refuses leaves the block where it was.
+        UnblockState state = State();
+        if (applied != oldLead && state.Apply({slider.index(), applied}) == MoveOutcome::Refused) {
+            eng::LogWarning("M1Board: block " + std::to_string(slider.index()) + " cannot slide to " +
+                            std::to_string(applied) + "; it stays");
+            applied = oldLead;
+        }
         AddNewValue(slider.index(), applied);
         RefreshOccupa(slider, slider.leftUp[0] - oldTopLeft);
     }
@@ -238,16 +243,6 @@ bool M1Board::StartExitIfOnExitCell(DirSlider& slider, eng::Vec2 checkPos) {
     return true;
 }
 
-bool M1Board::FitsAt(const DirSlider& slider, Cell to) const {
-    if (slider.leftUp.empty()) return false;
-    const Cell shift = to - slider.leftUp[0];
-    Grid2D<bool> verf = occupied;
-    DelOccupa(verf, slider.occupa);
-    std::vector<Cell> cells = slider.occupa;
-    for (Cell& c : cells) c += shift;
-    return CellsFree(verf, cells);
-}
-
 bool M1Board::Undo(const SliderUndoRecord& record) {
     if (sliderMoving) return false;
     DirSlider* block = SliderAt(record.index);
@@ -255,7 +250,11 @@ bool M1Board::Undo(const SliderUndoRecord& record) {
         eng::LogWarning("M1Board: undo names no block " + std::to_string(record.index) + "; refused");
         return false;
     }
-    if (block->dir != BlockOrientation::None && !FitsAt(*block, record.leftUp)) {
+    const int lead = block->dir == BlockOrientation::Horizontal ? record.leftUp.y : record.leftUp.x;
+    UnblockState state = State();
+    if (block->dir != BlockOrientation::None &&
+        (block->leftUp.empty() || (lead != state.Blocks()[size_t(record.index)].Lead() &&
+                                   state.Apply({record.index, lead}) == MoveOutcome::Refused))) {
         eng::LogWarning("M1Board: undo of block " + std::to_string(record.index) + " to (" +
                         std::to_string(record.leftUp.x) + ", " + std::to_string(record.leftUp.y) +
                         ") would leave the board or cover another block; refused");

@@ -2,7 +2,9 @@
 // M1Board: the UNBLOCK board, 6 x 6. A horizontal block slides along its
 // row, a vertical one along its column, as far as no other block stands in
 // the way. The finger drags a block within the limits found at touch-down;
-// the release snaps it to a whole cell. The escape block (block 0, row 2)
+// the release snaps it to a whole cell. Which slides are allowed is decided
+// by the board's UnblockState before any animation starts; the blocks are its
+// view and animate to the cells it gives. The escape block (block 0, row 2)
 // wins when its top-left cell reaches (2, 4); released with nothing between
 // it and the right edge it slides there by itself.
 //
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "core/SliderBoard.h"
+#include "core/UnblockState.h"
 
 class M1Board : public SliderBoard {
 public:
@@ -29,7 +32,12 @@ public:
     void SetBoardSize(Cell size_, float sliderScal_, float space, eng::Vec2 offset);
     void InitBoard(Cell size_, float cell, float space);
 
-    // The free cells of movable block `index` in each direction, found with probes.
+    // The board as the move rules see it: movable blocks by index, then the
+    // obstacles, each by its top-left lead cell and its length. A block of
+    // orientation None takes no cells: on this board it stops nothing.
+    UnblockState State() const;
+    // The free cells of movable block `index` in each direction, as the state
+    // finds them (a block of orientation None measures as a vertical one).
     Movement CalculateMovement(int index) const;
 
     void ClickSlider(Slider& slider) override;
@@ -48,8 +56,8 @@ public:
     bool StartExitIfOnExitCell(DirSlider& slider, eng::Vec2 checkPos);
 
     // Returns the recorded block to its recorded cell. Refused while a block
-    // settles, and for a record that names no block or would put the block
-    // off the board or onto another block (logged).
+    // settles, and for a record that names no block or that the state refuses
+    // as a slide (off the board, onto or past another block; logged).
     bool Undo(const SliderUndoRecord& record) override;
 
     // The map string of `sliders` (escape block first) on row x col cells with
@@ -59,9 +67,8 @@ public:
 private:
     // Steps 2 and 4..9 of a release once the target lead value b is known.
     bool SettleAt(DirSlider& slider, int b, bool guided);
-    // Whether the block, moved so that its top-left cell is `to`, stays on the
-    // board and off every other block.
-    bool FitsAt(const DirSlider& slider, Cell to) const;
+    // The state's block for a piece of this board; None pieces as Vertical when asked.
+    static UnblockBlock StateBlock(const DirSlider& piece, bool obstacle, bool noneAsVertical);
 
     bool Settling(const DirSlider& slider) const;
 

@@ -62,14 +62,18 @@ void M2Board::SetSliderOccupa(DirSlider& slider, std::vector<Cell> newOccupa) {
     MarkOccupa(slider.occupa, true);
 }
 
+EscapeState M2Board::State() const {
+    std::vector<EscapeBlock> blocks;
+    blocks.reserve(sliders.size() + obstacles.size());
+    for (const DirSlider* s : sliders) blocks.push_back({s->occupa, s->prefabIndex, false});
+    for (const DirSlider* s : obstacles) blocks.push_back({s->occupa, s->prefabIndex, true});
+    return EscapeState(std::move(blocks));
+}
+
 std::vector<Cell> M2Board::movedOccupa(const std::vector<Cell>& occupa, Cell dir) {
     std::vector<Cell> moved = occupa;
     for (Cell& c : moved) c += dir;
     return moved;
-}
-
-bool M2Board::VertOccupa(const Grid2D<bool>& verf, const std::vector<Cell>& occupa) const {
-    return CellsFree(verf, occupa);
 }
 
 M2Board::Step M2Board::StepFor(eng::Vec2 offset) const {
@@ -87,10 +91,8 @@ bool M2Board::MoveSlider(DirSlider& slider, eng::Vec2 offset) {
     // While a move animates, a block may still stand on the corner of the cell it
     // is leaving, and re-aligning it would hand it back its old cells.
     if (!sliderInMove) InGrid(slider);
-    Grid2D<bool> verf = occupied;
-    DelOccupa(verf, slider.occupa);
     const Step step = StepFor(offset);
-    if (!VertOccupa(verf, movedOccupa(slider.occupa, step.cell))) return false;
+    if (!State().Allows({slider.index(), step.cell})) return false;
     Vibrate(1);
     return Move(slider, slider.localPosition.xy() + step.position, step.cell, false);
 }
@@ -150,9 +152,7 @@ bool M2Board::Undo(const SliderUndoRecord& record) {
         eng::LogWarning(what + " is not one cell from where it stands; refused");
         return false;
     }
-    Grid2D<bool> verf = occupied;
-    DelOccupa(verf, block->occupa);
-    if (!VertOccupa(verf, movedOccupa(block->occupa, back))) {
+    if (!State().Allows({record.index, back})) {
         eng::LogWarning(what + " would leave the board or cover another block; refused");
         return false;
     }

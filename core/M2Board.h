@@ -5,12 +5,16 @@
 // vertical). The 2 x 2 escape block wins when its top-left cell reaches
 // (3, 1), from where it leaves downwards.
 //
+// Which steps are allowed is decided by the board's EscapeState before any
+// animation starts; the blocks are its view and animate to the cells it gives.
+//
 // A block is idle or moving (Move until its animation ends; sliderInMove is
 // set meanwhile, and undo is refused then).
 
 #include <string>
 #include <vector>
 
+#include "core/EscapeState.h"
 #include "core/SliderBoard.h"
 
 class M2Board : public SliderBoard {
@@ -36,9 +40,9 @@ public:
     // (-1, -1) when it stands between cells.
     Cell InGrid(DirSlider& slider);
     void SetSliderOccupa(DirSlider& slider, std::vector<Cell> newOccupa);
+    // The board as the move rules see it: movable blocks by index, then the obstacles.
+    EscapeState State() const;
     static std::vector<Cell> movedOccupa(const std::vector<Cell>& occupa, Cell dir);
-    // True when every cell is on the board and free in `verf`.
-    bool VertOccupa(const Grid2D<bool>& verf, const std::vector<Cell>& occupa) const;
     bool Move(DirSlider& slider, eng::Vec2 des, Cell move, bool forceMove);
     // Starts the exit when the escape block stands at (3, 1).
     void StartExitIfOnExitCell(DirSlider& slider);
