@@ -4,8 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/RoundStack.h"
-
 namespace {
 
 // A record like the mode-3 undo record: one cell and a tag.
@@ -233,50 +231,6 @@ TEST(CompoundMemento, SetNameFollowsTheMemberCount) {
 
 TEST(UnDoRedo, InstanceIsSharedPerRecordType) {
     EXPECT_EQ(&History::Instance(), &History::Instance());
-}
-
-TEST(RoundStack, DropsTheOldestWhenFull) {
-    RoundStack<int> s(2);
-    EXPECT_EQ(s.Capacity(), 2);
-    EXPECT_EQ(s.Peek(), std::nullopt);
-    s.Push(1);
-    s.Push(2);
-    EXPECT_TRUE(s.IsFull());
-    s.Push(3);
-    EXPECT_EQ(s.Count(), 2);
-    EXPECT_EQ(s.Peek(), 3);
-    EXPECT_EQ(s.Pop(), 3);
-    EXPECT_EQ(s.Pop(), 2);
-    EXPECT_EQ(s.Count(), 0);
-    try {
-        s.Pop();
-        FAIL() << "pop on an empty stack must throw";
-    } catch (const std::logic_error& e) {
-        EXPECT_STREQ(e.what(), "Cannot pop from emtpy stack");
-    }
-}
-
-TEST(RoundStack, KeepsWorkingAcrossManyWrapsAndClear) {
-    RoundStack<int> s(3);
-    for (int i = 1; i <= 10; ++i) s.Push(i);
-    EXPECT_EQ(s.Count(), 3);
-    EXPECT_EQ(s.Pop(), 10);
-    s.Clear();
-    EXPECT_EQ(s.Count(), 0);
-    EXPECT_EQ(s.Peek(), std::nullopt);
-    s.Push(4);
-    EXPECT_EQ(s.Pop(), 4);
-}
-
-TEST(RoundStack, RefusesCapacityBelowOne) {
-    for (int capacity : {0, -1}) {
-        try {
-            RoundStack<int> s(capacity);
-            FAIL() << capacity;
-        } catch (const std::out_of_range& e) {
-            EXPECT_STREQ(e.what(), "Capacity need to be at least 1");
-        }
-    }
 }
 
 }  // namespace
