@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "core/TileNeighbours.h"
+#include "core/TileRank.h"
 
 namespace eight {
 namespace {
@@ -78,14 +79,7 @@ bool Cells(const TileLayout& layout, uint8_t cells[9]) {
 }  // namespace
 
 uint32_t Rank(const uint8_t cells[9]) {
-    uint32_t rank = 0;
-    uint16_t used = 0;
-    for (int i = 0; i < 9; ++i) {
-        const int smallerUnused = cells[i] - __builtin_popcount(used & ((1u << cells[i]) - 1));
-        rank = rank * (9 - i) + static_cast<uint32_t>(smallerUnused);
-        used |= static_cast<uint16_t>(1u << cells[i]);
-    }
-    return rank;
+    return ArrangementRank(cells, 9, 9);
 }
 
 int Distance(const TileLayout& layout) {

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/TileNeighbours.h"
+#include "core/TileRank.h"
 #include "engine/base/Log.h"
 
 namespace fifteen {
@@ -128,15 +129,7 @@ void PatternTables::IndexByCells() {
 }
 
 uint32_t PlacementRank(const uint8_t* positions, int count) {
-    uint32_t rank = 0;
-    uint32_t used = 0;
-    for (int i = 0; i < count; ++i) {
-        const uint32_t bit = 1u << positions[i];
-        const int index = positions[i] - __builtin_popcount(used & (bit - 1));
-        rank = rank * static_cast<uint32_t>(16 - i) + static_cast<uint32_t>(index);
-        used |= bit;
-    }
-    return rank;
+    return ArrangementRank(positions, count, 16);
 }
 
 size_t PlacementCount(int count) {

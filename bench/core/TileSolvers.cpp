@@ -38,9 +38,14 @@ void BM_EightHint(benchmark::State& state) {
     TileRandom random(1);
     std::vector<TileLayout> deals;
     for (int i = 0; i < 256; ++i) deals.push_back(TileGrid::RandomArr(3, random));
-    const auto first = std::chrono::steady_clock::now();
-    SolveTiles(deals[0]);  // the first call makes the table
-    state.counters["table_build_ms"] = Ms(std::chrono::steady_clock::now() - first);
+    // The first call makes the table; the benchmark runs this function more
+    // than once, so the time of that first call is kept.
+    static const double buildMs = [&] {
+        const auto first = std::chrono::steady_clock::now();
+        SolveTiles(deals[0]);
+        return Ms(std::chrono::steady_clock::now() - first);
+    }();
+    state.counters["table_build_ms"] = buildMs;
     size_t i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(SolveTiles(deals[i++ % deals.size()]));
 }
