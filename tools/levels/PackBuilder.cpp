@@ -76,21 +76,6 @@ void Report(int mode, const PickedTiers<Board>& picked, const TierPlan& plan) {
                         s.facts.blocks, s.facts.walls);
 }
 
-// The blocks' lines and lengths and the walls: the same for every position of
-// one block set.
-std::string BlockSetKey(const UnblockBoard& board) {
-    std::vector<int> codes;
-    for (const UnblockPiece& p : board.pieces) codes.push_back(p.vertical * 100 + p.length * 10 + p.line);
-    std::sort(codes.begin() + 1, codes.end());
-    std::vector<int> walls = board.walls;
-    std::sort(walls.begin(), walls.end());
-    std::string key;
-    for (int c : codes) key += std::to_string(c) + ",";
-    key += "|";
-    for (int w : walls) key += std::to_string(w) + ",";
-    return key;
-}
-
 // The findings of the long search (HardSearch.h), "<length> <board text>" a line.
 std::vector<Candidate<UnblockBoard>> ReadFindings(const std::filesystem::path& path) {
     std::vector<Candidate<UnblockBoard>> out;
@@ -169,7 +154,7 @@ bool BuildPacks(const PackOptions& options) {
             std::vector<UnblockBoard> hardSets;
             std::set<std::string> setKeys;
             for (const auto& c : pool)
-                if (c.length >= 30 && setKeys.insert(BlockSetKey(c.board)).second) hardSets.push_back(c.board);
+                if (c.length >= 30 && setKeys.insert(c.board.SetKey()).second) hardSets.push_back(c.board);
             auto counted = ParallelMap(hardSets.size(), options.threads,
                                        [&](size_t i) { return UnblockCensus(hardSets[i], 400000, 30); });
             std::vector<Candidate<UnblockBoard>> extra;

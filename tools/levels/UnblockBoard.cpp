@@ -38,6 +38,19 @@ std::string UnblockBoard::Key() const {
     return key;
 }
 
+std::string UnblockBoard::SetKey() const {
+    std::vector<int> codes;
+    for (const UnblockPiece& p : pieces) codes.push_back(p.vertical * 100 + p.length * 10 + p.line);
+    if (!codes.empty()) std::sort(codes.begin() + 1, codes.end());
+    std::vector<int> w = walls;
+    std::sort(w.begin(), w.end());
+    std::string key;
+    for (int c : codes) key += std::to_string(c) + ",";
+    key += "|";
+    for (int c : w) key += std::to_string(c) + ",";
+    return key;
+}
+
 bool UnblockBoard::Fits() const {
     uint64_t seen = 0;
     auto claim = [&](int cell) {

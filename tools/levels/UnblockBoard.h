@@ -35,6 +35,9 @@ struct UnblockBoard {
     uint64_t Occupancy() const;
     // The same text for the same blocks on the same cells, whatever their order.
     std::string Key() const;
+    // The same text for every position of one block set: the blocks' lines,
+    // lengths and orientations and the walls, not where the blocks stand.
+    std::string SetKey() const;
     // Whether every block lies inside the grid and no two share a cell.
     bool Fits() const;
     UnblockBoard Without(size_t piece) const;

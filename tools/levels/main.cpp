@@ -2,7 +2,7 @@
 //
 //   blockaway-levels [--seed N] [--threads N] [--assets DIR] [--mode 1|2] [--findings FILE]
 //   blockaway-levels --check LEVELDIR [--templates FILE] [--threads N]
-//   blockaway-levels --hard-search RUNS --out FILE [--seeds FILE] [--seed N] [--threads N]
+//   blockaway-levels --hard-search ROUNDS --out FILE [--seeds FILE]... [--threads N]
 //   blockaway-levels --help | --version
 //
 // Reads DIR/BlockTemplates.json and the long search's findings (default
@@ -37,7 +37,7 @@ constexpr int kMaxThreads = 256;
 const char* kUsage =
     "usage: blockaway-levels [--seed N] [--threads N] [--assets DIR] [--mode 1|2] [--findings FILE]\n"
     "       blockaway-levels --check LEVELDIR [--templates FILE] [--threads N]\n"
-    "       blockaway-levels --hard-search RUNS --out FILE [--seeds FILE] [--seed N] [--threads N]\n"
+    "       blockaway-levels --hard-search ROUNDS --out FILE [--seeds FILE]... [--threads N]\n"
     "Generates the stage packs of UNBLOCK and ESCAPE: reads DIR/BlockTemplates.json and\n"
     "writes DIR/LevelData/<mode>-<tier>.json for tiers 1 to 8. The same seed gives the\n"
     "same files byte for byte, whatever the thread count.\n"
@@ -51,8 +51,9 @@ const char* kUsage =
     "  --check LEVELDIR  check the level files in LEVELDIR against every rule of the\n"
     "                generator and print the figures of each tier; exit 1 on a failure\n"
     "  --templates FILE  the block templates for --check (default: LEVELDIR/../BlockTemplates.json)\n"
-    "  --hard-search RUNS  run the long search for the hardest UNBLOCK stages, RUNS climbs\n"
-    "  --seeds FILE  boards the long search starts from\n"
+    "  --hard-search ROUNDS  run the long search for the hardest UNBLOCK stages, ROUNDS rounds\n"
+    "                of expanding the hardest block sets found\n"
+    "  --seeds FILE  boards the long search starts from (may be given more than once)\n"
     "  --out FILE    where the long search writes its findings\n"
     "  --help        print this help and exit\n"
     "  --version     print the version and exit\n"
@@ -67,7 +68,6 @@ int main(int argc, char** argv) {
     levels::PackOptions options;
     levels::HardSearchOptions hard;
     bool hardSearch = false;
-    bool seedGiven = false;  // the long search has its own default seed
     levels::CheckOptions check;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -95,7 +95,6 @@ int main(int argc, char** argv) {
             const auto seed = number(uint64_t{0}, kMax);
             if (!seed) return eng::cli::UsageError(kProgram, eng::cli::NumberWanted(arg, 0, kMax, value));
             options.seed = *seed;
-            seedGiven = true;
         } else if (arg == "--threads") {
             const auto threads = number(0, kMaxThreads);
             if (!threads)
@@ -110,7 +109,7 @@ int main(int argc, char** argv) {
             const auto runs = number(uint64_t{1}, kMaxRuns);
             if (!runs) return eng::cli::UsageError(kProgram, eng::cli::NumberWanted(arg, 1, kMaxRuns, value));
             hardSearch = true;
-            hard.runs = *runs;
+            hard.rounds = *runs;
         } else if (arg == "--findings") {
             options.findings = value;
         } else if (arg == "--check") {
@@ -118,7 +117,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--templates") {
             check.templates = value;
         } else if (arg == "--seeds") {
-            hard.seeds = value;
+            hard.seeds.push_back(value);
         } else if (arg == "--out") {
             hard.out = value;
         } else {
@@ -132,7 +131,6 @@ int main(int argc, char** argv) {
         check.threads = options.threads;
         return levels::CheckPacks(check) ? 0 : 1;
     }
-    if (seedGiven) hard.seed = options.seed;
     hard.threads = options.threads;
     auto start = std::chrono::steady_clock::now();
     bool ok = hardSearch ? levels::RunHardSearch(hard) : levels::BuildPacks(options);
