@@ -13,38 +13,49 @@ namespace levels {
 namespace {
 
 constexpr int kUnblockTries = 3000;
-constexpr int kEscapeTries = 800;
+constexpr int kEscapeTries = 1500;
 constexpr size_t kLimit = 200000;
 
 // UNBLOCK lessons. Two stages of a tier never differ by one block, and the
 // escape block of a two-block stage always starts at the far left, so only
-// the tutorial has a single blocker; the block count grows from there.
+// the tutorial has a single blocker; the block count grows from there. An
+// idea no board fits is left out, so the list holds a few more than ten.
 const std::vector<Lesson> kUnblockLessons = {
     {"one car in the way", 1, 0, 0, 0, 2, 2, 0, 1},
     {"a truck and a car in the way", 1, 1, 0, 0, 3, 3, 0, 2},
     {"two cars in the way", 2, 0, 0, 0, 3, 3, 0, 2},
     {"a blocker that is blocked itself", 1, 1, 0, 0, 3, 4, 0, 2},
     {"a wall that matters", 2, 0, 0, 1, 3, 4, 0, 2},
-    {"three blockers, one after another", 3, 0, 0, 0, 4, 5, 0, 3},
+    {"three blockers, one after another", 2, 1, 0, 0, 4, 5, 0, 3},
     {"a step back from the exit", 2, 1, 0, 0, 3, 6, 1, 2},
     {"two walls that matter", 2, 1, 0, 2, 4, 8, 0, 2},
     {"trucks that block each other", 1, 2, 0, 0, 5, 7, 0, 3},
     {"a step back around a wall", 3, 1, 0, 1, 5, 8, 1, 3},
+    {"three cars in the way", 3, 0, 0, 0, 4, 6, 0, 3},
+    {"a long way round", 3, 1, 0, 0, 6, 8, 0, 4},
 };
 
-// ESCAPE lessons: single cells, tall and wide blocks, walls; again only the
-// tutorial has two blocks.
+// ESCAPE lessons: single cells, tall and wide blocks, long blocks, walls;
+// only the tutorial has one block in the way and nothing else. Here too an
+// idea no board fits is left out.
 const std::vector<Lesson> kEscapeLessons = {
     {"one block in the way", 1, 0, 0, 0, 3, 8, 0, 1},
     {"a wall that matters", 1, 0, 0, 1, 4, 12, 0, 1},
     {"a tall block steps aside", 1, 1, 0, 0, 4, 12, 0, 1},
     {"a wide block steps aside", 1, 0, 1, 0, 4, 12, 0, 1},
-    {"two blocks in the way", 2, 0, 0, 0, 4, 12, 0, 1},
-    {"a step back from the exit", 1, 1, 1, 0, 4, 12, 1, 1},
-    {"tall and wide together", 0, 2, 1, 0, 5, 12, 0, 1},
-    {"three blocks", 2, 1, 0, 1, 6, 12, 0, 1},
-    {"blocks that block each other", 2, 2, 1, 0, 8, 12, 0, 2},
-    {"two steps back", 3, 2, 0, 0, 8, 12, 2, 2},
+    {"the big block steps back", 1, 0, 0, 1, 4, 14, 1, 1},
+    {"two small blocks and a wall", 2, 0, 0, 1, 4, 14, 0, 2},
+    {"a long block in the way", 1, 0, 0, 0, 4, 14, 0, 1, 1, 0},
+    {"a long block lying down", 1, 0, 0, 0, 4, 14, 0, 1, 0, 1},
+    {"a long block beside a wall", 0, 0, 0, 1, 4, 14, 0, 1, 1, 0},
+    {"a lying long block and a wall", 0, 0, 0, 1, 4, 14, 0, 1, 0, 1},
+    {"a long block and a small one", 1, 0, 0, 1, 4, 14, 0, 2, 1, 0},
+    {"three blocks and a wall", 2, 1, 0, 1, 6, 14, 0, 2},
+    {"tall and wide together", 0, 2, 1, 0, 5, 14, 0, 2},
+    {"a step back past a tall block", 1, 1, 0, 1, 4, 14, 1, 2},
+    {"a step back past a wide block", 1, 0, 1, 1, 4, 14, 1, 2},
+    {"two walls that matter", 2, 0, 0, 2, 5, 14, 0, 2},
+    {"blocks that block each other", 2, 1, 1, 1, 8, 14, 0, 3},
 };
 
 // `f` is measured without the filler searches, which run last and only once
@@ -147,7 +158,7 @@ std::vector<LessonStage<EscapeBoard>> EscapeLessons(const EscapeShapes& shapes, 
         return -1;
     };
     const int single = kindNamed("square1x1"), tall = kindNamed("tall2x1"), wide = kindNamed("wide1x2"),
-              wall = kindNamed("wall1");
+              wall = kindNamed("wall1"), tall3 = kindNamed("tall3x1"), wide3 = kindNamed("wide1x3");
     EscapeOptions o;
     o.stateLimit = kLimit;
     EscapeMode mode(shapes, o);
@@ -159,6 +170,8 @@ std::vector<LessonStage<EscapeBoard>> EscapeLessons(const EscapeShapes& shapes, 
         kinds.insert(kinds.end(), l.small, single);
         kinds.insert(kinds.end(), l.large, tall);
         kinds.insert(kinds.end(), l.wide, wide);
+        kinds.insert(kinds.end(), l.tall3, tall3);
+        kinds.insert(kinds.end(), l.wide3, wide3);
         kinds.insert(kinds.end(), l.walls, wall);
         for (int t = 0; t < kEscapeTries; ++t) {
             EscapeBoard b;

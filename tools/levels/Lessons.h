@@ -24,6 +24,7 @@ struct Lesson {
     int minLength = 0, maxLength = 99;
     int minAway = 0;
     int minMust = 0;
+    int tall3 = 0, wide3 = 0;  // ESCAPE: the long blocks, standing and lying
 };
 
 template <class Board>
