@@ -14,7 +14,7 @@ struct PackOptions {
     std::string assets = "assets";
     std::vector<int> modes{1, 2};
     std::string findings = "tools/levels/data/unblock-hard.txt";  // the long search's findings
-    size_t unblockRuns = 400;
+    size_t unblockRuns = 250;
     size_t escapeRuns = 120;
 };
 

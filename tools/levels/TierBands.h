@@ -29,11 +29,12 @@ inline TierPlan EscapePlan() {
     return p;
 }
 
-// The lowest optimum the shipped files hold in each tier: the band's floor,
-// or lower where the generator's candidates ran dry (its log prints the floor
-// it used; see the pack notes).
+// The lowest optimum the shipped files hold in each tier: the band's floor.
+// Where the generator's candidates run dry it reaches lower (its log prints
+// the floor it used), and this table says so until a longer search fills the
+// tier.
 inline int ShippedFloor(int model, int tier) {
-    constexpr std::array<int, 8> unblock{2, 10, 15, 20, 25, 27, 30, 33};
+    constexpr std::array<int, 8> unblock{2, 10, 15, 20, 25, 30, 34, 40};
     constexpr std::array<int, 8> escape{3, 15, 30, 45, 60, 75, 90, 110};
     return (model == 1 ? unblock : escape)[tier - 1];
 }
