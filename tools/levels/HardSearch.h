@@ -5,12 +5,13 @@
 // census of all its positions (UnblockCensus.h): every round expands the
 // hardest block sets not yet expanded by counting every block set one change
 // away (a block added, removed or exchanged for another, a wall added, removed
-// or moved, at most two walls), and keeps every cluster of at least
-// `keepFloor` moves that any census meets. Its first frontier is read from
-// seed files (earlier findings and the hard end of earlier packs). The pack
-// generation reads the findings back as part of its pool, so the shipped
-// upper tiers do not depend on finding such rare stages again within its time
-// budget.
+// or moved, at most two walls), and keeps the clusters its censuses meet
+// (every one of `wideFloor` moves or more; below that, down to `keepFloor`,
+// each set's hardest, a capped number of each length). Its first frontier is
+// read from seed files (earlier findings and the hard end of earlier packs).
+// The pack generation reads the findings back as part of its pool, so the
+// shipped upper tiers do not depend on finding such rare stages again within
+// its time budget.
 
 #include <cstdint>
 #include <string>
