@@ -47,6 +47,14 @@ Game::~Game() {
 Mode Game::mode() const {
     return GM().mode();
 }
+
+PlayArea& Game::area() {
+    if (!area_ || areaMode_ != mode()) {
+        areaMode_ = mode();
+        area_ = MakePlayArea(areaMode_, *this);
+    }
+    return *area_;
+}
 int Game::level() const {
     return GM().level();
 }
@@ -85,8 +93,8 @@ std::vector<eng::FadeGroup*> Game::Dialogs() const {
     return {solvingTip, contiuneOrRestart, goBackConfirm, restartConfirm, rebornConfirm};
 }
 
-bool Game::StageWon() const {
-    return mode() != Mode::Tiles && mnUI->enabled() && mnPlay->Won();
+bool Game::StageWon() {
+    return area().Won();
 }
 
 bool Game::AnyDialogShown() const {
@@ -159,18 +167,14 @@ void Game::RefreshPanel() {
 
     SysLanManager& lan = SysLanManager::Instance();
     const Mode mode = this->mode();
+    PlayArea& area = this->area();
     // The first stage of each mode states the goal once.
-    const bool firstOfMode = !GM().ed() && GM().level() == 1 && (mode == Mode::Tiles || GM().stage() == 1);
+    const bool firstOfMode = !GM().ed() && GM().level() == 1 && area.StatesGoalOn(GM().stage());
     goalLine->SetActive(firstOfMode && mode != Mode::None);
-    goalLine->text = mode == Mode::Unblock ? lan.goalUnblock : mode == Mode::Escape ? lan.goalEscape : lan.goalTiles;
+    goalLine->text = area.Goal(lan);
     if (GM().ed()) {
-        if (mode == Mode::Tiles) {
-            m3UI->RefreshPanel();
-            modeTitle->SetActive(false);
-        } else {
-            modeTitle->SetActive(true);
-            mnUI->RefreshPanel();
-        }
+        modeTitle->SetActive(area.TitleInDaily());
+        area.RefreshHud();
         modeText->text = lan.dailyChallenge;
         const bool chinese = (RootCalls::Get().language() == Language::Chinese);
         const std::string number =
@@ -178,13 +182,8 @@ void Game::RefreshPanel() {
         modeTitle->text = lan.puzzle + " " + number;
     } else {
         modeTitle->SetActive(false);
-        if (mode == Mode::Tiles) {
-            m3UI->RefreshPanel();
-            modeText->text = lan.nPuzzle;
-        } else {
-            mnUI->RefreshPanel();
-            modeText->text = mode == Mode::Escape ? lan.escape : lan.unblock;
-        }
+        area.RefreshHud();
+        modeText->text = area.Name(lan);
     }
 }
 
@@ -193,41 +192,14 @@ void Game::RefreshPanel() {
 void Game::GameStart() {
     pause = false;
     solving = hintOwed_ = false;  // a hint asked for on the board before is not paid
-    if (mode() == Mode::Tiles) {
-        OnPause();              // the clock waits for the player
-        if (m3UI->enabled()) {  // started again while in play: the old board goes first
-            m3UI->SetEnabled(false);
-            m3play->ClearGameData(false);
-        }
-        m3UI->SetEnabled(true);
-        if (!Prefs::Store().GetString(SaveKey(), "").empty())
-            GameLayout::ShowDialog(*contiuneOrRestart, true);
-    } else {
-        mnPlay->boardCorrector = mode() == Mode::Escape ? kEscapeBoardRect : kBoardArea;
-        // The tutorial stage is always guided and the daily challenge keeps its own draw.
-        mnPlay->keepsProgress = !GM().ed() && !FirstStage();
-        mnUI->SetEnabled(true);
-        mnUI->SetPlayStep(0);
-        mnPlay->StartPlay();
-        const bool offer = mnPlay->OffersSavedGame();
-        GameLayout::ShowDialog(*contiuneOrRestart, offer);
-        if (offer) OnPause();
-    }
+    area().Start();
     AdBridge::UnlockAding();
 }
 
 void Game::Retry() {
     PlayPause::Main().Run();
     solving = hintOwed_ = false;
-    if (mode() == Mode::Tiles) {
-        m3play->Retry();
-        GameLayout::ShowDialog(*contiuneOrRestart, false);
-    } else {
-        if (GM().inGuide) mnPlay->GuideOver();
-        mnUI->SetPlayStep(0);
-        mnPlay->Retry();
-        if (FirstStage()) Hit();
-    }
+    area().Retry();
     OnResume();
     AdBridge::UnlockAding();
 }
@@ -238,21 +210,13 @@ void Game::CycleM3UI() {
 }
 
 void Game::Restart() {
-    if (mode() != Mode::Tiles) return Retry();
-    Prefs::Store().SetString(SaveKey(), "");
-    CycleM3UI();
-    m3play->ShowBoard(false);
-    // The hidden board waits for the start button (whose Retry sets the game
-    // going again); until then it is no game to save on leaving, or the save
-    // just discarded would come back.
-    m3play->gaming = false;
-    AdBridge::UnlockAding();
+    area().Restart();
 }
 
 void Game::ClearGameData(bool save) {
     mnUI->SetEnabled(false);
     m3UI->SetEnabled(false);
-    if (mode() == Mode::Tiles) m3play->ClearGameData(save);
+    area().Clear(save);
 }
 
 void Game::Hit() {
@@ -262,7 +226,7 @@ void Game::Hit() {
                       "HitStage", stageCode);
     RefreshPanel();
     GM().set_tipCount(GM().tipCount());
-    if (mode() != Mode::Tiles) mnPlay->StartGuide();
+    area().ShowHint();
 }
 
 void Game::ComeBackFromBG() {
@@ -309,10 +273,7 @@ void ClearGameData() {
 void RefreshHud() {
     Game* game = OnStack();
     if (!game) return;
-    if (game->mode() == Mode::Tiles)
-        game->m3UI->RefreshBest();  // the clock keeps the winning time
-    else
-        game->mnUI->RefreshPanel();
+    game->area().RefreshBehindResult();
     game->goalLine->SetActive(false);  // its second line would peek out under the card
 }
 }  // namespace GameCommands

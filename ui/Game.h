@@ -1,10 +1,11 @@
 #pragma once
 // Game: the panel shown while a stage is played, in every mode and in the
-// daily challenge. It owns the two play areas — ModelNorGameUI with the
+// daily challenge. It owns the two HUDs — ModelNorGameUI with the
 // sliding-block controller (UNBLOCK, ESCAPE) and Model3GameUI with the
-// number-tile controller (ZUVEDA) — and shows the one of the current mode;
-// it carries the buttons of play, the confirmation dialogs, the solving
-// overlay of a hint and the desktop keys.
+// number-tile controller (ZUVEDA) — and shows the one of the current mode,
+// which it drives through that mode's play area (ui/PlayArea.h); it carries
+// the buttons of play, the confirmation dialogs, the solving overlay of a
+// hint and the desktop keys.
 //
 // While a dialog is up the panel is paused: the game clock stands (time
 // scale 0) and the board takes no touches; every way out of a dialog either
@@ -38,6 +39,7 @@
 #include "ui/BasePanel.h"
 #include "ui/Model3GameUI.h"
 #include "ui/ModelNorGameUI.h"
+#include "ui/PlayArea.h"
 
 class Game : public BasePanel {
 public:
@@ -62,6 +64,9 @@ public:
 
     // ---- button handlers ----
     void OnHitBtnClick();
+    // The hint button on a sliding board: the solution is worked out at once
+    // and its walk-through starts (paid when it has steps).
+    void OnBlockHintClick();
     void OnRevokeBtnClick();
     void OnRefreshBtnClick();
     void OnYesBtnClick();
@@ -98,6 +103,8 @@ public:
     bool TakesKey(const eng::KeyPress& key) const override;
 
     Mode mode() const;
+    // The play area of the current mode (ui/PlayArea.h), made when the mode changes.
+    PlayArea& area();
     int level() const;
     int stage() const;
 
@@ -143,23 +150,28 @@ public:
     // itself lands in the middle of kBoardArea.
     static constexpr eng::Rect kEscapeBoardRect{-330, -455, 660, 660};
 
+    // For the play areas: the tile HUD switched off and on again (a fresh
+    // board), and the store key of the tile game's save.
+    void CycleM3UI();
+    std::string SaveKey() const;
+
 protected:
     void BuildLayout(eng::FadeGroup& root) override;
 
 private:
     std::vector<eng::FadeGroup*> Dialogs() const;
     bool AnyDialogShown() const;
-    // The sliding stage's winning move is made: play controls wait for the result panel.
-    bool StageWon() const;
+    // The stage's winning move is made: play controls wait for the result panel.
+    bool StageWon();
     void ApplyLanguage();
     void WireControllers();
-    void CycleM3UI();
-    std::string SaveKey() const;
 
     int keySubscription_ = 0;
     bool hintOwed_ = false;  // a hint button press waits for its solution to be paid for
     std::unique_ptr<BlockKeys> blockKeys_;  // arrows, Tab and numbers on a sliding board
     std::unique_ptr<TileKeys> tileKeys_;    // arrows on the number-tile board
+    std::unique_ptr<PlayArea> area_;
+    Mode areaMode_ = Mode::None;
     eng::Handle solvingTipLater_;
     eng::Handle shotRoutine_;
 };

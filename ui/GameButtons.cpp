@@ -62,7 +62,10 @@ eng::Routine ShotRoutine(Game* game) {
 }  // namespace
 
 void Game::OnHitBtnClick() {
-    if (mode() == Mode::Tiles) return OnTileHintClick();
+    area().HintPressed();
+}
+
+void Game::OnBlockHintClick() {
     if (StageWon()) return;
     Sound();
     // A walk-through already runs, or its solution is still being worked out.
@@ -130,10 +133,7 @@ void Game::SetSolvingTip() {
 void Game::OnRevokeBtnClick() {
     if (StageWon()) return;
     Sound();
-    if (mode() == Mode::Tiles)
-        m3play->Undo();
-    else
-        mnPlay->Undo();
+    area().Undo();
 }
 
 void Game::OnRefreshBtnClick() {
@@ -154,7 +154,7 @@ void Game::OnCancelBtnClick() {
     Sound();
     OnResume();
     ShowD(restartConfirm, false);
-    if (mode() != Mode::Tiles) AdBreak("On Restart ui panel click cancel btn");
+    if (area().BreakAfterDialogs()) AdBreak("On Restart ui panel click cancel btn");
 }
 
 void Game::OnBackBtnclick() {
@@ -168,11 +168,7 @@ void Game::OnGoBackBtnClick() {
     Sound();
     ShowD(goBackConfirm, false);
     OnResume();
-    UIPanelType to = UIPanelType::Levels;
-    if (GM().ed())
-        to = UIPanelType::GameStart;
-    else if (mode() == Mode::Tiles)
-        to = UIPanelType::ModeMathSelect;
+    const UIPanelType to = GM().ed() ? UIPanelType::GameStart : area().StageList();
     UIManager::Instance().SwitchPanel(to);
     AdBreak("OnGoBackBtnClick");
 }
@@ -180,7 +176,7 @@ void Game::OnGoBackBtnClick() {
 void Game::OnPlayOnBtnClick() {
     Sound();
     ShowD(goBackConfirm, false);
-    if (mode() != Mode::Tiles) AdBreak("On Pause ui panel click play on btn");
+    if (area().BreakAfterDialogs()) AdBreak("On Pause ui panel click play on btn");
     OnResume();
 }
 
@@ -192,25 +188,13 @@ void Game::OnPauseBtnClick() {
 
 void Game::OnContiuneBtnClick() {
     ShowD(contiuneOrRestart, false);
-    if (mode() != Mode::Tiles && mnPlay->OffersSavedGame()) {
-        mnPlay->ContinueSavedGame();
-        mnUI->SetPlayStep(mnPlay->moves());
-    }
+    area().ContinueSaved();
     OnResume();
 }
 
 void Game::OnReStartBtnClick() {
     Sound();
-    if (mode() != Mode::Tiles) {
-        ShowD(contiuneOrRestart, false);
-        mnPlay->DropSavedGame();
-        OnResume();
-        return;
-    }
-    Prefs::Store().SetString(SaveKey(), "");
-    ShowD(contiuneOrRestart, false);
-    CycleM3UI();
-    m3play->ClearGameData(false);
+    area().NewGame();
 }
 
 void Game::OnRebornBtnClick() {
