@@ -1,7 +1,8 @@
 #pragma once
 // DirSlider: a block of UNBLOCK or ESCAPE. Beside its cells it keeps its lead
-// cells (`leftUp`), decides UNBLOCK moves by the overlap test `Intersects`, and
-// moves with an animation that reports its end.
+// cells (`leftUp`) and moves with an animation that reports its end. Which
+// moves are allowed the boards ask their state (UnblockState, EscapeState);
+// the overlap test `Intersects` is the probe form of the same UNBLOCK rule.
 //
 // Invariant: after SetOccupa, leftUp[0] is the top-left cell of occupa; every
 // move shifts occupa and leftUp together by the same cell step.
