@@ -29,7 +29,8 @@ struct WebGame {
         const auto start = std::chrono::steady_clock::now();
         const WindowGame::Outcome step = game->Step();
         if (step == WindowGame::Outcome::Ran)
-            NoteFrameTime(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+            NoteFrameTime(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count(),
+                          game->lastStep());
         if (first && step == WindowGame::Outcome::Ran) eng::web::MarkFirstFrame(), first = false;
         if (const WriteJournal* journal = game->scene().journal();
             journal && !journal->InBatch() && journal->FinishedWrites() != syncedWrites) {

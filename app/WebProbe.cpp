@@ -1,6 +1,7 @@
 #include "app/WebProbe.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -44,30 +45,64 @@ nlohmann::json TileGuide() {
     return nullptr;
 }
 
-std::vector<float>& Times() {
-    static std::vector<float> times;  // milliseconds, the last kKept frames
-    return times;
+struct FrameSample {
+    float total;
+    WindowGame::StepParts parts;
+};
+std::vector<FrameSample>& Samples() {
+    static std::vector<FrameSample> samples;  // the last kKept frames
+    return samples;
 }
 constexpr size_t kKept = 4096;
 
-nlohmann::json FrameTimes() {
-    std::vector<float> t = Times();
-    if (t.empty()) return nullptr;
+// Median, 99th percentile and maximum of one figure of the kept frames.
+nlohmann::json Spread(std::vector<float> t) {
     std::sort(t.begin(), t.end());
     auto at = [&](double q) { return t[std::min(t.size() - 1, static_cast<size_t>(q * t.size()))]; };
-    return {{"frames", t.size()}, {"median", at(0.5)}, {"p99", at(0.99)}, {"max", t.back()}};
+    return {{"median", at(0.5)}, {"p99", at(0.99)}, {"max", t.back()}};
+}
+
+nlohmann::json Parts(const WindowGame::StepParts& p) {
+    return {{"events", p.events}, {"update", p.update}, {"draw", p.draw}, {"present", p.present}};
+}
+
+// The whole step's spread, each part's, and the parts of the slowest frames:
+// whether a slow frame is slow in one part every time or anywhere.
+nlohmann::json FrameTimes() {
+    const std::vector<FrameSample>& s = Samples();
+    if (s.empty()) return nullptr;
+    auto figure = [&](auto get) {
+        std::vector<float> t;
+        for (const FrameSample& f : s) t.push_back(get(f));
+        return Spread(std::move(t));
+    };
+    nlohmann::json answer = figure([](const FrameSample& f) { return f.total; });
+    answer["frames"] = s.size();
+    answer["events"] = figure([](const FrameSample& f) { return f.parts.events; });
+    answer["update"] = figure([](const FrameSample& f) { return f.parts.update; });
+    answer["draw"] = figure([](const FrameSample& f) { return f.parts.draw; });
+    answer["present"] = figure([](const FrameSample& f) { return f.parts.present; });
+    std::vector<FrameSample> slowest = s;
+    const size_t n = std::min<size_t>(5, slowest.size());
+    std::partial_sort(slowest.begin(), slowest.begin() + n, slowest.end(),
+                      [](const FrameSample& a, const FrameSample& b) { return a.total > b.total; });
+    answer["slowest"] = nlohmann::json::array();
+    for (size_t i = 0; i < n; ++i) answer["slowest"].push_back(Parts(slowest[i].parts));
+    answer["order"] = nlohmann::json::array();
+    for (const FrameSample& f : s) answer["order"].push_back(std::round(f.total * 10) / 10);
+    return answer;
 }
 
 }  // namespace
 
-void NoteFrameTime(float ms) {
-    std::vector<float>& t = Times();
-    if (t.size() == kKept) t.erase(t.begin(), t.begin() + kKept / 2);
-    t.push_back(ms);
+void NoteFrameTime(float ms, const WindowGame::StepParts& parts) {
+    std::vector<FrameSample>& s = Samples();
+    if (s.size() == kKept) s.erase(s.begin(), s.begin() + kKept / 2);
+    s.push_back({ms, parts});
 }
 
 void ForgetFrameTimes() {
-    Times().clear();
+    Samples().clear();
 }
 
 std::string WebProbe(GameScene& scene, const std::string& what, const std::string& arg) {

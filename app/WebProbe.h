@@ -14,15 +14,19 @@
 //                    walk-through asks to tap now, or null
 //   memory           the bytes of the game's WebAssembly memory
 //   frame-times [reset]  {"frames", "median", "p99", "max"} milliseconds the
-//                        game's steps took (update, draw, present), then
+//                        game's steps took, the same spread for each part
+//                        ("events", "update", "draw", "present") and the
+//                        parts of the five slowest ("slowest"); then
 //                        forgotten with "reset"
 
 #include <string>
 
+#include "app/WindowGame.h"
+
 class GameScene;
 
-// Notes how long one step of the game took.
-void NoteFrameTime(float ms);
+// Notes how long one step of the game took, in all and in its parts.
+void NoteFrameTime(float ms, const WindowGame::StepParts& parts);
 
 // Answers one question; an unknown one gets null.
 std::string WebProbe(GameScene& scene, const std::string& what, const std::string& arg);

@@ -67,9 +67,13 @@ void WindowGame::Draw() {
 
 WindowGame::Outcome WindowGame::Step() {
     if (window_->quitRequested() || stop_()) return Outcome::Done;
+    const auto polled = std::chrono::steady_clock::now();
     window_->PollEvents();
     if (window_->quitRequested() || stop_()) return Outcome::Done;
     const auto now = std::chrono::steady_clock::now();
+    auto since = [](std::chrono::steady_clock::time_point t) {
+        return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - t).count();
+    };
     // In the background the game stands still, as a phone's does (the clock
     // of a tile game included), and no time passes for it.
     if (window_->away()) {
@@ -79,11 +83,17 @@ WindowGame::Outcome WindowGame::Step() {
     // A long stall (a dragged window, a debugger, a hidden tab) counts as one short frame.
     const float dt = std::min(std::chrono::duration<float>(now - last_).count(), 0.1f);
     last_ = now;
+    lastStep_.events = std::chrono::duration<float, std::milli>(now - polled).count();
     scene_->Update(first_ ? 1.f / 60 : dt);
+    lastStep_.update = since(now);
     if (first_) eng::StartupTimeline::Mark("first update");
+    const auto drawn = std::chrono::steady_clock::now();
     Draw();
+    lastStep_.draw = since(drawn);
     if (first_) eng::StartupTimeline::Mark("first frame drawn");
+    const auto presented = std::chrono::steady_clock::now();
     window_->Present();
+    lastStep_.present = since(presented);
     if (first_) LogFirstFrame(), first_ = false;
     return Outcome::Ran;
 }

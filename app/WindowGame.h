@@ -40,6 +40,11 @@ public:
     WindowGame& operator=(const WindowGame&) = delete;
 
     Outcome Step();
+    // How long the last step that ran spent in each of its parts, in milliseconds.
+    struct StepParts {
+        float events = 0, update = 0, draw = 0, present = 0;
+    };
+    const StepParts& lastStep() const { return lastStep_; }
     void Finish();  // the game's quit: progress flushed, managers ended; once
 
     eng::sdl::Window& window() { return *window_; }
@@ -54,6 +59,7 @@ private:
     std::unique_ptr<GameScene> scene_;
     std::function<bool()> stop_;
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    StepParts lastStep_;
     bool first_ = true;
     bool finished_ = false;
 };

@@ -27,6 +27,12 @@ set_target_properties(blockaway PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
 set_property(TARGET blockaway APPEND PROPERTY LINK_DEPENDS
              ${PROJECT_SOURCE_DIR}/engine/web/page-runtime.js ${asset_files} ${fonts})
+# Function names in the .wasm for the browser's profiler (tests/web/measure.js
+# frames --profile); off for the page people download.
+option(BLOCKAWAY_WEB_PROFILING "link the web game with its function names" OFF)
+if(BLOCKAWAY_WEB_PROFILING)
+  target_link_options(blockaway PRIVATE --profiling-funcs)
+endif()
 target_link_options(blockaway PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864

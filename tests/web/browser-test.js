@@ -216,6 +216,22 @@ async function openPage(browser, url, { width = 720, height = 1280, scale = 1, m
       await sleep(1000);
       return chineseButton(zh);
     });
+    await browser.close();
+    browser = await Browser.launch({ extraArgs: ['--disable-3d-apis'] });
+    await check('without WebGL the page says so and downloads nothing', async () => {
+      const bare = await browser.newPage();
+      await bare.setViewport(390, 844, 1, true);
+      await bare.goto(origin2(await serve()) + '/');
+      const status = await bare.waitFor(`(() => { const s = document.getElementById('status');
+        return s && s.className === 'error' && getComputedStyle(document.getElementById('cover')).display !== 'none' && s.textContent; })()`,
+        10000, 'the error message on the cover');
+      expect(/WebGL/.test(status), `the page says "${status}"`);
+      await sleep(500);
+      await bare.screenshot(path.join(outDir, 'web-no-webgl.png'));
+      const fetched = bare.requests.filter((u) => /blockaway\.(wasm|data|js)$/.test(u));
+      expect(fetched.length === 0, `the page fetched ${fetched.join(', ')}`);
+      return status;
+    });
   } finally {
     await browser.close();
     for (const s of [server, ...servers]) s.close();
