@@ -3,6 +3,19 @@
 // copies it back, one copy at a time (a request during a copy runs once more
 // after it). The sound starts suspended until a gesture: browsers count a
 // touch end, a click or a key, not the touch start SDL listens for.
+// The canvas gets at most two device pixels per CSS pixel (SDL sizes it by
+// devicePixelRatio): on a three-times phone screen that is 44 % of the
+// pixels to fill every frame, and text and edges stay sharp.
+(function () {
+  var real = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio') ||
+             Object.getOwnPropertyDescriptor(Window.prototype, 'devicePixelRatio');
+  if (!real || !real.get) return;
+  Object.defineProperty(window, 'devicePixelRatio', {
+    configurable: true,
+    get: function () { return Math.min(2, real.get.call(window) || 1); }
+  });
+})();
+
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   FS.mkdir('/data');
