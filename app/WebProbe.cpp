@@ -45,6 +45,14 @@ nlohmann::json TileGuide() {
     return nullptr;
 }
 
+// The first node called `name` that is on the screen, depth first.
+eng::Node* ShownNamed(eng::Node& root, const std::string& name) {
+    if (root.name == name && root.activeInHierarchy()) return &root;
+    for (const auto& c : root.children())
+        if (eng::Node* n = ShownNamed(*c, name)) return n;
+    return nullptr;
+}
+
 struct FrameSample {
     float total;
     WindowGame::StepParts parts;
@@ -110,9 +118,14 @@ std::string WebProbe(GameScene& scene, const std::string& what, const std::strin
     if (what == "frame") {
         const eng::CanvasFrame& f = eng::CanvasFrame::Main();
         answer = {{"w", f.device.x}, {"h", f.device.y}};
-    } else if (what == "node") {
-        eng::Node* node = scene.panelCanvas().Find(arg);
-        if (!node) node = scene.sceneRoot().Find(arg);
+    } else if (what == "node" || what == "named") {
+        eng::Node* node = nullptr;
+        if (what == "node") {
+            node = scene.panelCanvas().Find(arg);
+            if (!node) node = scene.sceneRoot().Find(arg);
+        } else if (!(node = ShownNamed(scene.panelCanvas(), arg))) {
+            node = ShownNamed(scene.sceneRoot(), arg);
+        }
         if (node) {
             const eng::Vec2 at = eng::CanvasFrame::Main().LayoutToScreen(node->position().xy());
             answer = {{"x", at.x}, {"y", at.y}, {"active", node->activeInHierarchy()}};

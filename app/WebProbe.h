@@ -6,6 +6,7 @@
 //
 //   frame            {"w":…, "h":…}   the canvas's size in pixels
 //   node PATH        {"x":…, "y":…, "active":…} the node's position, or null
+//   named NAME       the same of the first node called NAME on the screen
 //   top              "Game"           the panel in front ("None": no panel)
 //   key KEY          42               a stored whole number, or null
 //   guide            {"from":[x,y], "to":[x,y]} the drag the tutorial's guide

@@ -1,6 +1,7 @@
 #!/usr/bin/env node
 // Figures of the web page in headless Chromium on a phone-sized screen (390 x
-// 844 CSS pixels at 3 device pixels each, touch). Not a test: it prints figures.
+// 844 CSS pixels at 3 device pixels each, or DPR=…; touch). Not a test: it
+// prints figures.
 //   node tests/web/measure.js WEB_DIR OUT_DIR frames [SECONDS] [--profile]
 //     time to the first frame; per scene (the start menu standing, a block of
 //     the UNBLOCK and the ESCAPE tutorial held and dragged to and fro, free
@@ -8,12 +9,12 @@
 //     and, from the browser's trace, each animation frame's wall time, its
 //     main thread CPU time (which other work on the machine does not
 //     stretch) and the time between frames, median and 99th percentile;
-//     --profile adds the
-//     functions that took the most time in each scene (a page linked with
-//     names: BLOCKAWAY_WEB_PROFILING=ON).
+//     --profile adds the functions that took the most time in each scene (a
+//     page linked with names: BLOCKAWAY_WEB_PROFILING=ON).
 //   node tests/web/measure.js WEB_DIR OUT_DIR memory [MINUTES]
-//     the WebAssembly memory and the JS heap once a minute over scripted play.
-//   node tests/web/measure.js WEB_DIR OUT_DIR shots
+//     the WebAssembly memory and the JS heap once a minute over scripted
+//     play in one life of the page (10 minutes unless told).
+//   node tests/web/measure.js WEB_DIR OUT_DIR shots   (two device pixels each)
 //     the start menu, a stage of each mode and a result panel in both
 //     languages, as OUT_DIR/web-*.png.
 'use strict';
@@ -56,6 +57,14 @@ async function tapNode(p, nodePath) {
   const [x, y] = await css(p, [n.x, n.y]);
   await p.tap(x, y);
 }
+// Taps the first node of that name on the screen; false when there is none.
+async function tapNamed(p, name) {
+  const n = await probe(p, 'named', name);
+  if (!n) return false;
+  const [x, y] = await css(p, [n.x, n.y]);
+  await p.tap(x, y);
+  return true;
+}
 async function top(p, name) { await p.waitFor(`Module.blockawayProbe('top') === '${name}'`, 10000, name); }
 async function guide(p) {
   for (let i = 0; i < 60 && (await probe(p, 'top')) !== 'GameOver'; i++) {
@@ -69,7 +78,7 @@ async function guide(p) {
 }
 async function open(browser, origin, lang) {
   const p = await browser.newPage();
-  await p.setViewport(390, 844, +(process.env.DPR || 3), true);
+  await p.setViewport(390, 844, +(process.env.DPR || (what === 'shots' ? 2 : 3)), true);
   await p.goto(`${origin}/?lang=${lang}`);
   await p.waitFor(FIRST_FRAME, 30000, 'the first frame');
   return p;
@@ -207,45 +216,69 @@ async function frames(origin) {
   await browser.close();
 }
 
-// Scripted play for `minutes`: the two tutorials won by the guide, then taps
-// on a tile board, round and round; memory once a minute.
+// Scripted play for `minutes` in one life of the page: each mode's tutorial
+// won by the guide, then its following stages played by random drags, undos
+// and restarts (a won stage goes on to the next), then the tile board tapped;
+// memory once a minute.
 async function memory(origin) {
   const minutes = +(amount || 10);
   const browser = await Browser.launch({ extraArgs: ['--enable-precise-memory-info'] });
   const p = await open(browser, origin, 'en');
   const start = Date.now(), end = start + minutes * 60000;
-  let nextSample = start, rounds = 0;
+  let nextSample = start, drags = 0, stages = 0;
   const sample = async () => {
     const wasm = await probe(p, 'memory');
     await p.send('HeapProfiler.collectGarbage').catch(() => {});
     const js = await p.eval('performance.memory ? performance.memory.usedJSHeapSize : 0');
-    console.log(`${((Date.now() - start) / 60000).toFixed(1).padStart(5)} min (${rounds} rounds): WebAssembly memory ${(wasm / 1048576).toFixed(1)} MiB, JS heap ${(js / 1048576).toFixed(1)} MiB`);
+    console.log(`${((Date.now() - start) / 60000).toFixed(1).padStart(5)} min (${drags} drags, ${stages} stages won): WebAssembly memory ${(wasm / 1048576).toFixed(1)} MiB, JS heap ${(js / 1048576).toFixed(1)} MiB`);
     nextSample += 60000;
   };
   await p.send('HeapProfiler.enable').catch(() => {});
   await sample();
   const [w, h] = await p.eval("(() => { const c = document.getElementById('canvas'); return [c.clientWidth, c.clientHeight]; })()");
-  while (Date.now() < end) {
-    for (const btn of ['unblockBtn', 'EscapeBtn']) {
-      await tapNode(p, `GameStart/Mode/${btn}`);
-      await top(p, 'Game');
-      await sleep(800);
-      await guide(p);
-      await sleep(2000);
-      await home(p);
+  const playStages = async (until) => {
+    for (let i = 0; Date.now() < until; i++) {
+      if ((await probe(p, 'top')) === 'GameOver') {
+        stages++;
+        await sleep(2500);
+        await tapNamed(p, 'nextBtn');
+        await sleep(1500);
+        continue;
+      }
+      const x = w * (0.15 + 0.7 * Math.random()), y = h * (0.3 + 0.4 * Math.random());
+      const d = (Math.random() < 0.5 ? -1 : 1) * w * (0.12 + 0.12 * Math.random());
+      const horizontal = Math.random() < 0.5;
+      await p.drag(x, y, horizontal ? x + d : x, horizontal ? y : y + d, 10);
+      drags++;
+      await sleep(150);
+      if (i % 40 === 39) { for (let k = 0; k < 3; k++) { await tapNamed(p, 'undoBtn'); await sleep(300); } }
+      if (i % 120 === 119) { await tapNamed(p, 'restartBtn'); await sleep(800); }
       if (Date.now() >= nextSample) await sample();
     }
-    await tapNode(p, 'GameStart/Mode/N-Puzzle');
-    await sleep(2000);
-    for (let i = 0; i < 60; i++) {
-      await p.tap(w * (0.2 + 0.6 * Math.random()), h * (0.35 + 0.35 * Math.random()));
-      await sleep(250);
+  };
+  const toStart = async () => {
+    for (let i = 0; i < 6 && (await probe(p, 'top')) !== 'GameStart'; i++) {
+      await tapNamed(p, 'BackBtn') || await tapNamed(p, 'homeBtn');
+      await sleep(1200);
     }
-    await p.reload(); await sleep(300); await p.waitFor(FIRST_FRAME, 30000); await sleep(1500);
-    rounds++;
+  };
+  for (const [btn, share] of [['unblockBtn', 0.45], ['EscapeBtn', 0.85]]) {
+    await tapNode(p, `GameStart/Mode/${btn}`);
+    await top(p, 'Game');
+    await sleep(800);
+    await guide(p);
+    await playStages(start + share * (end - start));
+    await toStart();
+  }
+  await tapNode(p, 'GameStart/Mode/N-Puzzle');
+  await sleep(2000);
+  while (Date.now() < end) {
+    await p.tap(w * (0.2 + 0.6 * Math.random()), h * (0.35 + 0.35 * Math.random()));
+    await sleep(250);
     if (Date.now() >= nextSample) await sample();
   }
   await sample();
+  await p.screenshot(path.join(outDir, 'memory-end.png'));
   await browser.close();
 }
 
@@ -266,7 +299,10 @@ async function shots(origin) {
       await home(p);
     }
     await tapNode(p, 'GameStart/Mode/N-Puzzle');
-    await sleep(2500);
+    await sleep(1500);
+    await tapNamed(p, 'Level2');  // 4 x 4
+    await top(p, 'Game');
+    await sleep(2000);
     await p.screenshot(path.join(outDir, `web-zuveda_${lang}.png`));
     await browser.close();
   }
