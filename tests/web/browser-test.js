@@ -200,6 +200,13 @@ async function openPage(browser, url, { width = 720, height = 1280, scale = 1, m
       const others = page.requests.filter((u) => !u.startsWith(origin) && !/^(data|blob|about|chrome-extension):/.test(u));
       expect(others.length === 0, `requests to ${others.join(', ')}`);
     });
+    await check('on a three-times phone screen the canvas fills it at two device pixels per CSS pixel', async () => {
+      const phone = await openPage(browser, origin2(await serve()) + '/?lang=en', { width: 390, height: 844, scale: 3, mobile: true });
+      const [w, h, cw, ch] = await phone.eval("(() => { const c = document.getElementById('canvas'); return [c.width, c.height, c.clientWidth, c.clientHeight]; })()");
+      await phone.close();
+      expect(cw === 390 && ch === 844, `the canvas is ${cw} x ${ch} CSS pixels`);
+      expect(w === 780 && h === 1688, `the canvas has ${w} x ${h} pixels`);
+    });
     // A first launch in a fresh profile each: the language is stored then.
     await browser.close();
     browser = await Browser.launch();
