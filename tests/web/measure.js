@@ -256,11 +256,17 @@ async function memory(origin) {
       if (Date.now() >= nextSample) await sample();
     }
   };
+  // Back to the start menu by the Escape key, the way back of the panel in
+  // front; a stage first asks whether to keep playing.
   const toStart = async () => {
-    for (let i = 0; i < 6 && (await probe(p, 'top')) !== 'GameStart'; i++) {
-      await tapNamed(p, 'BackBtn') || await tapNamed(p, 'homeBtn');
+    for (let i = 0; i < 8 && (await probe(p, 'top')) !== 'GameStart'; i++) {
+      if (await tapNamed(p, 'GoBack_Btn')) { await sleep(1200); continue; }
+      for (const type of ['rawKeyDown', 'keyUp']) {
+        await p.send('Input.dispatchKeyEvent', { type, key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 });
+      }
       await sleep(1200);
     }
+    if ((await probe(p, 'top')) !== 'GameStart') throw new Error(`no way back to the start menu from ${await probe(p, 'top')}`);
   };
   for (const [btn, share] of [['unblockBtn', 0.45], ['EscapeBtn', 0.85]]) {
     await tapNode(p, `GameStart/Mode/${btn}`);
@@ -271,7 +277,11 @@ async function memory(origin) {
     await toStart();
   }
   await tapNode(p, 'GameStart/Mode/N-Puzzle');
-  await sleep(2000);
+  await sleep(1500);
+  await tapNamed(p, 'Level2');  // 4 x 4
+  await sleep(1500);
+  await tapNamed(p, 'startBtn');
+  await sleep(1500);
   while (Date.now() < end) {
     await p.tap(w * (0.2 + 0.6 * Math.random()), h * (0.35 + 0.35 * Math.random()));
     await sleep(250);
