@@ -29,60 +29,10 @@ GameManager& GameManager::Instance() {
 
 GameManager::GameManager() : feedback_(&StandIn()) {}
 
-namespace {
-std::array<uint8_t, 2> SlidingStageCounts() {
-    return {static_cast<uint8_t>(StagesPerTier(Mode::Unblock)), static_cast<uint8_t>(StagesPerTier(Mode::Escape))};
-}
-}  // namespace
-
 void GameManager::OnInit() {
     ReadSliderPrefabs();
     modelStageCount = SlidingStageCounts();
     _playCount = 0;
-}
-
-void GameManager::SetModelRecord(int model) {
-    if (!IsSliding(ModeOf(model))) {
-        eng::LogWarning("SetModelRecord: mode " + std::to_string(model) +
-                        " has no tiers; the summary is kept");
-        return;
-    }
-    if (modelStageCount[model - 1] == 0) modelStageCount = SlidingStageCounts();  // OnInit not run yet
-    const int count = modelStageCount[model - 1];
-    stagesStarCounts = Grid2D<uint8_t>(8, count);
-    stagesPassCounts.fill(0);
-    for (int tier = 1; tier <= 8; ++tier) {
-        int sum = 0;
-        for (int s = 1; s <= count; ++s) {
-            const int v = PlayerPre::GetLvKey(model, tier, s, -1);
-            if (v > 0) {
-                ++stagesPassCounts[tier - 1];
-                sum += v;
-            }
-            // A stored value outside -1..3 (a damaged store) shows as locked
-            // rather than wrapping round in the 8-bit cell.
-            stagesStarCounts(tier - 1, s - 1) = static_cast<uint8_t>(v == -1 || v < 0 || v > 3 ? 4 : v);
-        }
-        levelsStar[tier - 1] = sum;
-    }
-}
-
-void GameManager::SetStageRecord(int level, int stage, int state) {
-    if (!stagesStarCounts.Inside(level - 1, stage - 1)) {
-        eng::LogWarning("SetStageRecord: tier " + std::to_string(level) + " stage " + std::to_string(stage) +
-                        " is outside the loaded summary; ignored");
-        return;
-    }
-    uint8_t& cell = stagesStarCounts(level - 1, stage - 1);
-    const int old = cell;
-    cell = static_cast<uint8_t>(state);
-    if (state < 1 || state > 3) return;  // an opened stage is recorded as 0 this way
-    if (old >= 1 && old <= 3) {
-        levelsStar[level - 1] += state - old;
-    } else {
-        ++stagesPassCounts[level - 1];
-        levelsStar[level - 1] += state;
-    }
 }
 
 bool GameManager::DailyChallenge() const {
@@ -94,22 +44,10 @@ bool GameManager::DailyChallenge() const {
     return false;
 }
 
-int GameManager::passedStagesAmount() const {
-    int sum = 0;
-    for (uint8_t n : stagesPassCounts) sum += n;
-    return sum;
-}
-
-int GameManager::modelStarAmount() const {
-    int sum = 0;
-    for (int n : levelsStar) sum += n;
-    return sum;
-}
-
 void GameManager::set_model(int v) {
     _model = static_cast<uint8_t>(v);
-    if (IsSliding(ModeOf(v)) && modeTemplates_[v - 1])
-        static_cast<BlockTemplateSet&>(*this) = *modeTemplates_[v - 1];
+    if (IsSliding(ModeOf(v)) && modeTemplates_[ModeIndex(ModeOf(v))])
+        static_cast<BlockTemplateSet&>(*this) = *modeTemplates_[ModeIndex(ModeOf(v))];
 }
 
 const Level* GameManager::CurrentLevel() const {
@@ -140,7 +78,7 @@ std::optional<StageList> GameManager::ReadLevelFile(int mode, int tier) const {
         return std::nullopt;
     }
     static const BlockTemplateSet kNone;
-    const auto& templates = modeTemplates_[mode - 1];
+    const auto& templates = modeTemplates_[ModeIndex(ModeOf(mode))];
     if (!templates) eng::LogWarning(file + ": no block templates are loaded; every stage will be refused");
     return LoadStages(*text, mode, templates ? *templates : kNone, file);
 }
@@ -164,7 +102,7 @@ void GameManager::ReadSliderPrefabs() {
 
 bool GameManager::LoadTemplates(std::string_view text) {
     for (Mode mode : {Mode::Unblock, Mode::Escape})
-        modeTemplates_[Number(mode) - 1] = ParseBlockTemplates(text, Number(mode));
+        modeTemplates_[ModeIndex(mode)] = ParseBlockTemplates(text, Number(mode));
     static_cast<BlockTemplateSet&>(*this) = BlockTemplateSet{};
     set_model(_model);
     return modeTemplates_[0] || modeTemplates_[1];

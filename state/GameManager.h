@@ -1,9 +1,10 @@
 #pragma once
 // The game state: what is being played (mode, tier, stage, daily challenge),
-// the stage records of the current tier, the block templates of the current
-// mode, and the run flags one part of the game writes and another reads. It is
-// the play context the boards see (core/PlayContext.h) and passes their
-// feedback requests on to the installed Feedback sink.
+// the level store (the stage records of the current tier, read from the level
+// files) and the block templates of the current mode; the stage summary of the
+// menus (state/StageSummary.h) and the run flags (state/RunFlags.h) are its
+// parts. It is the play context the boards see (core/PlayContext.h) and passes
+// their feedback requests on to the installed Feedback sink.
 //
 // The template lists are this object's own fields (it is a BlockTemplateSet):
 // ReadSliderPrefabs reads the lists of both sliding modes once, and setting
@@ -21,8 +22,14 @@
 #include "core/StageValidator.h"
 #include "state/BaseManager.h"
 #include "state/Feedback.h"
+#include "state/RunFlags.h"
+#include "state/StageSummary.h"
 
-class GameManager : public BaseManager, public PlayContext, public BlockTemplateSet {
+class GameManager : public BaseManager,
+                    public PlayContext,
+                    public BlockTemplateSet,
+                    public StageSummary,
+                    public RunFlags {
 public:
     // The process-wide instance, made on first use; it becomes the boards'
     // play context unless one is installed already.
@@ -80,34 +87,6 @@ public:
     // The sink is not owned; nullptr puts the logging stand-in back.
     void SetFeedback(Feedback* sink);
 
-    // ---- run flags ----
-    int mnOpCount = 0;               // moves of the current mode-1/2 game (the HUD writes it)
-    int edIndex = 0;                 // kept for the record; nothing reads it
-    bool edM3V = true;               // the last number-tile daily challenge was won in time
-    int rewardCount = 1;             // hints the reward panel grants
-    bool inGuide = false;            // a guided walk-through is running
-    float model3CompleteTime = 0.f;  // seconds of the last number-tile game, to 0.01
-    float nPuzzleTimeCost = 0.f;     // the same, for the leaderboard log
-    bool tragetPattern = false;      // number tiles show their target pattern before play
-
-    // ---- stage summary of one sliding mode (the menus show it) ----
-    // Invariant for the mode last loaded by SetModelRecord: stagesPassCounts[t]
-    // counts the stages of tier t + 1 stored as 1..3, levelsStar[t] sums them.
-    std::array<uint8_t, 2> modelStageCount{};   // stages per tier of modes 1 and 2: {200, 50} after OnInit
-    std::array<uint8_t, 8> stagesPassCounts{};  // passed stages per tier of the loaded mode
-    std::array<int, 8> levelsStar{};            // stars per tier of the loaded mode
-    // Per tier (row) and stage (column): 0 open, 1..3 stars, 4 locked. Its
-    // column count tells which mode is loaded (200: mode 1, 50: mode 2).
-    Grid2D<uint8_t> stagesStarCounts;
-
-    // Rebuilds the summary of mode 1 or 2 from the stored stage states (8 x 200
-    // or 8 x 50 reads). Any other mode is logged and leaves the summary as it was.
-    void SetModelRecord(int model);
-    // The summary after a stage state was stored: the cell takes `state`; a
-    // state of 1..3 counts the stage as passed (once) and moves the tier's stars
-    // by the difference. A tier or stage outside the loaded summary is logged
-    // and ignored.
-    void SetStageRecord(int level, int stage, int state);
     // The daily challenge is on offer once all three modes were guided ("Guide"
     // 1..3 = 1) and while one of today's three ("EveryDay" 1..3) is still open.
     bool DailyChallenge() const;
@@ -115,10 +94,6 @@ public:
     // Completed games since the last rating prompt.
     int playCount() const { return _playCount; }
     void set_playCount(int v) { _playCount = v; }
-    // Sums over the tiers of the loaded mode; they have no setters (a summary
-    // only follows the store).
-    int passedStagesAmount() const;
-    int modelStarAmount() const;
 
 private:
     uint8_t _model = 0;
