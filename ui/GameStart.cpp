@@ -278,7 +278,7 @@ void GameStart::RefreshPanel() {
     // stages, boards solved of the eight.
     for (int model : {Number(Mode::Unblock), Number(Mode::Escape)}) {
         root.SetModelRecord(model);
-        const int stages = gm.modelStageCount[model - 1] * static_cast<int>(gm.stagesPassCounts.size());
+        const int stages = gm.modelStageCount[ModeIndex(ModeOf(model))] * static_cast<int>(gm.stagesPassCounts.size());
         SetText(ModeOf(model) == Mode::Unblock ? unblockBtn : EscapeBtn, "num",
                 std::to_string(gm.passedStagesAmount()) + "/" + std::to_string(stages));
     }

@@ -121,7 +121,7 @@ void ModeNorSelect::RefreshPanel() {
     for (int t = 0; t < 8; ++t) PanelKit::SetText(*levelBtns[t], "mode_text", texts.levelsName[t]);
     title->text = ModeOf(model) == Mode::Unblock ? texts.unblock : texts.escape;
 
-    const int count = gm.modelStageCount[model - 1];
+    const int count = gm.modelStageCount[ModeIndex(ModeOf(model))];
     SelectHeader::SetTotals(*canvasGroup, gm.passedStagesAmount(), gm.modelStarAmount(), count * 8);
     for (int t = 1; t <= 8; ++t) {
         eng::Button& b = *levelBtns[t - 1];
