@@ -141,7 +141,7 @@ void GameScene::Update(float dt) {
 }
 
 void GameScene::Draw(eng::Canvas& canvas) {
-    eng::DrawScene(canvas, *root_);
+    eng::DrawCanvasScene(canvas, *root_);
 }
 
 void GameScene::WillEnterBackground() {

@@ -1,5 +1,6 @@
 #include "engine/base/SceneRenderer.h"
 
+#include "engine/base/CanvasFrame.h"
 #include "engine/base/Graphic.h"
 #include "engine/base/LayerCache.h"
 
@@ -86,6 +87,14 @@ RenderStats DrawScene(Canvas& canvas, Node& root) {
     DrawNode(canvas, root, parent, root.parent() ? root.parent()->worldAlpha() : 1.f, stats);
     canvas.SetTransform({});
     canvas.SetAlpha(1);
+    return stats;
+}
+
+RenderStats DrawCanvasScene(Canvas& canvas, Node& root) {
+    canvas.SetTransform({});
+    canvas.PushClip({-kCanvasWidth / 2, -kCanvasHeight / 2, kCanvasWidth, kCanvasHeight});
+    RenderStats stats = DrawScene(canvas, root);
+    canvas.PopClip();
     return stats;
 }
 

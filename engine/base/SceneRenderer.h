@@ -22,6 +22,11 @@ struct RenderStats {
 // Draws root and its subtree; root's own local transform applies.
 RenderStats DrawScene(Canvas& canvas, Node& root);
 
+// The game's whole scene: DrawScene clipped to the layout canvas, so that a
+// shape drifting past the canvas edge never paints the letterbox around it
+// (a window or a phone screen of another shape than 9:16).
+RenderStats DrawCanvasScene(Canvas& canvas, Node& root);
+
 // The local -> world transform that DrawScene uses for a node (press
 // feedback scales of the graphics above it included).
 Affine2 WorldTransform(const Node& node);
