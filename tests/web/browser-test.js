@@ -190,7 +190,9 @@ async function openPage(browser, url, { width = 720, height = 1280, scale = 1, m
       return `${taps} taps`;
     });
     await check('the page works offline after the first load', async () => {
-      await page.waitFor("navigator.serviceWorker.controller !== null || navigator.serviceWorker.getRegistration().then(r => !!(r && r.active))", 15000, 'the service worker');
+      // The worker stores every file of the page before it takes over: on a
+      // busy machine that alone has taken longer than 15 s.
+      await page.waitFor("navigator.serviceWorker.controller !== null || navigator.serviceWorker.getRegistration().then(r => !!(r && r.active))", 60000, 'the service worker');
       await new Promise((r) => server.close(r));
       server.closeAllConnections && server.closeAllConnections();
       const off = await openPage(browser, origin + '/?lang=en');
