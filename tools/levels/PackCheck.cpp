@@ -124,8 +124,8 @@ bool CheckMode(int model, const std::filesystem::path& dir, const BlockTemplateS
                 fail.Add(where, "its cluster cannot be measured");
                 continue;
             }
-            if (best < ShippedFloor(model, st.tier) || best > band.hi) fail.Add(where, "outside the band");
-            if (t == 0 && st.number == 1 && best > TutorialMaxLength(model)) fail.Add(where, "tutorial too long");
+            if (best < band.lo || best > band.hi) fail.Add(where, "outside the band");
+            if (t == 0 && st.number == 1 && best > plan.tutorialMaxLength) fail.Add(where, "tutorial too long");
             if (f.hardest - f.length > kNearHardest)
                 fail.Add(where, "the cluster's hardest position needs " + std::to_string(f.hardest));
             if (f.filler) fail.Add(where, std::to_string(f.filler) + " filler blocks or walls");
@@ -153,7 +153,7 @@ bool CheckMode(int model, const std::filesystem::path& dir, const BlockTemplateS
             mostWalls = std::max(mostWalls, f.walls);
             gap = std::max(gap, f.hardest - f.length);
         }
-        std::printf("%4d %5d %6zu %8zu %-11s %-8s %3d,%-13d %-8s %-9s %d\n", t + 1, ShippedFloor(model, t + 1),
+        std::printf("%4d %5d %6zu %8zu %-11s %-8s %3d,%-13d %-8s %-9s %d\n", t + 1, band.lo,
                     byTier[t].size(),
                     tierClusters.size(), Spread(lengths).c_str(), Spread(blocks).c_str(), walled, mostWalls,
                     Spread(away).c_str(), Spread(must).c_str(), gap);

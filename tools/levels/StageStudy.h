@@ -29,7 +29,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/levels/StateIndex.h"
+#include "tools/levels/StateGraph.h"
 
 namespace levels {
 
@@ -49,38 +49,16 @@ struct StageStudy {
 template <class Space>
 StageStudy StudyStage(const Space& space, uint64_t start, size_t limit) {
     StageStudy out;
-    std::vector<uint64_t> states{start};
-    std::vector<uint32_t> edgeBegin{0}, edges;
-    StateIndex index(4096);
-    index.Insert(start, 0);
-    for (size_t i = 0; i < states.size(); ++i) {
-        space.ForEachNeighbor(states[i], [&](uint64_t next) {
-            uint32_t j = index.Insert(next, static_cast<uint32_t>(states.size()));
-            if (j == states.size()) states.push_back(next);
-            edges.push_back(j);
-        });
-        edgeBegin.push_back(static_cast<uint32_t>(edges.size()));
-        if (states.size() > limit) return out;
-    }
+    const ComponentGraph g = EnumerateComponent(space, start, limit);
+    if (!g.complete) return out;
+    const std::vector<uint64_t>& states = g.states;
+    const std::vector<uint32_t>& edgeBegin = g.edgeBegin;
+    const std::vector<uint32_t>& edges = g.edges;
     const uint32_t n = static_cast<uint32_t>(states.size());
     out.size = n;
-    std::vector<int> dist(n, -1);
     std::vector<uint32_t> queue;
-    queue.reserve(n);
-    for (uint32_t i = 0; i < n; ++i)
-        if (space.IsSolved(states[i])) {
-            dist[i] = 0;
-            queue.push_back(i);
-        }
+    const std::vector<int> dist = GoalDistances(space, g, queue);
     if (queue.empty()) return out;
-    for (size_t head = 0; head < queue.size(); ++head) {
-        const uint32_t at = queue[head];
-        for (uint32_t e = edgeBegin[at]; e < edgeBegin[at + 1]; ++e)
-            if (dist[edges[e]] < 0) {
-                dist[edges[e]] = dist[at] + 1;
-                queue.push_back(edges[e]);
-            }
-    }
     out.complete = true;
     out.length = dist[0];
     out.code = UINT64_MAX;

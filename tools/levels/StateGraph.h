@@ -29,53 +29,83 @@ struct ComponentInfo {
     std::vector<std::pair<int, uint64_t>> peaks;
 };
 
+// The positions of the component of `start` in the order first met, with the
+// moves between them kept as index lists (the moves of position i are
+// edges[edgeBegin[i] .. edgeBegin[i + 1])), so later passes walk arrays
+// instead of hashing every move again.
+struct ComponentGraph {
+    std::vector<uint64_t> states;
+    std::vector<uint32_t> edgeBegin{0}, edges;
+    bool complete = true;  // false when the state limit cut the enumeration short
+};
+
+template <class Space>
+ComponentGraph EnumerateComponent(const Space& space, uint64_t start, size_t limit) {
+    ComponentGraph g;
+    g.states.push_back(start);
+    StateIndex index(4096);
+    index.Insert(start, 0);
+    for (size_t i = 0; i < g.states.size(); ++i) {
+        space.ForEachNeighbor(g.states[i], [&](uint64_t next) {
+            uint32_t j = index.Insert(next, static_cast<uint32_t>(g.states.size()));
+            if (j == g.states.size()) g.states.push_back(next);
+            g.edges.push_back(j);
+        });
+        g.edgeBegin.push_back(static_cast<uint32_t>(g.edges.size()));
+        if (g.states.size() > limit) {
+            g.complete = false;
+            return g;
+        }
+    }
+    return g;
+}
+
+// Each position's distance from the nearest solved position (-1 where none is
+// reachable); `order` receives the reached positions by rising distance.
+template <class Space>
+std::vector<int> GoalDistances(const Space& space, const ComponentGraph& g, std::vector<uint32_t>& order) {
+    std::vector<int> dist(g.states.size(), -1);
+    order.clear();
+    order.reserve(g.states.size());
+    for (uint32_t i = 0; i < g.states.size(); ++i)
+        if (space.IsSolved(g.states[i])) {
+            dist[i] = 0;
+            order.push_back(i);
+        }
+    for (size_t head = 0; head < order.size(); ++head) {
+        const uint32_t at = order[head];
+        const int d = dist[at] + 1;
+        for (uint32_t e = g.edgeBegin[at]; e < g.edgeBegin[at + 1]; ++e) {
+            const uint32_t j = g.edges[e];
+            if (dist[j] < 0) {
+                dist[j] = d;
+                order.push_back(j);
+            }
+        }
+    }
+    return dist;
+}
+
 // Enumerates the component of `start` (up to `limit` positions) and finds the
 // position farthest from every solved position in it.
 template <class Space>
 ComponentInfo AnalyseComponent(const Space& space, uint64_t start, size_t limit, int peakFloor = INT32_MAX,
                                size_t maxPeaks = 0) {
     ComponentInfo info;
-    std::vector<uint64_t> states{start};
-    // The moves found while enumerating are kept as index lists, so the
-    // distance pass walks arrays instead of hashing every move again.
-    std::vector<uint32_t> edgeBegin{0}, edges;
-    StateIndex index(4096);
-    index.Insert(start, 0);
-    for (size_t i = 0; i < states.size(); ++i) {
-        space.ForEachNeighbor(states[i], [&](uint64_t next) {
-            uint32_t j = index.Insert(next, static_cast<uint32_t>(states.size()));
-            if (j == states.size()) states.push_back(next);
-            edges.push_back(j);
-        });
-        edgeBegin.push_back(static_cast<uint32_t>(edges.size()));
-        if (states.size() > limit) {
-            info.complete = false;
-            return info;
-        }
+    const ComponentGraph g = EnumerateComponent(space, start, limit);
+    if (!g.complete) {
+        info.complete = false;
+        return info;
     }
+    const std::vector<uint64_t>& states = g.states;
+    const std::vector<uint32_t>& edgeBegin = g.edgeBegin;
+    const std::vector<uint32_t>& edges = g.edges;
     info.size = states.size();
 
-    std::vector<int> dist(states.size(), -1);
-    std::vector<uint32_t> queue;
-    queue.reserve(states.size());
-    for (uint32_t i = 0; i < states.size(); ++i)
-        if (space.IsSolved(states[i])) {
-            dist[i] = 0;
-            queue.push_back(i);
-        }
-    if (queue.empty()) return info;
+    std::vector<uint32_t> order;
+    const std::vector<int> dist = GoalDistances(space, g, order);
+    if (order.empty()) return info;
     info.solvable = true;
-    for (size_t head = 0; head < queue.size(); ++head) {
-        uint32_t at = queue[head];
-        int d = dist[at] + 1;
-        for (uint32_t e = edgeBegin[at]; e < edgeBegin[at + 1]; ++e) {
-            uint32_t j = edges[e];
-            if (dist[j] < 0) {
-                dist[j] = d;
-                queue.push_back(j);
-            }
-        }
-    }
     info.maxDistance = -1;
     for (size_t i = 0; i < states.size(); ++i) {
         if (dist[i] > info.maxDistance || (dist[i] == info.maxDistance && states[i] < info.farthest)) {

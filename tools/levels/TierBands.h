@@ -18,6 +18,7 @@ inline TierPlan UnblockPlan() {
     p.bands = {{{2, 10}, {10, 16}, {15, 21}, {20, 26}, {25, 31}, {30, 36}, {34, 42}, {40, 60}}};
     p.perTier = kUnblockStages;
     p.reach = 10;
+    p.tutorialMaxLength = 4;
     return p;
 }
 
@@ -26,17 +27,8 @@ inline TierPlan EscapePlan() {
     p.bands = {{{3, 20}, {15, 35}, {30, 50}, {45, 65}, {60, 80}, {75, 95}, {90, 115}, {110, 180}}};
     p.perTier = kEscapeStages;
     p.reach = 10;
+    p.tutorialMaxLength = 8;
     return p;
-}
-
-// The lowest optimum the shipped files hold in each tier: the band's floor.
-// Where the generator's candidates run dry it reaches lower (its log prints
-// the floor it used), and this table says so until a longer search fills the
-// tier.
-inline int ShippedFloor(int model, int tier) {
-    constexpr std::array<int, 8> unblock{2, 10, 15, 20, 25, 30, 34, 40};
-    constexpr std::array<int, 8> escape{3, 15, 30, 45, 60, 75, 90, 110};
-    return (model == 1 ? unblock : escape)[tier - 1];
 }
 
 // The goals for the record-hard end of tier 8, which the level check reports:
@@ -46,10 +38,5 @@ inline constexpr int kUnblockRecordFloor = 50;
 inline constexpr long kUnblockRecordStages = 10;
 inline constexpr int kUnblockRecordHardest = 55;
 inline constexpr int kEscapeRecordHardest = 179;
-
-// The longest tutorial (stage 1 of tier 1) of each mode: the guide walks it.
-inline int TutorialMaxLength(int model) {
-    return model == 1 ? 4 : 8;
-}
 
 }  // namespace levels

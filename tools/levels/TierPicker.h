@@ -43,6 +43,7 @@ struct TierPlan {
     // How far below its band's floor a tier may reach when the band runs dry
     // (a tier must hold its full count of stages, or stored progress breaks).
     int reach = 0;
+    int tutorialMaxLength = 0;  // the longest tutorial (stage 1 of tier 1): the guide walks it
 };
 
 template <class Board>
