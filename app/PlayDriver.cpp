@@ -11,11 +11,11 @@
 #include "core/Mode.h"
 #include "core/TileSolver.h"
 #include "engine/base/CanvasFrame.h"
-#include "play/Model3Play.h"
-#include "play/ModelNorPlay.h"
+#include "play/TilePlay.h"
+#include "play/SlidingPlay.h"
 #include "state/GameManager.h"
 #include "ui/Game.h"
-#include "ui/ModelNorGameUI.h"
+#include "ui/SlidingHud.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -40,12 +40,12 @@ Game* PlayDriver::game() const {
     return dynamic_cast<Game*>(UIManager::Instance().GetExistPanel(UIPanelType::Game));
 }
 
-ModelNorPlay* PlayDriver::sliding() const {
+SlidingPlay* PlayDriver::sliding() const {
     Game* g = game();
     return g && g->mnPlay && g->mnPlay->boardGO ? g->mnPlay : nullptr;
 }
 
-Model3Play* PlayDriver::tiles() const {
+TilePlay* PlayDriver::tiles() const {
     Game* g = game();
     return g && g->m3play && g->m3play->board ? g->m3play : nullptr;
 }
@@ -91,7 +91,7 @@ bool PlayDriver::WaitForResult(int frames) {
 
 void PlayDriver::Settle() {
     for (int i = 0; i < kSettleLimit; ++i) {
-        ModelNorPlay* p = sliding();
+        SlidingPlay* p = sliding();
         if (!p) return;  // the board went: the stage is over
         const auto* m1 = dynamic_cast<const M1Board*>(p->boardGO);
         const auto* m2 = dynamic_cast<const M2Board*>(p->boardGO);
@@ -102,7 +102,7 @@ void PlayDriver::Settle() {
 }
 
 std::string PlayDriver::TapBlock(int index) {
-    ModelNorPlay* p = sliding();
+    SlidingPlay* p = sliding();
     if (!p) return "no sliding-block stage is in play";
     DirSlider* block = p->boardGO->SliderAt(index);
     if (!block) return "the board has no block " + std::to_string(index);
@@ -115,7 +115,7 @@ std::string PlayDriver::TapBlock(int index) {
 }
 
 std::string PlayDriver::DragBlock(int index, eng::Cell target, AfterDrag after) {
-    ModelNorPlay* p = sliding();
+    SlidingPlay* p = sliding();
     if (!p) return "no sliding-block stage is in play";
     DirSlider* block = p->boardGO->SliderAt(index);
     if (!block) return "the board has no block " + std::to_string(index);
@@ -170,7 +170,7 @@ std::string PlayDriver::DragBlock(int index, eng::Cell target, AfterDrag after) 
 }
 
 std::string PlayDriver::TileHintWalk(int maxSteps) {
-    Model3Play* p = tiles();
+    TilePlay* p = tiles();
     // The hint is worked out on a thread of its own, in real time: frames
     // go on while it runs, as they do for a player.
     for (int waited = 0; p && p->hintSolving() && waited < kHintWaitMs; waited += 2) {
@@ -205,7 +205,7 @@ std::string PlayDriver::HintWalk(int maxSteps) {
     // the frame after it was asked: let it come up.
     frame_();
     frame_();
-    ModelNorPlay* p = sliding();
+    SlidingPlay* p = sliding();
     if (!p) return Won() ? std::string{} : "the stage ended without a result panel";
     if (p->guideStep.x != -1) {
         for (int n = 0; n < kStepLimit; ++n) {
@@ -236,7 +236,7 @@ std::string PlayDriver::HintWalk(int maxSteps) {
 }
 
 std::string PlayDriver::SolveTiles(TileMoves how) {
-    Model3Play* p = tiles();
+    TilePlay* p = tiles();
     if (!p) return "no number-tile game is in play";
     M3Board& b = *p->board;
     if (b.CheckVictory()) return {};
@@ -278,7 +278,7 @@ void PlayDriver::PressKey(const std::string& key) {
 }
 
 std::string PlayDriver::TapTile(int number) {
-    Model3Play* p = tiles();
+    TilePlay* p = tiles();
     if (!p) return "no number-tile game is in play";
     NumberTile* tile = nullptr;
     for (NumberTile* t : p->board->sliders)
@@ -291,7 +291,7 @@ std::string PlayDriver::TapTile(int number) {
 std::string PlayDriver::TapTilesBesideGap(int count) {
     int last = -1;
     for (int i = 0; i < count; ++i) {
-        Model3Play* p = tiles();
+        TilePlay* p = tiles();
         if (!p) return "no number-tile game is in play";
         const eng::Cell gap = p->board->nullGrid;
         int pick = -1;
@@ -312,7 +312,7 @@ std::string PlayDriver::TapTilesBesideGap(int count) {
 }
 
 std::string PlayDriver::TilesText() const {
-    Model3Play* p = tiles();
+    TilePlay* p = tiles();
     if (!p) return {};
     std::string text;
     for (int r = 0; r < p->board->size; ++r)

@@ -14,8 +14,8 @@
 
 class Game;
 class GameScene;
-class ModelNorPlay;
-class Model3Play;
+class SlidingPlay;
+class TilePlay;
 
 class PlayDriver {
 public:
@@ -23,8 +23,8 @@ public:
 
     GameScene& scene() const { return scene_; }
     Game* game() const;             // the in-game panel when it is on the stack
-    ModelNorPlay* sliding() const;  // its sliding-block controller with a board, or null
-    Model3Play* tiles() const;      // its number-tile controller with a board, or null
+    SlidingPlay* sliding() const;  // its sliding-block controller with a board, or null
+    TilePlay* tiles() const;      // its number-tile controller with a board, or null
     // The moves counted on the sliding HUD (+1 per move, -1 per undo).
     int Moves() const;
 

@@ -9,8 +9,8 @@
 #include "app/GameScene.h"
 #include "engine/base/CanvasFrame.h"
 #include "engine/base/Label.h"
-#include "play/Model3Play.h"
-#include "play/ModelNorPlay.h"
+#include "play/TilePlay.h"
+#include "play/SlidingPlay.h"
 #include "state/Prefs.h"
 #include "ui/Game.h"
 #include "ui/UIManager.h"
@@ -23,7 +23,7 @@ nlohmann::json Point(eng::Vec2 p) {
 
 nlohmann::json GuideDrag() {
     auto* game = dynamic_cast<Game*>(UIManager::Instance().GetExistPanel(UIPanelType::Game));
-    ModelNorPlay* p = game && game->mnPlay && game->mnPlay->boardGO ? game->mnPlay : nullptr;
+    SlidingPlay* p = game && game->mnPlay && game->mnPlay->boardGO ? game->mnPlay : nullptr;
     if (!p || p->guideStep.x == -1) return nullptr;
     const HintStep s = p->guideStep;
     DirSlider* block = p->boardGO->SliderAt(s.x);
@@ -37,7 +37,7 @@ nlohmann::json GuideDrag() {
 
 nlohmann::json TileGuide() {
     auto* game = dynamic_cast<Game*>(UIManager::Instance().GetExistPanel(UIPanelType::Game));
-    Model3Play* p = game ? game->m3play : nullptr;
+    TilePlay* p = game ? game->m3play : nullptr;
     if (!p || !p->board || !p->guiding || !p->gameGuide.running()) return nullptr;
     for (NumberTile* t : p->board->sliders)
         if (t->index() == p->guideStep)

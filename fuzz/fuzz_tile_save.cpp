@@ -14,7 +14,7 @@
 
 #include "core/TileSolvability.h"
 #include "engine/base/Log.h"
-#include "play/Model3Save.cpp"
+#include "play/TileSave.cpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = [] {
@@ -24,12 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)quiet;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     for (int n = 2; n <= 10; ++n) {
-        const auto save = ParseModel3Save(text, n);
+        const auto save = ParseTileSave(text, n);
         if (!save) continue;
         if (!save->cells.IsPermutation() || !detect::detect_puzzle(save->cells, n, save->cells.ZeroRow()))
             std::abort();
         if (!(save->timeSpend >= 0)) std::abort();
-        const auto again = ParseModel3Save(FormatModel3Save(*save), n);
+        const auto again = ParseTileSave(FormatTileSave(*save), n);
         if (!again || again->cells != save->cells || again->moves != save->moves ||
             again->start != save->start || !(again->startNull == save->startNull) ||
             again->timeSpend != save->timeSpend)

@@ -3,7 +3,7 @@
 // touch handlers get), the scene's world frame (layout units of the 720 x 1280
 // canvas, what the renderer and the hit test use) and board space, the frame
 // of the node that holds the boards (the canvas scaled 100 layout units per
-// board unit, see ModelNorPlay's "SliderCanvas").
+// board unit, see SlidingPlay's "SliderCanvas").
 //
 // The canvas frame is read at each call, so a resized window converts right.
 // Without a board-space node, board space is the canvas scaled by 100 about

@@ -11,8 +11,8 @@
 #include "engine/base/LayerCache.h"
 #include "engine/base/Routine.h"
 #include "play/BlockView.h"
-#include "play/Model3Play.h"
-#include "play/ModelNorPlay.h"
+#include "play/TilePlay.h"
+#include "play/SlidingPlay.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ uint64_t BoardFocusRing::ContentKey() const {
 
 // ---- sliding blocks ---------------------------------------------------------
 
-BlockKeys::BlockKeys(ModelNorPlay& play) : play_(play) {
+BlockKeys::BlockKeys(SlidingPlay& play) : play_(play) {
     ring_ = &play.Add<BoardFocusRing>();
     ring_->target = [this]() -> const eng::Graphic* {
         if (selected_ < 0 || !play_.boardGO) return nullptr;

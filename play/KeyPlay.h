@@ -27,8 +27,8 @@
 #include "engine/base/Keyboard.h"
 #include "engine/base/Scheduler.h"
 
-class ModelNorPlay;
-class Model3Play;
+class SlidingPlay;
+class TilePlay;
 
 // The pointer id of the keyboard's finger in eng::Input.
 inline constexpr int kKeyFingerId = 4096;
@@ -45,7 +45,7 @@ public:
 class BlockKeys {
 public:
     // Adds the ring under `play` (drawn above its board).
-    explicit BlockKeys(ModelNorPlay& play);
+    explicit BlockKeys(SlidingPlay& play);
     ~BlockKeys();
     BlockKeys(const BlockKeys&) = delete;
     BlockKeys& operator=(const BlockKeys&) = delete;
@@ -65,7 +65,7 @@ private:
     void Drag(int dx, int dy);
     void Follow();  // each frame: the guide's block, a clicked block
 
-    ModelNorPlay& play_;
+    SlidingPlay& play_;
     BoardFocusRing* ring_ = nullptr;  // owned by the play node
     int selected_ = -1;
     const void* board_ = nullptr;  // the board the selection belongs to
@@ -75,7 +75,7 @@ private:
 
 class TileKeys {
 public:
-    explicit TileKeys(Model3Play& play) : play_(play) {}
+    explicit TileKeys(TilePlay& play) : play_(play) {}
     ~TileKeys() { tap_.Cancel(); }
     TileKeys(const TileKeys&) = delete;
     TileKeys& operator=(const TileKeys&) = delete;
@@ -84,7 +84,7 @@ public:
     static bool IsBoardKey(const eng::KeyPress& key);
 
 private:
-    Model3Play& play_;
+    TilePlay& play_;
     bool tapping_ = false;
     eng::Handle tap_;
 };

@@ -89,7 +89,7 @@ bool StartBoard(const std::string& today, TileRandom& random) {
     }
     GameManager& gm = GameManager::Instance();
     gm.set_ed(true);
-    gm.set_model(3);
+    gm.set_model(Mode::Tiles);
     gm.set_stage(1);
     gm.set_level(level);
     gm.rewardCount = 3;

@@ -18,6 +18,7 @@
 
 #include "core/BlockTemplate.h"
 #include "core/Grid2D.h"
+#include "core/Mode.h"
 #include "core/PlayContext.h"
 #include "core/StageValidator.h"
 #include "state/BaseManager.h"
@@ -45,6 +46,7 @@ public:
     // ---- selection ----
     int model() const override { return _model; }
     void set_model(int v);
+    void set_model(Mode mode) { set_model(Number(mode)); }
     int level() const override { return _level; }
     void set_level(int v) { _level = static_cast<uint8_t>(v); }
     int stage() const override { return _stage; }

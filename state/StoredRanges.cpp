@@ -45,7 +45,7 @@ std::optional<IntRange> IntRangeOf(const std::string& key) {
     if (key == StoredKeys::voiceState || key == StoredKeys::sysLan || key == StoredKeys::comment ||
         IsNumbered(key, StoredKeys::guide))
         return IntRange{0, 1};
-    // "DailyChallengeLevel" is checked by its readers (DailyDraw, Model3Play),
+    // "DailyChallengeLevel" is checked by its readers (DailyDraw, TilePlay),
     // which drop the daily board that goes with a level that is none.
     if (IsNumbered(key, StoredKeys::nPuzzleCompleteCount) || IsNumbered(key, StoredKeys::nPuzzleLevelCount))
         return IntRange{0, kMaxInt};

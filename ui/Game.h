@@ -1,7 +1,7 @@
 #pragma once
 // Game: the panel shown while a stage is played, in every mode and in the
-// daily challenge. It owns the two HUDs — ModelNorGameUI with the
-// sliding-block controller (UNBLOCK, ESCAPE) and Model3GameUI with the
+// daily challenge. It owns the two HUDs — SlidingHud with the
+// sliding-block controller (UNBLOCK, ESCAPE) and TileHud with the
 // number-tile controller (ZUVEDA) — and shows the one of the current mode,
 // which it drives through that mode's play area (ui/PlayArea.h); it carries
 // the buttons of play, the confirmation dialogs, the solving overlay of a
@@ -37,8 +37,8 @@
 #include "engine/base/Sprite.h"
 #include "play/KeyPlay.h"
 #include "ui/BasePanel.h"
-#include "ui/Model3GameUI.h"
-#include "ui/ModelNorGameUI.h"
+#include "ui/TileHud.h"
+#include "ui/SlidingHud.h"
 #include "ui/PlayArea.h"
 
 class Game : public BasePanel {
@@ -111,10 +111,10 @@ public:
     eng::Label* modeText = nullptr;
     eng::Label* modeTitle = nullptr;
     eng::Label* goalLine = nullptr;  // "GoalLine": the mode's goal, on its first stage only
-    ModelNorPlay* mnPlay = nullptr;
-    Model3Play* m3play = nullptr;
-    ModelNorGameUI* mnUI = nullptr;
-    Model3GameUI* m3UI = nullptr;
+    SlidingPlay* mnPlay = nullptr;
+    TilePlay* m3play = nullptr;
+    SlidingHud* mnUI = nullptr;
+    TileHud* m3UI = nullptr;
     eng::FadeGroup* contiuneOrRestart = nullptr;
     eng::FadeGroup* solvingTip = nullptr;
     eng::FadeGroup* goBackConfirm = nullptr;

@@ -27,14 +27,14 @@ void Game::BuildLayout(eng::FadeGroup& root) {
     area.localPosition = {kBoardArea.Center().x, kBoardArea.Center().y, 0};
     boardCorrector = &area;
 
-    mnUI = &root.Add<ModelNorGameUI>();
+    mnUI = &root.Add<SlidingHud>();
     mnPlay = mnUI->gamePlay;
     mnPlay->boardCorrector = kBoardArea;
     Bind(*mnUI->restartBtn, [this] { OnRefreshBtnClick(); });
     Bind(*mnUI->undoBtn, [this] { OnRevokeBtnClick(); });
     Bind(*mnUI->hintBtn, [this] { OnHitBtnClick(); });
 
-    m3UI = &root.Add<Model3GameUI>();
+    m3UI = &root.Add<TileHud>();
     m3play = m3UI->gamePlay;
     m3play->boardCorrector = kBoardArea;
     Bind(*m3UI->btns[0], [this] { OnRevokeBtnClick(); });

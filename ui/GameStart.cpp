@@ -310,21 +310,21 @@ void GameStart::DailyReset() {
 
 void GameStart::OnFirstLineLifeClick() {
     ButtonSound();
-    GameManager::Instance().set_model(1);
+    GameManager::Instance().set_model(Mode::Unblock);
     RootCalls::Get().SetModelRecord(1);
     SwitchTo(UIPanelType::ModeNorSelect);
 }
 
 void GameStart::OnEscapeClick() {
     ButtonSound();
-    GameManager::Instance().set_model(2);
+    GameManager::Instance().set_model(Mode::Escape);
     RootCalls::Get().SetModelRecord(2);
     SwitchTo(UIPanelType::ModeNorSelect);
 }
 
 void GameStart::OnMathPushPlateClick() {
     ButtonSound();
-    GameManager::Instance().set_model(3);
+    GameManager::Instance().set_model(Mode::Tiles);
     SwitchTo(UIPanelType::ModeMathSelect);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The part of the in-game panel that plays one kind of board: a HUD with its
-// controller (ModelNorGameUI with ModelNorPlay for the sliding blocks,
-// Model3GameUI with Model3Play for the number tiles). The panel (ui/Game)
+// controller (SlidingHud with SlidingPlay for the sliding blocks,
+// TileHud with TilePlay for the number tiles). The panel (ui/Game)
 // drives the area of the current mode through this face and asks it what
 // differs between the modes.
 

@@ -21,7 +21,7 @@
 #include "engine/base/SceneRenderer.h"
 #include "engine/base/Sprite.h"
 #include "engine/headless/HeadlessScreen.h"
-#include "play/ModelNorPlay.h"
+#include "play/SlidingPlay.h"
 #include "state/GameManager.h"
 #include "state/Prefs.h"
 
@@ -56,7 +56,7 @@ Pick Hardest(GameManager& gm, int mode) {
 }
 
 // Sets up the hardest stage of `mode` in a fresh controller.
-std::unique_ptr<ModelNorPlay> Setup(int mode, Pick& pick) {
+std::unique_ptr<SlidingPlay> Setup(int mode, Pick& pick) {
     eng::Frame::Reset();
     eng::Input::Main().Reset();
     Prefs::SetStore(nullptr);
@@ -72,7 +72,7 @@ std::unique_ptr<ModelNorPlay> Setup(int mode, Pick& pick) {
     StageList list(static_cast<size_t>(pick.stage));
     list[static_cast<size_t>(pick.stage - 1)] = pick.level;
     gm.set_levelDatas(std::move(list));
-    auto play = std::make_unique<ModelNorPlay>(gm);
+    auto play = std::make_unique<SlidingPlay>(gm);
     play->StartPlay();
     eng::Frame::Step(1.f / 60);
     return play;
@@ -81,7 +81,7 @@ std::unique_ptr<ModelNorPlay> Setup(int mode, Pick& pick) {
 void GuideStart(benchmark::State& state, int mode) {
     Pick pick;
     auto owned = Setup(mode, pick);
-    ModelNorPlay& play = *owned;
+    SlidingPlay& play = *owned;
     eng::headless::HeadlessScreen screen{720, 1280};
     eng::RoundRect backdrop;
     backdrop.size = {720, 1280};

@@ -12,7 +12,7 @@
 #include "engine/base/SceneRenderer.h"
 #include "engine/base/Sprite.h"
 #include "engine/headless/HeadlessScreen.h"
-#include "play/Model3Play.h"
+#include "play/TilePlay.h"
 #include "state/GameManager.h"
 #include "state/Prefs.h"
 
@@ -21,7 +21,7 @@ namespace {
 struct TileScene {
     eng::Node root{"Canvas"};
     eng::Node* area = nullptr;
-    std::unique_ptr<Model3Play> play;
+    std::unique_ptr<TilePlay> play;
 
     explicit TileScene(int tier) {
         eng::Frame::Reset();
@@ -37,7 +37,7 @@ struct TileScene {
         bg.gradientTo = eng::Rgb(0x2E3F74);
         area = &root.Add<eng::Node>("PlayArea");
         area->localScale = eng::Vec3(100, 100, 1);
-        play = std::make_unique<Model3Play>(*area);
+        play = std::make_unique<TilePlay>(*area);
         play->StartPlay();
     }
     ~TileScene() {

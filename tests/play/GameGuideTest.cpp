@@ -181,7 +181,7 @@ TEST_F(GameGuideTest, EmptyStageAndEmptySolutionEndAtOnce) {
     game.set_level(1);
     game.set_stage(3);
     game.set_levelDatas(StageList(3));  // entry 3 refused by the reader
-    play = std::make_unique<ModelNorPlay>(game);
+    play = std::make_unique<SlidingPlay>(game);
     play->sliderEvent.Subscribe([this](int n) { moves += n; });
     Listen(play->m1Guide());
     eng::LogCapture log;

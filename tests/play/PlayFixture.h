@@ -1,7 +1,7 @@
 #pragma once
 // A sliding stage in play for the controller and guide tests: a fresh store,
 // the shipped block templates, a game state holding one stage, and a
-// ModelNorPlay at the canvas centre on a 720 x 1280 screen (1 pixel = 1
+// SlidingPlay at the canvas centre on a 720 x 1280 screen (1 pixel = 1
 // layout unit). Touches go through eng::Input and the dispatcher, frame by
 // frame, as in the game.
 
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/base/CanvasFrame.h"
-#include "play/ModelNorPlay.h"
+#include "play/SlidingPlay.h"
 #include "state/GameManager.h"
 #include "state/PlayPause.h"
 #include "state/Prefs.h"
@@ -68,7 +68,7 @@ protected:
         StageList list(static_cast<size_t>(stage));
         list[static_cast<size_t>(stage - 1)] = std::move(record);
         game.set_levelDatas(std::move(list));
-        play = std::make_unique<ModelNorPlay>(game);
+        play = std::make_unique<SlidingPlay>(game);
         play->showPanel = [this](int panel) { panels.push_back(panel); };
         play->sliderEvent.Subscribe([this](int n) { moves += n; });
         play->StartPlay();
@@ -94,7 +94,7 @@ protected:
 
     GameManager game;
     TallyFeedback feedback;
-    std::unique_ptr<ModelNorPlay> play;
+    std::unique_ptr<SlidingPlay> play;
     std::vector<int> panels;
     int moves = 0;
 

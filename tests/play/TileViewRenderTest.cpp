@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Model3Fixture.h"
+#include "TilePlayFixture.h"
 #include "engine/base/SceneRenderer.h"
 #include "engine/headless/HeadlessScreen.h"
 #include "play/BoardView.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-class TileViewRenderTest : public Model3Test {
+class TileViewRenderTest : public TilePanelTest {
 protected:
     eng::sdl::Image Draw() {
         screen.BeginFrame(eng::Rgb(0x202840));
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(TileViewRenderTest, EveryTileShowsItsNumberWithinItsFaceOnEveryBoardSize) {
     ASSERT_TRUE(screen.ok());
-    for (int tier = 1; tier <= Model3Play::kTiers; ++tier) {
+    for (int tier = 1; tier <= TilePlay::kTiers; ++tier) {
         Tier(tier);
         NewController();
         play->StartPlay();

@@ -54,8 +54,8 @@ TEST(SoundCallSites, EveryEffectIsForcedButTheWalkThroughSlide) {
         {"core/M1Board.cpp", "\"slide\"", false},  // the UNBLOCK walk-through's settle
         {"core/M2Board.cpp", "\"slide\"", true},
         {"core/M3Board.cpp", "\"slide\"", true},
-        {"play/ModelNorPlay.cpp", "\"slide\"", true},
-        {"play/ModelNorPlay.cpp", "\"refused\"", true},  // a move the board refuses
+        {"play/SlidingPlay.cpp", "\"slide\"", true},
+        {"play/SlidingPlay.cpp", "\"refused\"", true},  // a move the board refuses
         {"ui/Comment.cpp", "\"button\"", true},
         {"ui/EveryDay.cpp", "\"button\"", true},
         {"ui/EveryDay.cpp", "\"over\"", true},

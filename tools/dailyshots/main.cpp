@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
         ui.PopPanel();  // leaving puts the flag back
         // The reward of challenge 2, the hints added.
         gm.set_ed(true);
-        gm.set_model(2);
+        gm.set_model(Mode::Escape);
         gm.rewardCount = 2;
         ui.PushPanel(UIPanelType::EveryDayOver);
         ok &= shot("daily-reward_" + l, 2.f);

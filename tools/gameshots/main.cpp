@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
         ui.PopPanel();
 
         store.SetString(PlayerPre::NPuzzleGameSaveKey(2), "");
-        gm.set_model(3);
+        gm.set_model(Mode::Tiles);
         gm.set_level(2);
         gm.set_stage(1);
         ui.PushPanel(UIPanelType::Game);
@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
     ui.PushPanel(UIPanelType::Game);
     ok &= shot("game-daily-escape_zh", 0.3f);
     ui.PopPanel();
-    gm.set_model(3);
+    gm.set_model(Mode::Tiles);
     gm.set_level(3);
     ui.PushPanel(UIPanelType::Game);
     game()->OnStartBtnClick();

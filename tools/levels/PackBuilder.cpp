@@ -8,6 +8,7 @@
 #include <set>
 
 #include "core/BlockTemplates.h"
+#include "core/Mode.h"
 #include "core/StageValidator.h"
 #include "tools/levels/BoardText.h"
 #include "tools/levels/EscapeCensus.h"
@@ -144,7 +145,7 @@ bool BuildPacks(const PackOptions& options) {
         }
         const uint64_t seed = MixSeed(options.seed, static_cast<uint64_t>(model));
         std::array<std::vector<Level>, 8> files;
-        if (model == 1) {
+        if (ModeOf(model) == Mode::Unblock) {
             UnblockMode mode;
             TierPlan plan = UnblockPlan();
             auto lessons = UnblockLessons(seed, options.threads);

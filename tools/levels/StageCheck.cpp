@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Mode.h"
 #include "core/SlidingHints.h"
 
 #include "tools/levels/EscapeSpace.h"
@@ -82,7 +83,7 @@ std::optional<EscapeBoard> EscapeBoardFrom(const Level& level, const EscapeShape
 }
 
 int ReferenceLength(const Level& level, int model, const EscapeShapes& escapeShapes) {
-    if (model == 1) {
+    if (ModeOf(model) == Mode::Unblock) {
         std::optional<UnblockBoard> b = UnblockBoardFrom(level);
         if (!b) return -1;
         UnblockSpace space(*b);
@@ -116,7 +117,7 @@ int GameSolverLength(const Level& level, int model) {
         }
     }
     if (blocks.empty()) return -1;
-    const bool unblock = model == 1;
+    const bool unblock = ModeOf(model) == Mode::Unblock;
     std::vector<HintStep> steps = SlidingHints::Solve(
         blocks, unblock ? kUnblockSize : kEscapeRows, unblock ? kUnblockSize : kEscapeCols,
         unblock ? SlidingHints::Tail::Unblock : SlidingHints::Tail::Escape);

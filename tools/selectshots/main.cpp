@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
         const std::string l = lang;
         RootCalls::Get().SetSysLanguage(l == "zh" ? 1 : 0);
         ui.SwitchPanel(UIPanelType::GameStart);
-        gm.set_model(1);
+        gm.set_model(Mode::Unblock);
         gm.SetModelRecord(1);
         ui.SwitchPanel(UIPanelType::ModeNorSelect);
         ok &= shot("tiers_" + l);
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
         ui.PushPanel(UIPanelType::MovieFree);
         ok &= shot("freehint_" + l);
         ui.PopPanel();
-        gm.set_model(3);
+        gm.set_model(Mode::Tiles);
         ui.SwitchPanel(UIPanelType::ModeMathSelect);
         ok &= shot("boards_" + l);
         gm.set_level(2);

@@ -17,7 +17,7 @@
 #include "engine/base/SceneRenderer.h"
 #include "engine/base/Sprite.h"
 #include "engine/headless/HeadlessScreen.h"
-#include "play/Model3Play.h"
+#include "play/TilePlay.h"
 #include "play/TileView.h"
 #include "state/DealRandom.h"
 #include "state/GameManager.h"
@@ -35,7 +35,7 @@ std::string ClockText(float seconds) {
 bool Shoot(int size, const std::filesystem::path& out) {
     eng::Frame::Reset();
     GameManager& gm = GameManager::Instance();
-    gm.set_model(3);
+    gm.set_model(Mode::Tiles);
     gm.set_ed(false);
     gm.set_level(size - 2);
     Prefs::SetStore(nullptr);
@@ -60,7 +60,7 @@ bool Shoot(int size, const std::filesystem::path& out) {
     auto& area = root.Add<eng::Node>("PlayArea");
     area.localScale = eng::Vec3(100, 100, 1);
 
-    Model3Play play(area);
+    TilePlay play(area);
     play.StartPlay();
     // A fixed deal for pictures that do not change from run to run: the board
     // deals from the run's dealing engine, so that is what is seeded.

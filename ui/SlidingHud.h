@@ -1,5 +1,5 @@
 #pragma once
-// ModelNorGameUI: the HUD of UNBLOCK and ESCAPE, on the same node as the play
+// SlidingHud: the HUD of UNBLOCK and ESCAPE, on the same node as the play
 // controller (`gamePlay`, its child). It counts the moves the controller
 // reports (+1 per move, -1 per undo), and shows the tier name and stage
 // number, the stored move record against the stage's best solution, and the
@@ -12,7 +12,7 @@
 //
 // Nodes (under "mnUI"): Info/Level (levelLabel, levelText),
 // Info/Move (moveLabel, moveText), Info/Best (tgLabel, tgStep),
-// ModelNorPlay (the board), buttons/restartBtn, buttons/undoBtn,
+// SlidingPlay (the board), buttons/restartBtn, buttons/undoBtn,
 // buttons/hintBtn/TipBadge/tipText.
 
 #include <string>
@@ -20,12 +20,12 @@
 #include "engine/base/Button.h"
 #include "engine/base/Label.h"
 #include "engine/base/Node.h"
-#include "play/ModelNorPlay.h"
+#include "play/SlidingPlay.h"
 
-class ModelNorGameUI : public eng::Node {
+class SlidingHud : public eng::Node {
 public:
-    ModelNorGameUI();
-    ~ModelNorGameUI() override;
+    SlidingHud();
+    ~SlidingHud() override;
 
     eng::Label* levelText = nullptr;
     eng::Label* moveText = nullptr;
@@ -35,7 +35,7 @@ public:
     eng::Label* tgLabel = nullptr;
     eng::Label* tipText = nullptr;
     int moveCount = 0;
-    ModelNorPlay* gamePlay = nullptr;
+    SlidingPlay* gamePlay = nullptr;
 
     eng::Node* buttons = nullptr;
     eng::Button* restartBtn = nullptr;

@@ -1,4 +1,4 @@
-#include "play/Model3Save.h"
+#include "play/TileSave.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(Model3ClockText, ReadsBackWhatItWrites) {
+TEST(TileClockText, ReadsBackWhatItWrites) {
     struct Row {
         const char* label;
         float value;
@@ -29,7 +29,7 @@ TEST(Model3ClockText, ReadsBackWhatItWrites) {
     EXPECT_EQ(FormatClock(1e6f), "1000000");
 }
 
-TEST(Model3ClockText, RefusesWhatIsNotAPlainDecimal) {
+TEST(TileClockText, RefusesWhatIsNotAPlainDecimal) {
     EXPECT_EQ(FormatClock(std::numeric_limits<float>::quiet_NaN()), "0");
     EXPECT_EQ(FormatClock(std::numeric_limits<float>::infinity()), "0");
     for (const char* bad : {"", ".", "nan", "NaN", "inf", "1e-05", "1e5", "-1", "+1", "1,5", "1.2.3", " 1",
@@ -41,10 +41,10 @@ TEST(Model3ClockText, RefusesWhatIsNotAPlainDecimal) {
 
 // The example of the save format: 3 x 3 dealt as 4 1 3 / 7 2 6 / 0 5 8, then
 // the tile 7 moved down, 12.5 s played.
-Model3SaveData Example() {
+TileSaveData Example() {
     TileGrid g;
     g.CreateSlider(TileLayout::FromRows({{4, 1, 3}, {7, 2, 6}, {0, 5, 8}}));
-    Model3SaveData d;
+    TileSaveData d;
     d.start = g.sliderBackups;
     d.startNull = g.nullGridBackup;
     d.moves.push_back(g.nullGrid);
@@ -54,13 +54,13 @@ Model3SaveData Example() {
     return d;
 }
 
-TEST(Model3SaveText, WritesThePiecesInOrderAndReadsThemBack) {
-    const Model3SaveData d = Example();
-    const std::string text = FormatModel3Save(d);
+TEST(TileSaveText, WritesThePiecesInOrderAndReadsThemBack) {
+    const TileSaveData d = Example();
+    const std::string text = FormatTileSave(d);
     EXPECT_EQ(text.substr(0, text.find("-{")), "040103000206070508-12.5-0002");
     EXPECT_EQ(text.substr(text.rfind('-')), "-0,2");
     std::string why;
-    const auto back = ParseModel3Save(text, 3, &why);
+    const auto back = ParseTileSave(text, 3, &why);
     ASSERT_TRUE(back) << why;
     EXPECT_EQ(back->cells, d.cells);
     EXPECT_EQ(back->timeSpend, 12.5f);
@@ -69,13 +69,13 @@ TEST(Model3SaveText, WritesThePiecesInOrderAndReadsThemBack) {
     EXPECT_EQ(back->startNull, d.startNull);
 }
 
-TEST(Model3SaveText, AGameWithNoMovesHasAnEmptyMovesPiece) {
+TEST(TileSaveText, AGameWithNoMovesHasAnEmptyMovesPiece) {
     TileGrid g;
     g.CreateSlider(TileLayout::FromRows({{4, 1, 3}, {7, 2, 6}, {0, 5, 8}}));
-    Model3SaveData d{g.layout, 0.f, {}, g.sliderBackups, g.nullGridBackup};
-    const std::string text = FormatModel3Save(d);
+    TileSaveData d{g.layout, 0.f, {}, g.sliderBackups, g.nullGridBackup};
+    const std::string text = FormatTileSave(d);
     EXPECT_NE(text.find("-0--{"), std::string::npos) << text;
-    const auto back = ParseModel3Save(text, 3);
+    const auto back = ParseTileSave(text, 3);
     ASSERT_TRUE(back);
     EXPECT_TRUE(back->moves.empty());
 }
@@ -83,16 +83,16 @@ TEST(Model3SaveText, AGameWithNoMovesHasAnEmptyMovesPiece) {
 // A well-formed save whose start layout (a solvable one) is not where
 // undoing its moves leads.
 std::string OtherStart() {
-    Model3SaveData d = Example();
+    TileSaveData d = Example();
     TileGrid other;
     other.CreateSlider(TileLayout::FromRows({{1, 2, 3}, {4, 5, 6}, {7, 0, 8}}));
     d.start = other.sliderBackups;
     d.startNull = other.nullGridBackup;
-    return FormatModel3Save(d);
+    return FormatTileSave(d);
 }
 
-TEST(Model3SaveText, RefusesDamagedSaves) {
-    const std::string good = FormatModel3Save(Example());
+TEST(TileSaveText, RefusesDamagedSaves) {
+    const std::string good = FormatTileSave(Example());
     const size_t json = good.find("-{") + 1;
     auto replaced = [&](std::string_view from, std::string_view to) {
         std::string s = good;
@@ -135,7 +135,7 @@ TEST(Model3SaveText, RefusesDamagedSaves) {
     };
     for (const Row& r : rows) {
         std::string why;
-        EXPECT_FALSE(ParseModel3Save(r.text, r.size, &why)) << r.label << ": " << r.text;
+        EXPECT_FALSE(ParseTileSave(r.text, r.size, &why)) << r.label << ": " << r.text;
         EXPECT_FALSE(why.empty()) << r.label;
     }
 }

@@ -27,7 +27,7 @@
 #include "core/TileGrid.h"
 #include "core/TileLayout.h"
 
-struct Model3SaveData {
+struct TileSaveData {
     TileLayout cells;                 // the board now
     float timeSpend = 0;              // the clock, seconds
     std::vector<Cell> moves;          // undo entries, oldest first
@@ -42,8 +42,8 @@ std::string FormatClock(float seconds);
 // exponent, a sign, a comma, NaN, infinity or trailing text.
 std::optional<float> ParseClock(std::string_view text);
 
-std::string FormatModel3Save(const Model3SaveData& data);
+std::string FormatTileSave(const TileSaveData& data);
 
 // The save for a board of `size` tiles per side, or nullopt with the reason in
 // *why (when given).
-std::optional<Model3SaveData> ParseModel3Save(std::string_view text, int size, std::string* why = nullptr);
+std::optional<TileSaveData> ParseTileSave(std::string_view text, int size, std::string* why = nullptr);

@@ -1,4 +1,4 @@
-#include "play/M3GameGuide.h"
+#include "play/TileWalkThrough.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <thread>
 
-#include "Model3Fixture.h"
+#include "TilePlayFixture.h"
 #include "core/FifteenPatternTables.h"
 #include "core/TileSolver.h"
 #include "tests/core/SharedTileTables.h"
 
 namespace {
 
-using M3GameGuideTest = Model3Test;
+using TileWalkThroughTest = TilePanelTest;
 
 // The cell (column, row) of tile `number` now.
 Cell CellOf(const M3Board& board, int number) {
@@ -24,7 +24,7 @@ Cell CellOf(const M3Board& board, int number) {
 
 // Frames until the hint's answer has come: it is worked out on another
 // thread, in real time, while the frames here run as fast as they can.
-bool WaitForHint(Model3Play& play) {
+bool WaitForHint(TilePlay& play) {
     for (int f = 0; f < 60000 && play.hintSolving(); ++f) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         eng::Frame::Run(1.f / 60);
@@ -34,7 +34,7 @@ bool WaitForHint(Model3Play& play) {
 
 // The hint's walk-through: the highlight sits on the tile to move, the arrow
 // points into the gap, and following it by taps wins in the hint's moves.
-TEST_F(M3GameGuideTest, TheHintLeadsThroughASolutionOneTileAtATime) {
+TEST_F(TileWalkThroughTest, TheHintLeadsThroughASolutionOneTileAtATime) {
     for (int tier : {1, 2}) {
         Tier(tier);
         std::vector<int> activated;
@@ -72,12 +72,12 @@ TEST_F(M3GameGuideTest, TheHintLeadsThroughASolutionOneTileAtATime) {
         EXPECT_FALSE(play->gameGuide.running());
         EXPECT_EQ(play->gameGuide.highlight(), nullptr);
         EXPECT_FALSE(play->guiding);
-        EXPECT_EQ(activated, std::vector<int>{Model3Play::kPanelGame});
+        EXPECT_EQ(activated, std::vector<int>{TilePlay::kPanelGame});
         NewController();
     }
 }
 
-TEST_F(M3GameGuideTest, ATapOffThePathEndsTheWalkThroughAndMoves) {
+TEST_F(TileWalkThroughTest, ATapOffThePathEndsTheWalkThroughAndMoves) {
     Tier(1);
     play->StartPlay();
     ASSERT_TRUE(play->StartHint());
@@ -98,7 +98,7 @@ TEST_F(M3GameGuideTest, ATapOffThePathEndsTheWalkThroughAndMoves) {
     EXPECT_TRUE(play->StartHint());
 }
 
-TEST_F(M3GameGuideTest, AChangeOfTheBoardCancelsTheSearch) {
+TEST_F(TileWalkThroughTest, AChangeOfTheBoardCancelsTheSearch) {
     Tier(8);  // 10 x 10: the answer takes a while
     std::vector<bool> ready;
     play->hintReady.Subscribe([&](bool walking) { ready.push_back(walking); });
@@ -113,7 +113,7 @@ TEST_F(M3GameGuideTest, AChangeOfTheBoardCancelsTheSearch) {
     EXPECT_FALSE(play->gameGuide.running());
 }
 
-TEST_F(M3GameGuideTest, SwitchingTheControllerOffEndsTheGuide) {
+TEST_F(TileWalkThroughTest, SwitchingTheControllerOffEndsTheGuide) {
     play->StartPlay();
     play->gameGuide.StartGuide(play->board->sliders, {1, 2, 3});
     play->guiding = true;

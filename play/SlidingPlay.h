@@ -1,5 +1,5 @@
 #pragma once
-// ModelNorPlay: plays a stage of UNBLOCK (mode 1) or ESCAPE (mode 2). It makes
+// SlidingPlay: plays a stage of UNBLOCK (mode 1) or ESCAPE (mode 2). It makes
 // the mode's board inside its board-space container "SliderCanvas", fits it
 // into `boardCorrector`, builds the stage and dresses the blocks; it is the
 // first touch handler of its dispatcher and turns touches into picks, drags
@@ -52,11 +52,11 @@ class GameManager;
 inline constexpr int kPanelGameOver = 4;
 inline constexpr int kPanelEveryDayOver = 13;
 
-class ModelNorPlay : public eng::Node, public InputHandler {
+class SlidingPlay : public eng::Node, public InputHandler {
 public:
-    explicit ModelNorPlay(GameManager& game);
-    ModelNorPlay();  // on GameManager::Instance()
-    ~ModelNorPlay() override;
+    explicit SlidingPlay(GameManager& game);
+    SlidingPlay();  // on GameManager::Instance()
+    ~SlidingPlay() override;
 
     eng::Event<int> sliderEvent;  // +1 per counted move, -1 per accepted undo
     eng::Event<int> solveComplete;  // the hint's solution is worked out: its steps (0: none, no guide)

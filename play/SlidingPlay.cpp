@@ -1,4 +1,4 @@
-#include "play/ModelNorPlay.h"
+#include "play/SlidingPlay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +25,7 @@ constexpr const char* kUndoName = "SliderMove";
 
 // Waits a frame (so the hint button's frame is drawn first), solves, hands
 // the steps to the guide of the mode. The controller cancels it when it goes.
-eng::Routine GuideRoutine(ModelNorPlay* play, GameGuide* guide, float rectScale) {
+eng::Routine GuideRoutine(SlidingPlay* play, GameGuide* guide, float rectScale) {
     co_await eng::NextFrame();
     if (!play->boardGO) co_return;
     std::vector<HintStep> steps = play->solver ? play->solver(*play->boardGO) : std::vector<HintStep>{};
@@ -42,9 +42,9 @@ eng::Routine GuideRoutine(ModelNorPlay* play, GameGuide* guide, float rectScale)
 
 }  // namespace
 
-ModelNorPlay::ModelNorPlay() : ModelNorPlay(GameManager::Instance()) {}
+SlidingPlay::SlidingPlay() : SlidingPlay(GameManager::Instance()) {}
 
-ModelNorPlay::ModelNorPlay(GameManager& game) : eng::Node("ModelNorPlay"), game_(game) {
+SlidingPlay::SlidingPlay(GameManager& game) : eng::Node("ModelNorPlay"), game_(game) {
     sliderCanvas_ = &Add<eng::Node>("SliderCanvas");
     sliderCanvas_->localScale = eng::Vec3(kLayoutUnitsPerBoardUnit, kLayoutUnitsPerBoardUnit, 1);
     camera_ = BoardCamera(sliderCanvas_);
@@ -63,7 +63,7 @@ ModelNorPlay::ModelNorPlay(GameManager& game) : eng::Node("ModelNorPlay"), game_
     m2Guide_->SetGuideIndex.Subscribe(keep);
 }
 
-ModelNorPlay::~ModelNorPlay() {
+SlidingPlay::~SlidingPlay() {
     guideRoutine_.Cancel();
     lateVibration_.Cancel();
     input_.Disable();
@@ -72,16 +72,16 @@ ModelNorPlay::~ModelNorPlay() {
     m2Guide_.reset();
 }
 
-float ModelNorPlay::Now() {
+float SlidingPlay::Now() {
     return static_cast<float>(eng::Clock::Main().time());
 }
 
-void ModelNorPlay::StartPlay() {
+void SlidingPlay::StartPlay() {
     model = game_.model();
     level = game_.level();
     stage = game_.stage();
     if (!IsSliding(ModeOf(model))) {
-        eng::LogError("ModelNorPlay: mode " + std::to_string(model) +
+        eng::LogError("SlidingPlay: mode " + std::to_string(model) +
                       " is not a sliding mode; nothing to play");
         return;
     }
@@ -97,7 +97,7 @@ void ModelNorPlay::StartPlay() {
         eng::LogInfo("Board Scale : " + std::to_string(boardScale));
     }
     if (!(boardScale > 0) || !std::isfinite(boardScale)) {
-        eng::LogWarning("ModelNorPlay: the board area gives no usable scale; 1 is used");
+        eng::LogWarning("SlidingPlay: the board area gives no usable scale; 1 is used");
         boardScale = 1;
     }
     // The board area's centre in board space, relative to the container.
@@ -138,7 +138,7 @@ void ModelNorPlay::StartPlay() {
     curSlider = nullptr;
 }
 
-void ModelNorPlay::DestroyBoard() {
+void SlidingPlay::DestroyBoard() {
     if (!boardGO) return;
     // A walk-through points at blocks of this board: it cannot outlive it.
     m1Guide_->SetEnabled(false);
@@ -148,7 +148,7 @@ void ModelNorPlay::DestroyBoard() {
     curSlider = nullptr;
 }
 
-void ModelNorPlay::HandleTouchDown(eng::Vec2 touch, eng::Collider2D* hit) {
+void SlidingPlay::HandleTouchDown(eng::Vec2 touch, eng::Collider2D* hit) {
     if (sliderInMove || won_ || !boardGO) return;
     curSlider = nullptr;
     const eng::Vec2 p = GetTouchPoint(touch);
@@ -177,7 +177,7 @@ void ModelNorPlay::HandleTouchDown(eng::Vec2 touch, eng::Collider2D* hit) {
     isClickSlider = true;
 }
 
-bool ModelNorPlay::MoveTowardsGuide(DirSlider& block) {
+bool SlidingPlay::MoveTowardsGuide(DirSlider& block) {
     M2Board* b = m2();
     if (!b || block.leftUp.empty()) return false;
     const Cell lead = block.leftUp[0];
@@ -186,7 +186,7 @@ bool ModelNorPlay::MoveTowardsGuide(DirSlider& block) {
     return b->MoveSlider(block, toward);
 }
 
-void ModelNorPlay::HandleTouchMove(eng::Vec2 touch) {
+void SlidingPlay::HandleTouchMove(eng::Vec2 touch) {
     const eng::Vec2 p = GetTouchPoint(touch);
     clickTime = Now();
     if (isClickSlider && curSlider && boardGO && !won_) {
@@ -229,7 +229,7 @@ void ModelNorPlay::HandleTouchMove(eng::Vec2 touch) {
     clickPos = p;
 }
 
-void ModelNorPlay::HandleTouchUp(eng::Vec2 touch) {
+void SlidingPlay::HandleTouchUp(eng::Vec2 touch) {
     isClickSlider = false;
     const eng::Vec2 p = GetTouchPoint(touch);
     const float d = eng::Vec2::Distance(clickDownPos, p);
@@ -268,14 +268,14 @@ void ModelNorPlay::HandleTouchUp(eng::Vec2 touch) {
     clickDownPos = eng::Vec2();
 }
 
-void ModelNorPlay::Refuse(DirSlider& block, eng::Vec2 direction) {
+void SlidingPlay::Refuse(DirSlider& block, eng::Vec2 direction) {
     if (refusedThisTouch_) return;
     refusedThisTouch_ = true;
     if (auto* view = block.FindAs<BlockView>("BlockView")) view->Shake(direction);
     game_.PlaySound("refused", true);
 }
 
-void ModelNorPlay::CountMove() {
+void SlidingPlay::CountMove() {
     ++moves_;
     sliderEvent.Invoke(1);
     if (boardGO && boardGO->Solved()) won_ = true;
@@ -284,11 +284,11 @@ void ModelNorPlay::CountMove() {
 
 // ---- the saved game of an unfinished stage ----
 
-void ModelNorPlay::ClearSave() {
+void SlidingPlay::ClearSave() {
     if (keepsProgress) Prefs::Store().SetString(SlidingSaveKey(model), "");
 }
 
-void ModelNorPlay::SaveProgress() {
+void SlidingPlay::SaveProgress() {
     if (!keepsProgress || !boardGO) return;
     const PlayContext* context = PlayContext::Current();
     const Level* stageRecord = context ? context->CurrentLevel() : nullptr;
@@ -305,7 +305,7 @@ void ModelNorPlay::SaveProgress() {
     Prefs::Store().SetString(SlidingSaveKey(model), WriteSlidingSave(save));
 }
 
-void ModelNorPlay::LookForSavedGame() {
+void SlidingPlay::LookForSavedGame() {
     offered_.reset();
     if (!keepsProgress) return;
     const std::string key = SlidingSaveKey(model);
@@ -326,7 +326,7 @@ void ModelNorPlay::LookForSavedGame() {
     offered_ = std::move(save);
 }
 
-void ModelNorPlay::ContinueSavedGame() {
+void SlidingPlay::ContinueSavedGame() {
     if (!offered_) return;
     const SlidingSave save = std::move(*offered_);
     offered_.reset();
@@ -344,16 +344,16 @@ void ModelNorPlay::ContinueSavedGame() {
     for (const SliderUndoRecord& u : save.undo) Record(u);
 }
 
-void ModelNorPlay::DropSavedGame() {
+void SlidingPlay::DropSavedGame() {
     offered_.reset();
     ClearSave();
 }
 
-void ModelNorPlay::Record(const SliderUndoRecord& record) {
+void SlidingPlay::Record(const SliderUndoRecord& record) {
     if (undoRedoMng) undoRedoMng->InsertInUndoRedo(record, kUndoName);
 }
 
-void ModelNorPlay::SliderMoveOver(DirSlider& block) {
+void SlidingPlay::SliderMoveOver(DirSlider& block) {
     sliderInMove = false;
     // The end of an undo under the walk-through steps the guide back with the board.
     if (revokeGuide) return SliderRevokeMoveOver(block);
@@ -361,7 +361,7 @@ void ModelNorPlay::SliderMoveOver(DirSlider& block) {
         m2Guide_->NextStep();
 }
 
-void ModelNorPlay::SliderRevokeMoveOver(DirSlider& /*block*/) {
+void SlidingPlay::SliderRevokeMoveOver(DirSlider& /*block*/) {
     if (!revokeGuide) return;
     revokeGuide = false;
     if (!game_.inGuide) return;
@@ -371,7 +371,7 @@ void ModelNorPlay::SliderRevokeMoveOver(DirSlider& /*block*/) {
         m1Guide_->PreStep();
 }
 
-void ModelNorPlay::Undo() {
+void SlidingPlay::Undo() {
     if (won_ || !undoRedoMng || !undoRedoMng->IsUndoPossible() || !boardGO) return;
     auto record = undoRedoMng->Undo(1, nullptr);
     if (!record) return;
@@ -386,21 +386,21 @@ void ModelNorPlay::Undo() {
     if (game_.inGuide) revokeGuide = true;
 }
 
-void ModelNorPlay::Retry() {
+void SlidingPlay::Retry() {
     ClearSave();  // starting again throws the saved game away
     if (undoRedoMng) undoRedoMng->Clear();
     DestroyBoard();
     StartPlay();
 }
 
-void ModelNorPlay::StartGuide() {
+void SlidingPlay::StartGuide() {
     if (!boardGO || won_) return;
     guideRoutine_.Cancel();
     GameGuide* guide = ModeOf(model) == Mode::Escape ? static_cast<GameGuide*>(m2Guide_.get()) : m1Guide_.get();
     guideRoutine_ = eng::StartRoutine(GuideRoutine(this, guide, ModeOf(model) == Mode::Escape ? boardScale : 1.f));
 }
 
-void ModelNorPlay::GuideOver() {
+void SlidingPlay::GuideOver() {
     guideRoutine_.Cancel();
     if (game_.mode() == Mode::Escape)
         m2Guide_->SetEnabled(false);
@@ -408,7 +408,7 @@ void ModelNorPlay::GuideOver() {
         m1Guide_->SetEnabled(false);
 }
 
-void ModelNorPlay::OnStageWon() {
+void SlidingPlay::OnStageWon() {
     int panel = kPanelGameOver;
     if (game_.ed()) {
         panel = kPanelEveryDayOver;
@@ -422,7 +422,7 @@ void ModelNorPlay::OnStageWon() {
         }
         if (showPanel) showPanel(panel);
     }
-    if (!showPanel) eng::LogWarning("ModelNorPlay: no panel layer to show panel " + std::to_string(panel));
+    if (!showPanel) eng::LogWarning("SlidingPlay: no panel layer to show panel " + std::to_string(panel));
     guideStep = HintStep(-1, -1, -1);
     guideRoutine_.Cancel();
     m1Guide_->SetEnabled(false);
@@ -432,15 +432,15 @@ void ModelNorPlay::OnStageWon() {
     lateVibration_ = eng::After(0.1f, [this] { Vibrate(); });
 }
 
-void ModelNorPlay::OnExitStarted() {
+void SlidingPlay::OnExitStarted() {
     input_.Disable();
 }
 
-void ModelNorPlay::Vibrate() {
+void SlidingPlay::Vibrate() {
     game_.Vibrate(2);
 }
 
-void ModelNorPlay::OnDisable() {
+void SlidingPlay::OnDisable() {
     guideRoutine_.Cancel();
     input_.Disable();
     DestroyBoard();

@@ -1,4 +1,4 @@
-#include "play/Model3Play.h"
+#include "play/TilePlay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,12 +21,12 @@ namespace {
 // Every board fills about 600 layout units of the 638-unit reference area;
 // the gap narrows as the board grows so that 10 x 10 tiles keep their size.
 constexpr float kBoardExtent = 6.0f;  // board units at scale 1
-constexpr std::array<float, Model3Play::kTiers> kSpace{0.10f, 0.09f, 0.08f, 0.07f,
+constexpr std::array<float, TilePlay::kTiers> kSpace{0.10f, 0.09f, 0.08f, 0.07f,
                                                        0.06f, 0.06f, 0.05f, 0.05f};
 
 // Reference times for a daily tier that has neither a best time nor a stored
 // reference (the first launch stores those of tiers 2 to 5).
-constexpr std::array<float, Model3Play::kTiers> kFallbackReference{60, 120, 240, 400, 600, 800, 1000, 1200};
+constexpr std::array<float, TilePlay::kTiers> kFallbackReference{60, 120, 240, 400, 600, 800, 1000, 1200};
 
 // Today's layout in whichever store is installed when the board asks, so the
 // boards never hold on to a store that has been replaced.
@@ -41,10 +41,10 @@ public:
 };
 
 int TierIndex(int tier) {
-    return std::clamp(tier, 1, Model3Play::kTiers) - 1;
+    return std::clamp(tier, 1, TilePlay::kTiers) - 1;
 }
 
-eng::Routine Ticking(Model3Play* self) {
+eng::Routine Ticking(TilePlay* self) {
     while (true) {
         co_await eng::NextFrame();
         self->PollHint();
@@ -54,7 +54,7 @@ eng::Routine Ticking(Model3Play* self) {
 
 }  // namespace
 
-Model3Play::Model3Play(eng::Node& playArea) : gameGuide(playArea), playArea_(&playArea) {
+TilePlay::TilePlay(eng::Node& playArea) : gameGuide(playArea), playArea_(&playArea) {
     for (int i = 0; i < kTiers; ++i) {
         const int n = i + 3;
         const float cell = (kBoardExtent - (n - 1) * kSpace[i]) / n;
@@ -68,7 +68,7 @@ Model3Play::Model3Play(eng::Node& playArea) : gameGuide(playArea), playArea_(&pl
     OnEnable();
 }
 
-Model3Play::~Model3Play() {
+TilePlay::~TilePlay() {
     ticker_.Cancel();
     vibrateLater_.Cancel();
     gameGuide.Disable();
@@ -76,37 +76,37 @@ Model3Play::~Model3Play() {
     DestroyBoard(tragetBoard);
 }
 
-void Model3Play::KeepTicking() {
+void TilePlay::KeepTicking() {
     // Dropping every routine (a Frame::Reset) must not leave a new game without its clock.
     if (!ticker_.Active()) ticker_ = eng::StartRoutine(Ticking(this));
 }
 
-void Model3Play::OnEnable() {
+void TilePlay::OnEnable() {
     enabled_ = true;
     if (guideSubscription_ == 0)
         guideSubscription_ = gameGuide.SetGuideIndex.Subscribe([this](int i) { guideStep = i; });
 }
 
-void Model3Play::OnDisable() {
+void TilePlay::OnDisable() {
     enabled_ = false;
     EndHint();
     gameGuide.SetGuideIndex.Unsubscribe(guideSubscription_);
     guideSubscription_ = 0;
 }
 
-std::string Model3Play::SaveKey() const {
+std::string TilePlay::SaveKey() const {
     // From the game state, not from `level`: the HUD asks before a game has started.
     const GameManager& gm = GameManager::Instance();
     return gm.ed() ? PlayerPre::edNPuzzleGameSave : PlayerPre::NPuzzleGameSaveKey(gm.level());
 }
 
-void Model3Play::DestroyBoard(M3Board*& b) {
+void TilePlay::DestroyBoard(M3Board*& b) {
     if (!b) return;
     b->Destroy();
     b = nullptr;
 }
 
-void Model3Play::SetBoard(M3Board*& target, const char* name) {
+void TilePlay::SetBoard(M3Board*& target, const char* name) {
     if (!target) {
         target = &playArea_->Add<M3Board>();
         if (&target == &board) target->VictoryEvent.Subscribe([this] { OnStageWon(); });
@@ -118,7 +118,7 @@ void Model3Play::SetBoard(M3Board*& target, const char* name) {
     eng::LogInfo("Board Scale : " + std::to_string(boardScale));
 }
 
-void Model3Play::Dress(M3Board& b, bool hittable) {
+void TilePlay::Dress(M3Board& b, bool hittable) {
     // The tiles sit at cell centres that already carry the scale (see the header).
     b.localScale = eng::Vec3(1, 1, 1);
     b.localPosition = eng::Vec3();
@@ -126,14 +126,14 @@ void Model3Play::Dress(M3Board& b, bool hittable) {
     AttachTileViews(b, hittable);
 }
 
-void Model3Play::SizeBoard(M3Board& b, bool genSlider) {
+void TilePlay::SizeBoard(M3Board& b, bool genSlider) {
     const int i = TierIndex(level);
     const eng::Vec2 centre = boardCorrector.Center() * (1.f / 100);  // layout units -> board space
     b.SetBoardSize(size, boardScalCfg[i], sliderScalCfg[i], spaceCfg[i], boardScale, centre, genSlider);
     Dress(b, &b == board);
 }
 
-void Model3Play::LoadTarget() {
+void TilePlay::LoadTarget() {
     GameManager& gm = GameManager::Instance();
     gm.tragetPattern = true;
     SetBoard(tragetBoard, "TragetBoard");
@@ -148,12 +148,12 @@ void Model3Play::LoadTarget() {
     Dress(*tragetBoard, false);
 }
 
-void Model3Play::ClearTarget() {
+void TilePlay::ClearTarget() {
     GameManager::Instance().tragetPattern = false;
     DestroyBoard(tragetBoard);
 }
 
-float Model3Play::DailyLimit(int tier) {
+float TilePlay::DailyLimit(int tier) {
     const float best = PlayerPre::GetBestTime(tier, 0);
     float reference = PlayerPre::GetEDBestTime(tier, 0);
     // A missing time leaves the other one; with neither the limit would be 0
@@ -161,14 +161,14 @@ float Model3Play::DailyLimit(int tier) {
     if (best > 0 && (reference <= 0 || best < reference)) reference = best;
     if (reference <= 0) {
         reference = kFallbackReference[TierIndex(tier)];
-        eng::LogWarning("Model3Play: no best time and no reference time for daily tier " +
+        eng::LogWarning("TilePlay: no best time and no reference time for daily tier " +
                         std::to_string(tier) + "; the limit uses " +
                         std::to_string(static_cast<int>(reference)) + " s");
     }
     return std::ceil(1.5f * reference);
 }
 
-bool Model3Play::StartPlay() {
+bool TilePlay::StartPlay() {
     GameManager& gm = GameManager::Instance();
     SetBoard(board, "Board");
     undoRedoMng = std::make_unique<UnDoRedo<UnRedoSliderDate>>();
@@ -202,7 +202,7 @@ bool Model3Play::StartPlay() {
     return false;
 }
 
-void Model3Play::HandleTouchDown(eng::Vec2 /*touch*/, eng::Collider2D* hit) {
+void TilePlay::HandleTouchDown(eng::Vec2 /*touch*/, eng::Collider2D* hit) {
     if (!board) return;
     if (hit && hit->tag == "Slider") {
         // The collider is on the tile's view; only tiles of the play board count.
@@ -220,7 +220,7 @@ void Model3Play::HandleTouchDown(eng::Vec2 /*touch*/, eng::Collider2D* hit) {
     SaveCurrent();
 }
 
-void Model3Play::ClickSlider(Slider& slider) {
+void TilePlay::ClickSlider(Slider& slider) {
     if (guiding && gameGuide.running()) {
         if (slider.index() == guideStep) {
             curSlider = &slider;
@@ -235,7 +235,7 @@ void Model3Play::ClickSlider(Slider& slider) {
     isClickSlider = true;
 }
 
-void Model3Play::Undo() {
+void TilePlay::Undo() {
     if (!board || !undoRedoMng->IsUndoPossible()) return;
     EndHint();
     const auto record = undoRedoMng->Undo(1, nullptr);
@@ -243,8 +243,8 @@ void Model3Play::Undo() {
     SaveCurrent();
 }
 
-Model3SaveData Model3Play::SaveData() const {
-    Model3SaveData data;
+TileSaveData TilePlay::SaveData() const {
+    TileSaveData data;
     data.cells = board->layout;
     data.timeSpend = timeSpend;
     std::vector<Cell> newestFirst;
@@ -256,18 +256,18 @@ Model3SaveData Model3Play::SaveData() const {
     return data;
 }
 
-void Model3Play::Save(const std::string& key) {
+void TilePlay::Save(const std::string& key) {
     eng::LogDebug("Tract npuzzle");
     if (!board) return;
-    Prefs::Store().SetString(key, FormatModel3Save(SaveData()));
+    Prefs::Store().SetString(key, FormatTileSave(SaveData()));
 }
 
-void Model3Play::EveryDaySave() {
+void TilePlay::EveryDaySave() {
     if (!board) return;
-    Prefs::Store().SetString(PlayerPre::edNPuzzleGameSave, FormatModel3Save(SaveData()));
+    Prefs::Store().SetString(PlayerPre::edNPuzzleGameSave, FormatTileSave(SaveData()));
 }
 
-void Model3Play::SaveCurrent() {
+void TilePlay::SaveCurrent() {
     if (GameManager::Instance().ed()) {
         EveryDaySave();
     } else {
@@ -275,17 +275,17 @@ void Model3Play::SaveCurrent() {
     }
 }
 
-void Model3Play::EmptyCurrentSave() {
+void TilePlay::EmptyCurrentSave() {
     Prefs::Store().SetString(SaveKey(), "");
 }
 
-bool Model3Play::Restore(const std::string& key, int boardSize) {
+bool TilePlay::Restore(const std::string& key, int boardSize) {
     const std::string text = Prefs::Store().GetString(key, "");
     if (text.empty()) return false;
     std::string why;
-    const std::optional<Model3SaveData> data = ParseModel3Save(text, boardSize, &why);
+    const std::optional<TileSaveData> data = ParseTileSave(text, boardSize, &why);
     if (!data) {
-        eng::LogWarning("Model3Play: the saved game under \"" + key + "\" is refused (" + why +
+        eng::LogWarning("TilePlay: the saved game under \"" + key + "\" is refused (" + why +
                         "); a new game is dealt");
         return false;
     }
@@ -302,22 +302,22 @@ bool Model3Play::Restore(const std::string& key, int boardSize) {
     return true;
 }
 
-bool Model3Play::Load() {
+bool TilePlay::Load() {
     return Restore(PlayerPre::NPuzzleGameSaveKey(GameManager::Instance().level()), size);
 }
 
-bool Model3Play::LoadEdGameSave() {
+bool TilePlay::LoadEdGameSave() {
     const int dailyTier = Prefs::Store().GetInt(PlayerPre::edNPuzzleLevel, 0);
     if (dailyTier < 1 || dailyTier > kTiers) {
         if (!Prefs::Store().GetString(PlayerPre::edNPuzzleGameSave, "").empty())
-            eng::LogWarning("Model3Play: the daily save has no valid tier (" + std::to_string(dailyTier) +
+            eng::LogWarning("TilePlay: the daily save has no valid tier (" + std::to_string(dailyTier) +
                             "); a new game is dealt");
         return false;
     }
     return Restore(PlayerPre::edNPuzzleGameSave, dailyTier + 2);
 }
 
-void Model3Play::TimeCount() {
+void TilePlay::TimeCount() {
     const float dt = eng::Clock::Main().deltaTime();
     if (GameManager::Instance().ed()) {
         timeSpend -= dt;
@@ -332,7 +332,7 @@ void Model3Play::TimeCount() {
     countEvent.Invoke(timeSpend);
 }
 
-void Model3Play::OnStageWon() {
+void TilePlay::OnStageWon() {
     GameManager& gm = GameManager::Instance();
     // Two decimals, a tie to the even neighbour.
     timeSpend = static_cast<float>(std::nearbyint(static_cast<double>(timeSpend) * 100.0) / 100.0);
@@ -359,7 +359,7 @@ void Model3Play::OnStageWon() {
     vibrateLater_ = eng::After(0.1f, [this] { Vibrate(); });
 }
 
-void Model3Play::EveryDayOver() {
+void TilePlay::EveryDayOver() {
     GameManager& gm = GameManager::Instance();
     gaming = false;
     if (gm.mode() != Mode::Tiles || gm.edM3V) {
@@ -374,7 +374,7 @@ void Model3Play::EveryDayOver() {
     Prefs::Store().SetString(PlayerPre::edNPuzzleGameSave, "");
 }
 
-void Model3Play::Retry() {
+void TilePlay::Retry() {
     if (!board) return;
     gaming = true;
     KeepTicking();
@@ -388,7 +388,7 @@ void Model3Play::Retry() {
     board->Retry();
 }
 
-void Model3Play::ClearGameData(bool save) {
+void TilePlay::ClearGameData(bool save) {
     if (gaming && save) SaveCurrent();
     // The game goes with its board: the clock stops and no later save can
     // overwrite the one just written with a board that is not there.
@@ -399,28 +399,28 @@ void Model3Play::ClearGameData(bool save) {
     DestroyBoard(board);
 }
 
-void Model3Play::ShowBoard(bool show) {
+void TilePlay::ShowBoard(bool show) {
     if (board) board->SetActive(show);
 }
 
-void Model3Play::OnRestartBtnClick() {
+void TilePlay::OnRestartBtnClick() {
     level = GameManager::Instance().level();
     EmptyCurrentSave();
     StartPlay();
 }
 
-void Model3Play::StartGuide() {
+void TilePlay::StartGuide() {
     if (board) board->Solve();
 }
 
-bool Model3Play::StartHint() {
+bool TilePlay::StartHint() {
     if (!board || !gaming || board->CheckVictory() || hintSolving() || (guiding && gameGuide.running()))
         return false;
     hintWorker_.Start(board->layout);
     return true;
 }
 
-void Model3Play::EndHint() {
+void TilePlay::EndHint() {
     const bool searching = hintSolving();
     hintWorker_.Cancel();
     gameGuide.Disable();
@@ -429,27 +429,27 @@ void Model3Play::EndHint() {
     if (searching) hintReady.Invoke(false);
 }
 
-void Model3Play::PollHint() {
+void TilePlay::PollHint() {
     std::optional<TileSolution> answer = hintWorker_.Poll();
     if (!answer) return;
     if (!answer->solved || !board || answer->steps.empty()) {
-        eng::LogWarning("Model3Play: the hint found no way to the goal" +
+        eng::LogWarning("TilePlay: the hint found no way to the goal" +
                         (board ? " for " + board->layout.ToText() : std::string()));
         hintReady.Invoke(false);
         return;
     }
-    eng::LogInfo("Model3Play: hint of " + std::to_string(answer->steps.size()) + " moves (" +
+    eng::LogInfo("TilePlay: hint of " + std::to_string(answer->steps.size()) + " moves (" +
                  (answer->optimal ? "shortest" : "near-shortest") + ")");
     guiding = true;
     gameGuide.StartGuide(board->sliders, answer->steps);
     hintReady.Invoke(true);
 }
 
-void Model3Play::SetBoardGrid(int size_) {
+void TilePlay::SetBoardGrid(int size_) {
     girdPos.clear();
     size = size_;
 }
 
-void Model3Play::Vibrate() {
+void TilePlay::Vibrate() {
     GameManager::Instance().Vibrate(2);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Model3Play: one game of the number-tile mode (ZUVEDA). It shows the target
+// TilePlay: one game of the number-tile mode (ZUVEDA). It shows the target
 // layout before play, makes and sizes the board, deals or restores the layout,
 // turns touches into tile moves, records every move for undo, keeps the clock
 // and saves the game after every change, so that leaving the panel or quitting
@@ -41,20 +41,20 @@
 #include "engine/base/Event.h"
 #include "engine/base/Scheduler.h"
 #include "play/InputHandler.h"
-#include "play/M3GameGuide.h"
-#include "play/Model3Save.h"
+#include "play/TileWalkThrough.h"
+#include "play/TileSave.h"
 
-class Model3Play : public InputHandler {
+class TilePlay : public InputHandler {
 public:
     static constexpr int kTiers = 8;  // boards 3 x 3 .. 10 x 10
     // UIPanelType values of the panels this controller asks for.
     static constexpr int kPanelGame = 3, kPanelMode3Over = 5, kPanelEveryDay = 12, kPanelEveryDayOver = 13;
     static constexpr int kTileLayer = 9;  // collider layer of the tiles, tag "Slider"
 
-    explicit Model3Play(eng::Node& playArea);
-    ~Model3Play() override;
-    Model3Play(const Model3Play&) = delete;
-    Model3Play& operator=(const Model3Play&) = delete;
+    explicit TilePlay(eng::Node& playArea);
+    ~TilePlay() override;
+    TilePlay(const TilePlay&) = delete;
+    TilePlay& operator=(const TilePlay&) = delete;
 
     // ---- notifications ----
     eng::Event<float> countEvent;     // the clock, every frame of play
@@ -85,7 +85,7 @@ public:
     int stage = 1;
     float timeSpend = 0;  // elapsed seconds in free play, seconds left in the daily challenge
     std::unique_ptr<UnDoRedo<UnRedoSliderDate>> undoRedoMng;
-    M3GameGuide gameGuide;
+    TileWalkThrough gameGuide;
     int guideStep = -1;
     bool guiding = false;  // a walk-through runs: it expects tile guideStep next
     bool gaming = false;
@@ -145,7 +145,7 @@ public:
     // The daily limit from the stored best times of the tier, whole seconds.
     static float DailyLimit(int tier);
     // The save text of the game now (what Save writes).
-    Model3SaveData SaveData() const;
+    TileSaveData SaveData() const;
 
 private:
     void SetBoard(M3Board*& target, const char* name);

@@ -1,5 +1,5 @@
 #pragma once
-// Model3GameUI: the HUD of ZUVEDA, on the same node as the number-tile
+// TileHud: the HUD of ZUVEDA, on the same node as the number-tile
 // controller (`gamePlay`, which draws its boards in the child "PlayArea").
 // It switches between the ready screen (the target pattern, the title and
 // the start button) and the play screen (board size, clock, best time; in
@@ -27,12 +27,12 @@
 #include "engine/base/Label.h"
 #include "engine/base/Node.h"
 #include "play/InputController.h"
-#include "play/Model3Play.h"
+#include "play/TilePlay.h"
 
-class Model3GameUI : public eng::Node {
+class TileHud : public eng::Node {
 public:
-    Model3GameUI();
-    ~Model3GameUI() override;
+    TileHud();
+    ~TileHud() override;
 
     eng::Label* levelText = nullptr;
     eng::Label* timeText = nullptr;
@@ -47,7 +47,7 @@ public:
     eng::Node* playUI = nullptr;
     eng::Node* readyUI = nullptr;
     eng::Button* startBtn = nullptr;
-    Model3Play* gamePlay = nullptr;
+    TilePlay* gamePlay = nullptr;
     eng::FadeGroup* contiuneOrRestart = nullptr;  // the panel's dialog; set by the panel
     std::vector<eng::Button*> btns;               // undo, give up, restart, hint
     eng::Button* hintBtn = nullptr;
@@ -84,7 +84,7 @@ private:
 
     eng::Node* playArea_ = nullptr;
     eng::Node* tm_ = nullptr;  // the clock's card, replaced by the time left in the daily challenge
-    std::unique_ptr<Model3Play> play_;
+    std::unique_ptr<TilePlay> play_;
     std::unique_ptr<TouchForward> forward_;
     InputController input_;
     bool controllerOn_ = true;

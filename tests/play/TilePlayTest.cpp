@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Model3Fixture.h"
+#include "TilePlayFixture.h"
 #include "core/TileSolvability.h"
 #include "engine/base/Log.h"
 #include "play/InputController.h"
@@ -27,9 +27,9 @@ Cell NextToGap(const M3Board& b, Cell avoid = Cell(-1, -1)) {
     return Cell(static_cast<int>(around[0].x), static_cast<int>(around[0].y));
 }
 
-using Model3PlayTest = Model3Test;
+using TilePlayTest = TilePanelTest;
 
-TEST_F(Model3PlayTest, ASavedGameComesBackWithItsBoardClockAndUndoDepth) {
+TEST_F(TilePlayTest, ASavedGameComesBackWithItsBoardClockAndUndoDepth) {
     play->StartPlay();
     const TileLayout dealt = play->board->layout;
     Cell previousGap(-1, -1);
@@ -65,11 +65,11 @@ TEST_F(Model3PlayTest, ASavedGameComesBackWithItsBoardClockAndUndoDepth) {
     EXPECT_EQ(play->undoRedoMng->GetUndoCount(), 0);
 }
 
-TEST_F(Model3PlayTest, AFingerTapThroughTheTouchDispatcherMovesTheTile) {
+TEST_F(TilePlayTest, AFingerTapThroughTheTouchDispatcherMovesTheTile) {
     eng::Input::Main().Reset();
     InputController dispatcher;
     dispatcher.handles = {play.get()};
-    dispatcher.hitLayers = 1u << Model3Play::kTileLayer;  // as the HUD sets it
+    dispatcher.hitLayers = 1u << TilePlay::kTileLayer;  // as the HUD sets it
     dispatcher.Enable();
     play->StartPlay();
     const Cell target = NextToGap(*play->board);
@@ -85,7 +85,7 @@ TEST_F(Model3PlayTest, AFingerTapThroughTheTouchDispatcherMovesTheTile) {
     EXPECT_EQ(play->undoRedoMng->GetUndoCount(), 1);
 }
 
-TEST_F(Model3PlayTest, EveryMoveAndUndoIsSavedAtOnce) {
+TEST_F(TilePlayTest, EveryMoveAndUndoIsSavedAtOnce) {
     Tier(1);
     play->StartPlay();
     Tier(2);  // the HUD of another tier asks for its key before anything starts
@@ -94,22 +94,22 @@ TEST_F(Model3PlayTest, EveryMoveAndUndoIsSavedAtOnce) {
     play->StartPlay();
     const std::string key = PlayerPre::NPuzzleGameSaveKey(2);
     const std::string atStart = store().GetString(key);
-    ASSERT_TRUE(ParseModel3Save(atStart, 4));
+    ASSERT_TRUE(ParseTileSave(atStart, 4));
     Tap(NextToGap(*play->board));
-    auto afterMove = ParseModel3Save(store().GetString(key), 4);
+    auto afterMove = ParseTileSave(store().GetString(key), 4);
     ASSERT_TRUE(afterMove);
     EXPECT_EQ(afterMove->cells, play->board->layout);
     EXPECT_EQ(afterMove->moves.size(), 1u);
     play->Undo();
-    auto afterUndo = ParseModel3Save(store().GetString(key), 4);
+    auto afterUndo = ParseTileSave(store().GetString(key), 4);
     ASSERT_TRUE(afterUndo);
     EXPECT_TRUE(afterUndo->moves.empty());
-    EXPECT_EQ(afterUndo->cells, ParseModel3Save(atStart, 4)->cells);
+    EXPECT_EQ(afterUndo->cells, ParseTileSave(atStart, 4)->cells);
     play->Undo();  // nothing left to undo: nothing changes
     EXPECT_EQ(play->board->layout, afterUndo->cells);
 }
 
-TEST_F(Model3PlayTest, ATileOutOfLineStaysSelectedAndNothingMoves) {
+TEST_F(TilePlayTest, ATileOutOfLineStaysSelectedAndNothingMoves) {
     play->StartPlay();
     const Cell gap = play->board->nullGrid;
     const Cell diagonal((gap.x + 1) % 4, (gap.y + 1) % 4);
@@ -121,7 +121,7 @@ TEST_F(Model3PlayTest, ATileOutOfLineStaysSelectedAndNothingMoves) {
 }
 
 // Each row is stored under the tier's save key before the game is entered.
-TEST_F(Model3PlayTest, ASaveThatCannotBeReadIsDiscardedAndAFreshBoardDealt) {
+TEST_F(TilePlayTest, ASaveThatCannotBeReadIsDiscardedAndAFreshBoardDealt) {
     play->StartPlay();
     Tap(NextToGap(*play->board));
     const std::string good = store().GetString(PlayerPre::NPuzzleGameSaveKey(2));
@@ -129,7 +129,7 @@ TEST_F(Model3PlayTest, ASaveThatCannotBeReadIsDiscardedAndAFreshBoardDealt) {
     TileGrid small;
     small.CreateSlider(TileLayout::FromRows({{4, 1, 3}, {7, 2, 6}, {0, 5, 8}}));
     const std::string threeByThree =
-        FormatModel3Save({small.layout, 3.f, {}, small.sliderBackups, small.nullGridBackup});
+        FormatTileSave({small.layout, 3.f, {}, small.sliderBackups, small.nullGridBackup});
     std::string otherStart = good;
     otherStart.replace(otherStart.rfind('-') + 1, std::string::npos, "9,9");
 
@@ -161,11 +161,11 @@ TEST_F(Model3PlayTest, ASaveThatCannotBeReadIsDiscardedAndAFreshBoardDealt) {
         EXPECT_EQ(play->undoRedoMng->GetUndoCount(), 0) << r.label;
         EXPECT_EQ(log.Contains("is refused"), r.logged) << r.label;
         // The fresh game has replaced the unreadable text.
-        EXPECT_TRUE(ParseModel3Save(store().GetString(PlayerPre::NPuzzleGameSaveKey(2)), 4)) << r.label;
+        EXPECT_TRUE(ParseTileSave(store().GetString(PlayerPre::NPuzzleGameSaveKey(2)), 4)) << r.label;
     }
 }
 
-TEST_F(Model3PlayTest, TheRunsSeedDealsTheBoard) {
+TEST_F(TilePlayTest, TheRunsSeedDealsTheBoard) {
     // Each deal on an empty store, so no saved game stands in for the deal.
     auto deal = [this](uint32_t seed) {
         Prefs::SetStore(nullptr);
@@ -181,7 +181,7 @@ TEST_F(Model3PlayTest, TheRunsSeedDealsTheBoard) {
     EXPECT_NE(deal(7), first);
 }
 
-TEST_F(Model3PlayTest, SolvingWithTheSolverMovesWinsAndStopsTheClock) {
+TEST_F(TilePlayTest, SolvingWithTheSolverMovesWinsAndStopsTheClock) {
     Tier(1);
     play->StartPlay();
     eng::Frame::Run(1.0f);
@@ -193,7 +193,7 @@ TEST_F(Model3PlayTest, SolvingWithTheSolverMovesWinsAndStopsTheClock) {
     }
     ASSERT_TRUE(play->board->CheckVictory());
     EXPECT_FALSE(play->gaming);
-    EXPECT_EQ(pushed, std::vector<int>{Model3Play::kPanelMode3Over});
+    EXPECT_EQ(pushed, std::vector<int>{TilePlay::kPanelMode3Over});
     const float stopped = play->timeSpend;
     EXPECT_FLOAT_EQ(gm().model3CompleteTime, stopped);
     EXPECT_FLOAT_EQ(stopped, std::nearbyint(stopped * 100) / 100);
@@ -213,7 +213,7 @@ TEST_F(Model3PlayTest, SolvingWithTheSolverMovesWinsAndStopsTheClock) {
     EXPECT_EQ(play->timeSpend, 0.f);
 }
 
-TEST_F(Model3PlayTest, ThePausedClockStandsStill) {
+TEST_F(TilePlayTest, ThePausedClockStandsStill) {
     play->StartPlay();
     std::vector<float> shown;
     play->countEvent.Subscribe([&](float t) { shown.push_back(t); });
@@ -235,14 +235,14 @@ TEST_F(Model3PlayTest, ThePausedClockStandsStill) {
     EXPECT_EQ(eng::Clock::Main().timeScale, 1.f);
 }
 
-TEST_F(Model3PlayTest, TheClockRunsAgainAfterTheFrameDroppedItsRoutines) {
+TEST_F(TilePlayTest, TheClockRunsAgainAfterTheFrameDroppedItsRoutines) {
     eng::Frame::Reset();  // a scene change drops every routine, the clock's too
     play->StartPlay();
     eng::Frame::Run(0.5f);
     EXPECT_NEAR(play->timeSpend, 0.5f, 0.02f);
 }
 
-TEST_F(Model3PlayTest, TheTargetLayoutIsShownPausedAndTakesNoTouch) {
+TEST_F(TilePlayTest, TheTargetLayoutIsShownPausedAndTakesNoTouch) {
     play->LoadTarget();
     ASSERT_NE(play->tragetBoard, nullptr);
     EXPECT_EQ(play->tragetBoard->name, "TragetBoard");
@@ -252,7 +252,7 @@ TEST_F(Model3PlayTest, TheTargetLayoutIsShownPausedAndTakesNoTouch) {
     EXPECT_TRUE(gm().tragetPattern);
     const eng::Vec3 tile = play->tragetBoard->GetSliderByCoord(Cell(3, 2))->position();
     play->HandleTouchDown(eng::CanvasFrame::Main().LayoutToScreen({tile.x, tile.y}),
-                          eng::Physics2D::OverlapPoint({tile.x, tile.y}, 1u << Model3Play::kTileLayer));
+                          eng::Physics2D::OverlapPoint({tile.x, tile.y}, 1u << TilePlay::kTileLayer));
     EXPECT_FALSE(play->isClickSlider);
 
     play->ClearTarget();
@@ -264,17 +264,17 @@ TEST_F(Model3PlayTest, TheTargetLayoutIsShownPausedAndTakesNoTouch) {
 
 // ---- the daily challenge ----
 
-class Model3DailyTest : public Model3Test {
+class TileDailyTest : public TilePanelTest {
 protected:
     void SetUp() override {
-        Model3Test::SetUp();
+        TilePanelTest::SetUp();
         gm().set_ed(true);
         store().SetInt(PlayerPre::edNPuzzleLevel, 2);
         PlayerPre::SetEDBestTime(2, 120);
     }
 };
 
-TEST_F(Model3DailyTest, TheLimitComesFromTheBestTimes) {
+TEST_F(TileDailyTest, TheLimitComesFromTheBestTimes) {
     struct Row {
         const char* label;
         float best, reference, limit;
@@ -290,11 +290,11 @@ TEST_F(Model3DailyTest, TheLimitComesFromTheBestTimes) {
         Prefs::SetStore(nullptr);
         if (r.best > 0) PlayerPre::SetBestTime(2, r.best);
         if (r.reference > 0) PlayerPre::SetEDBestTime(2, r.reference);
-        EXPECT_EQ(Model3Play::DailyLimit(2), r.limit) << r.label;
+        EXPECT_EQ(TilePlay::DailyLimit(2), r.limit) << r.label;
     }
 }
 
-TEST_F(Model3DailyTest, TheCountDownReachesItsLimitAndReportsTheTimeOut) {
+TEST_F(TileDailyTest, TheCountDownReachesItsLimitAndReportsTheTimeOut) {
     play->StartPlay();
     EXPECT_EQ(play->timeSpend, 180.f);
     EXPECT_EQ(play->edNPuzzleTime, 180.f);
@@ -308,13 +308,13 @@ TEST_F(Model3DailyTest, TheCountDownReachesItsLimitAndReportsTheTimeOut) {
     EXPECT_FALSE(play->gaming);
     EXPECT_EQ(play->timeSpend, 0.f);
     EXPECT_FALSE(gm().edM3V);
-    EXPECT_EQ(pushed, std::vector<int>{Model3Play::kPanelEveryDay});
+    EXPECT_EQ(pushed, std::vector<int>{TilePlay::kPanelEveryDay});
     EXPECT_EQ(ads, std::vector<std::string>{"Game mode 3 lose"});
     EXPECT_EQ(store().GetString(PlayerPre::edNPuzzleGameSave), "");
     EXPECT_EQ(store().GetInt(PlayerPre::edNPuzzleLevel), 2) << "the challenge stays open for another try";
 }
 
-TEST_F(Model3DailyTest, AWinStoresTheTimeUsedOnlyWhenItBeatsTheDailyBest) {
+TEST_F(TileDailyTest, AWinStoresTheTimeUsedOnlyWhenItBeatsTheDailyBest) {
     struct Row {
         const char* label;
         float left, storedBest;
@@ -333,14 +333,14 @@ TEST_F(Model3DailyTest, AWinStoresTheTimeUsedOnlyWhenItBeatsTheDailyBest) {
         EXPECT_EQ(PlayerPre::GetEDBestTime(2, 0), r.storedBest) << r.label;
         EXPECT_EQ(gm().model3CompleteTime, r.left) << r.label;
         EXPECT_TRUE(gm().edM3V) << r.label;
-        EXPECT_EQ(pushed, std::vector<int>{Model3Play::kPanelEveryDayOver}) << r.label;
+        EXPECT_EQ(pushed, std::vector<int>{TilePlay::kPanelEveryDayOver}) << r.label;
         EXPECT_EQ(store().GetString(PlayerPre::EdLevelKey(3)), "") << r.label;
         EXPECT_EQ(store().GetInt(PlayerPre::edNPuzzleLevel), -1) << r.label;
         EXPECT_EQ(store().GetString(PlayerPre::edNPuzzleGameSave), "") << r.label;
     }
 }
 
-TEST_F(Model3DailyTest, TheDailyGameIsTodaysLayoutAndComesBackAfterLeaving) {
+TEST_F(TileDailyTest, TheDailyGameIsTodaysLayoutAndComesBackAfterLeaving) {
     play->StartPlay();
     const std::string today = store().GetString(PlayerPre::EdLevelKey(3));
     ASSERT_EQ(TileLayout::FromText(today, 4), play->board->layout);
@@ -363,7 +363,7 @@ TEST_F(Model3DailyTest, TheDailyGameIsTodaysLayoutAndComesBackAfterLeaving) {
     EXPECT_EQ(play->timeSpend, 180.f);
 }
 
-TEST_F(Model3DailyTest, ADailySaveWithoutAValidTierIsNotRestored) {
+TEST_F(TileDailyTest, ADailySaveWithoutAValidTierIsNotRestored) {
     play->StartPlay();
     Tap(NextToGap(*play->board));
     play->ClearGameData(true);

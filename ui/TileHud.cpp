@@ -1,4 +1,4 @@
-#include "ui/Model3GameUI.h"
+#include "ui/TileHud.h"
 
 #include <charconv>
 #include <cmath>
@@ -29,25 +29,25 @@ std::string SavedClock(const std::string& save) {
 }  // namespace
 
 // The dispatcher calls handlers; the controller only needs the touch-down.
-class Model3GameUI::TouchForward : public InputHandler {
+class TileHud::TouchForward : public InputHandler {
 public:
-    explicit TouchForward(Model3Play& play) : play_(play) {}
+    explicit TouchForward(TilePlay& play) : play_(play) {}
     void HandleTouchDown(eng::Vec2 touch, eng::Collider2D* hit) override { play_.HandleTouchDown(touch, hit); }
     void HandleTouchMove(eng::Vec2 touch) override { play_.HandleTouchMove(touch); }
     void HandleTouchUp(eng::Vec2 touch) override { play_.HandleTouchUp(touch); }
 
 private:
-    Model3Play& play_;
+    TilePlay& play_;
 };
 
-Model3GameUI::Model3GameUI() : eng::Node("m3UI") {
+TileHud::TileHud() : eng::Node("m3UI") {
     playArea_ = &Add<eng::Node>("PlayArea");
     playArea_->localScale = eng::Vec3(100, 100, 1);  // board space
-    play_ = std::make_unique<Model3Play>(*playArea_);
+    play_ = std::make_unique<TilePlay>(*playArea_);
     gamePlay = play_.get();
     forward_ = std::make_unique<TouchForward>(*play_);
     input_.handles = {forward_.get()};
-    input_.hitLayers = 1u << Model3Play::kTileLayer;
+    input_.hitLayers = 1u << TilePlay::kTileLayer;
 
     playUI = &Add<eng::Node>("playUI");
     auto& info = playUI->Add<eng::Node>("Info");
@@ -93,13 +93,13 @@ Model3GameUI::Model3GameUI() : eng::Node("m3UI") {
     activeSelf = false;
 }
 
-Model3GameUI::~Model3GameUI() {
+TileHud::~TileHud() {
     input_.Disable();
     gamePlay->countEvent.Unsubscribe(clockSubscription_);
     play_.reset();  // its boards live under PlayArea, which goes with this node
 }
 
-void Model3GameUI::SetEnabled(bool on) {
+void TileHud::SetEnabled(bool on) {
     if (on == activeSelf) return;
     activeSelf = on;
     if (on) {
@@ -112,7 +112,7 @@ void Model3GameUI::SetEnabled(bool on) {
     UpdateInput();
 }
 
-void Model3GameUI::OnEnable() {
+void TileHud::OnEnable() {
     if (Prefs::Store().GetString(gamePlay->SaveKey(), "").empty()) {
         InPlayUI(false);
         gamePlay->LoadTarget();
@@ -125,7 +125,7 @@ void Model3GameUI::OnEnable() {
     PlaceButtons();
 }
 
-void Model3GameUI::PlaceButtons() {
+void TileHud::PlaceButtons() {
     // Only the horizontal place of the buttons changes.
     const bool daily = GameManager::Instance().ed();
     btns[0]->localPosition.x = daily ? -150 : -225;
@@ -134,11 +134,11 @@ void Model3GameUI::PlaceButtons() {
     btns[2]->SetActive(!daily);
 }
 
-void Model3GameUI::PlayTimeCount(float time) {
+void TileHud::PlayTimeCount(float time) {
     (GameManager::Instance().ed() ? leftTimeText : timeText)->text = Seconds(time);
 }
 
-void Model3GameUI::StartPlay() {
+void TileHud::StartPlay() {
     gamePlay->ClearTarget();
     InPlayUI(true);
     if (gamePlay->board) {
@@ -151,7 +151,7 @@ void Model3GameUI::StartPlay() {
     if (GameManager::Instance().ed()) btns[2]->SetActive(false);
 }
 
-void Model3GameUI::InPlayUI(bool inPlay) {
+void TileHud::InPlayUI(bool inPlay) {
     readyUI->SetActive(!inPlay);
     playUI->SetActive(inPlay);
     edModelTitle->SetActive(inPlay && GameManager::Instance().ed());
@@ -159,14 +159,14 @@ void Model3GameUI::InPlayUI(bool inPlay) {
         for (eng::Button* b : btns) b->SetActive(false);
 }
 
-void Model3GameUI::Pause() {
+void TileHud::Pause() {
     if (controllerOn_) gamePlay->OnDisable();
     controllerOn_ = false;
     inputOn_ = false;
     UpdateInput();
 }
 
-void Model3GameUI::Resume() {
+void TileHud::Resume() {
     PlayPause::Main().Run();
     if (!controllerOn_ && activeSelf) gamePlay->OnEnable();
     controllerOn_ = true;
@@ -174,34 +174,34 @@ void Model3GameUI::Resume() {
     UpdateInput();
 }
 
-void Model3GameUI::UpdateInput() {
+void TileHud::UpdateInput() {
     if (activeSelf && inputOn_)
         input_.Enable();
     else
         input_.Disable();
 }
 
-std::string Model3GameUI::Seconds(float value) {
+std::string TileHud::Seconds(float value) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(value));
     return buf;
 }
 
-std::string Model3GameUI::LimitText(int level, bool chinese) {
+std::string TileHud::LimitText(int level, bool chinese) {
     const float b0 = PlayerPre::GetBestTime(level, 0);
     const float e = PlayerPre::GetEDBestTime(level, 0);
     eng::LogInfo("BestTime : " + Seconds(b0) + "    edBestTime : " + Seconds(e));
     // The controller enforces this limit; it is taken from the same place.
-    const int limit = static_cast<int>(Model3Play::DailyLimit(level));
+    const int limit = static_cast<int>(TilePlay::DailyLimit(level));
     return SysLanManager::Instance().limit + std::to_string(limit) + (chinese ? " 秒" : " s");
 }
 
-void Model3GameUI::RefreshBest() {
+void TileHud::RefreshBest() {
     const float b = PlayerPre::GetBestTime(GameManager::Instance().level(), -1);
     bestScoreText->text = b <= 0 ? "--" : Seconds(b);
 }
 
-void Model3GameUI::RefreshPanel() {
+void TileHud::RefreshPanel() {
     GameManager& gm = GameManager::Instance();
     SysLanManager& lan = SysLanManager::Instance();
     const int L = gm.level();
@@ -242,7 +242,7 @@ void Model3GameUI::RefreshPanel() {
             float t = 0;
             auto [end, ec] = std::from_chars(clock.data(), clock.data() + clock.size(), t);
             if (ec != std::errc() || end != clock.data() + clock.size() || !std::isfinite(t)) {
-                eng::LogWarning("Model3GameUI: the saved clock \"" + clock + "\" is not a number; 0 shown");
+                eng::LogWarning("TileHud: the saved clock \"" + clock + "\" is not a number; 0 shown");
                 t = 0;
             }
             timeText->text = Seconds(t);

@@ -17,7 +17,7 @@
 #include "engine/base/Frame.h"
 #include "engine/base/Node.h"
 #include "engine/base/Physics2D.h"
-#include "play/Model3Play.h"
+#include "play/TilePlay.h"
 #include "state/Feedback.h"
 #include "state/GameManager.h"
 #include "state/PlayPause.h"
@@ -32,7 +32,7 @@ public:
     std::vector<std::string> sounds;
 };
 
-class Model3Test : public ::testing::Test {
+class TilePanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previousStore_ = Prefs::SetStore(nullptr);
@@ -68,7 +68,7 @@ protected:
     // A controller as the panel makes it on entering, with its requests tallied.
     void NewController() {
         play.reset();
-        play = std::make_unique<Model3Play>(*area);
+        play = std::make_unique<TilePlay>(*area);
         play->pushPanel.Subscribe([this](int t) { pushed.push_back(t); });
         play->timeOut.Subscribe([this] { ++timeOuts; });
         play->saveRestored.Subscribe([this] { ++restores; });
@@ -81,7 +81,7 @@ protected:
         ASSERT_NE(tile, nullptr) << "no tile at " << c.x << "," << c.y;
         const eng::Vec3 world = tile->position();
         play->HandleTouchDown(eng::CanvasFrame::Main().LayoutToScreen({world.x, world.y}),
-                              eng::Physics2D::OverlapPoint({world.x, world.y}, 1u << Model3Play::kTileLayer));
+                              eng::Physics2D::OverlapPoint({world.x, world.y}, 1u << TilePlay::kTileLayer));
     }
     // Lets every slide arrive.
     static void Settle() { eng::Frame::Run(0.3f); }
@@ -105,7 +105,7 @@ protected:
 
     FeedbackTally feedback;
     std::unique_ptr<eng::Node> area;
-    std::unique_ptr<Model3Play> play;
+    std::unique_ptr<TilePlay> play;
     std::vector<int> pushed;
     std::vector<std::string> ads;
     int timeOuts = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// M3GameGuide: the walk-through of the number-tile mode. Given the board's
+// TileWalkThrough: the walk-through of the number-tile mode. Given the board's
 // tiles and the tile numbers in the order they are to be moved, it lights up
 // the tile to move next, puts an arrow on it pointing into the gap, and
 // announces that tile's number through SetGuideIndex, which the controller
@@ -18,14 +18,14 @@
 #include "play/ArrowAction.h"
 #include "play/RectAction.h"
 
-class M3GameGuide {
+class TileWalkThrough {
 public:
     // The marks are made as children of markParent (the play area, board
     // space) while a guide runs, above the board.
-    explicit M3GameGuide(eng::Node& markParent) : markParent_(&markParent) {}
-    ~M3GameGuide() { Disable(); }
-    M3GameGuide(const M3GameGuide&) = delete;
-    M3GameGuide& operator=(const M3GameGuide&) = delete;
+    explicit TileWalkThrough(eng::Node& markParent) : markParent_(&markParent) {}
+    ~TileWalkThrough() { Disable(); }
+    TileWalkThrough(const TileWalkThrough&) = delete;
+    TileWalkThrough& operator=(const TileWalkThrough&) = delete;
 
     eng::Event<int> SetGuideIndex;  // the number of the tile now expected; -1 when the guide ends
 

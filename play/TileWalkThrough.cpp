@@ -1,8 +1,8 @@
-#include "play/M3GameGuide.h"
+#include "play/TileWalkThrough.h"
 
 #include <cmath>
 
-void M3GameGuide::StartGuide(std::vector<NumberTile*> sliders_, std::vector<int> moveSeq_) {
+void TileWalkThrough::StartGuide(std::vector<NumberTile*> sliders_, std::vector<int> moveSeq_) {
     Disable();
     highlight_ = &markParent_->Add<RectAction>();
     arrow_ = &markParent_->Add<ArrowAction>();
@@ -13,7 +13,7 @@ void M3GameGuide::StartGuide(std::vector<NumberTile*> sliders_, std::vector<int>
     NextStep();
 }
 
-void M3GameGuide::NextStep() {
+void TileWalkThrough::NextStep() {
     if (!running_) return;
     stepCount += 1;
     if (stepCount >= static_cast<int>(moveSeq.size())) {
@@ -25,7 +25,7 @@ void M3GameGuide::NextStep() {
     SetGuideIndex.Invoke(moveSeq[static_cast<size_t>(stepCount)]);
 }
 
-void M3GameGuide::Place() {
+void TileWalkThrough::Place() {
     if (!running_ || stepCount < 0 || stepCount >= static_cast<int>(moveSeq.size())) return;
     const int i = moveSeq[static_cast<size_t>(stepCount)];
     for (NumberTile* tile : sliders) {
@@ -57,7 +57,7 @@ void M3GameGuide::Place() {
     }
 }
 
-void M3GameGuide::Disable() {
+void TileWalkThrough::Disable() {
     if (highlight_) highlight_->Destroy();
     if (arrow_) arrow_->Destroy();
     highlight_ = nullptr;

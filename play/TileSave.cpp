@@ -1,4 +1,4 @@
-#include "play/Model3Save.h"
+#include "play/TileSave.h"
 
 #include <charconv>
 #include <cmath>
@@ -48,7 +48,7 @@ std::vector<std::string_view> Split(std::string_view text, char sep) {
     }
 }
 
-std::optional<Model3SaveData> Refuse(std::string* why, std::string reason) {
+std::optional<TileSaveData> Refuse(std::string* why, std::string reason) {
     if (why) *why = std::move(reason);
     return std::nullopt;
 }
@@ -57,7 +57,7 @@ std::optional<Model3SaveData> Refuse(std::string* why, std::string reason) {
 
 std::string FormatClock(float seconds) {
     if (!std::isfinite(seconds)) {
-        eng::LogWarning("Model3Play: the clock is not a number; saved as 0");
+        eng::LogWarning("TilePlay: the clock is not a number; saved as 0");
         return "0";
     }
     char buf[64];
@@ -89,7 +89,7 @@ std::optional<float> ParseClock(std::string_view text) {
     return v;
 }
 
-std::string FormatModel3Save(const Model3SaveData& data) {
+std::string FormatTileSave(const TileSaveData& data) {
     std::string out;
     for (int n : data.cells.cells) AppendTwoDigits(out, n);
     out += '-';
@@ -106,12 +106,12 @@ std::string FormatModel3Save(const Model3SaveData& data) {
     return out;
 }
 
-std::optional<Model3SaveData> ParseModel3Save(std::string_view text, int size, std::string* why) {
+std::optional<TileSaveData> ParseTileSave(std::string_view text, int size, std::string* why) {
     if (size < 2 || size > 10) return Refuse(why, "the board size " + std::to_string(size) + " has no save");
     const std::vector<std::string_view> pieces = Split(text, '-');
     if (pieces.size() != 5) return Refuse(why, "it has " + std::to_string(pieces.size()) + " pieces, not 5");
     const int count = size * size;
-    Model3SaveData data;
+    TileSaveData data;
 
     // Piece 0: the cells.
     const std::string_view cells = pieces[0];

@@ -8,7 +8,7 @@
 #include "ui/PanelStack.h"
 
 using namespace gamefixture;
-using Model3PanelTest = GameTest;
+using TilePanelsTest = GameTest;
 
 namespace {
 // Taps, through the dispatcher, a tile next to the empty cell.
@@ -42,10 +42,10 @@ std::vector<std::string> Layout(Game& g) {
 }
 }  // namespace
 
-TEST_F(Model3PanelTest, ReadyScreenWaitsWithTheClockStoppedUntilStart) {
+TEST_F(TilePanelsTest, ReadyScreenWaitsWithTheClockStoppedUntilStart) {
     SelectTiles(1);
     Game& g = Open();
-    Model3GameUI& hud = *g.m3UI;
+    TileHud& hud = *g.m3UI;
     EXPECT_TRUE(hud.readyUI->activeSelf);
     EXPECT_FALSE(hud.playUI->activeSelf);
     for (eng::Button* b : hud.btns) EXPECT_FALSE(b->activeInHierarchy());
@@ -66,7 +66,7 @@ TEST_F(Model3PanelTest, ReadyScreenWaitsWithTheClockStoppedUntilStart) {
     EXPECT_NEAR(std::stof(hud.timeText->text), 1.0f, 0.05f) << "the clock runs once started";
 }
 
-TEST_F(Model3PanelTest, LeavingSavesTheGameAndComingBackOffersToContinueIt) {
+TEST_F(TilePanelsTest, LeavingSavesTheGameAndComingBackOffersToContinueIt) {
     SelectTiles(2);
     Game& g = Open();
     g.OnStartBtnClick();
@@ -90,7 +90,7 @@ TEST_F(Model3PanelTest, LeavingSavesTheGameAndComingBackOffersToContinueIt) {
     EXPECT_EQ(TimeScale(), 0) << "the clock waits for the choice";
     const float clock = g.m3play->timeSpend;
     EXPECT_GT(clock, 1.9f);
-    EXPECT_EQ(g.m3UI->timeText->text, Model3GameUI::Seconds(clock));
+    EXPECT_EQ(g.m3UI->timeText->text, TileHud::Seconds(clock));
     frames::Run(1);
     EXPECT_EQ(g.m3play->timeSpend, clock);
     EXPECT_FALSE(g.m3UI->input().enabled());
@@ -103,7 +103,7 @@ TEST_F(Model3PanelTest, LeavingSavesTheGameAndComingBackOffersToContinueIt) {
     EXPECT_EQ(g.m3play->undoRedoMng->GetUndoCount(), 1) << "the move history came back too";
 }
 
-TEST_F(Model3PanelTest, TheKeyHelpCardStopsTheClockWhileItIsUp) {
+TEST_F(TilePanelsTest, TheKeyHelpCardStopsTheClockWhileItIsUp) {
     eng::Node layer("HelpLayer");
     HelpOverlay help(layer);
     SelectTiles(1);
@@ -127,7 +127,7 @@ TEST_F(Model3PanelTest, TheKeyHelpCardStopsTheClockWhileItIsUp) {
     EXPECT_GT(g.m3play->timeSpend, clock);
 }
 
-TEST_F(Model3PanelTest, ThrowingTheSavedGameAwayReturnsToTheReadyScreen) {
+TEST_F(TilePanelsTest, ThrowingTheSavedGameAwayReturnsToTheReadyScreen) {
     struct Case {
         const char* name;
         void (Game::*choose)();
@@ -156,7 +156,7 @@ TEST_F(Model3PanelTest, ThrowingTheSavedGameAwayReturnsToTheReadyScreen) {
     }
 }
 
-TEST_F(Model3PanelTest, RestartDialogGoesBackToTheSameDealFromItsStart) {
+TEST_F(TilePanelsTest, RestartDialogGoesBackToTheSameDealFromItsStart) {
     SelectTiles(1);
     Game& g = Open();
     g.OnStartBtnClick();
@@ -174,7 +174,7 @@ TEST_F(Model3PanelTest, RestartDialogGoesBackToTheSameDealFromItsStart) {
     EXPECT_EQ(Layout(g), dealt);
 }
 
-TEST_F(Model3PanelTest, LeavingFromTheReadyScreenAfterARestartKeepsTheGameDiscarded) {
+TEST_F(TilePanelsTest, LeavingFromTheReadyScreenAfterARestartKeepsTheGameDiscarded) {
     SelectTiles(1);
     Game& g = Open();
     g.OnStartBtnClick();
@@ -190,7 +190,7 @@ TEST_F(Model3PanelTest, LeavingFromTheReadyScreenAfterARestartKeepsTheGameDiscar
     EXPECT_FALSE(Shown(g.contiuneOrRestart));
 }
 
-TEST_F(Model3PanelTest, HudTextsForFreePlayAndTheDailyLimit) {
+TEST_F(TilePanelsTest, HudTextsForFreePlayAndTheDailyLimit) {
     struct Case {
         const char* name;
         int level;
@@ -210,7 +210,7 @@ TEST_F(Model3PanelTest, HudTextsForFreePlayAndTheDailyLimit) {
         if (c.dailyBest > 0) PlayerPre::SetEDBestTime(c.level, c.dailyBest);
         SelectTiles(c.level, c.daily);
         Game& g = Open();
-        Model3GameUI& hud = *g.m3UI;
+        TileHud& hud = *g.m3UI;
         EXPECT_EQ(hud.levelText->text, c.levelText);
         EXPECT_EQ(hud.bestScoreText->text, c.bestText);
         EXPECT_EQ(hud.limitTimeLabel->activeSelf, c.daily);

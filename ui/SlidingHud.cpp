@@ -1,4 +1,4 @@
-#include "ui/ModelNorGameUI.h"
+#include "ui/SlidingHud.h"
 
 #include "state/GameManager.h"
 #include "state/PlayerPre.h"
@@ -10,8 +10,8 @@
 #include "ui/Widgets.h"
 #include "ui/WinHints.h"
 
-ModelNorGameUI::ModelNorGameUI() : eng::Node("mnUI") {
-    gamePlay = &Add<ModelNorPlay>();
+SlidingHud::SlidingHud() : eng::Node("mnUI") {
+    gamePlay = &Add<SlidingPlay>();
 
     auto& info = Add<eng::Node>("Info");
     info.localPosition = {0, GameLayout::kInfoRowY, 0};
@@ -33,11 +33,11 @@ ModelNorGameUI::ModelNorGameUI() : eng::Node("mnUI") {
     activeSelf = false;
 }
 
-ModelNorGameUI::~ModelNorGameUI() {
+SlidingHud::~SlidingHud() {
     gamePlay->sliderEvent.Unsubscribe(subscription_);
 }
 
-void ModelNorGameUI::SetEnabled(bool on) {
+void SlidingHud::SetEnabled(bool on) {
     if (on == activeSelf) return;
     activeSelf = on;
     if (on)
@@ -46,32 +46,32 @@ void ModelNorGameUI::SetEnabled(bool on) {
         gamePlay->OnDisable();
 }
 
-void ModelNorGameUI::PlayStep(int count) {
+void SlidingHud::PlayStep(int count) {
     moveCount += count;
     moveText->text = std::to_string(moveCount);
     GameManager::Instance().mnOpCount = moveCount;
 }
 
-void ModelNorGameUI::SetPlayStep(int count) {
+void SlidingHud::SetPlayStep(int count) {
     moveCount = count;
     moveText->text = std::to_string(moveCount);
     GameManager::Instance().mnOpCount = moveCount;
 }
 
-std::string ModelNorGameUI::RecordText(int model, int level, int stage) {
+std::string SlidingHud::RecordText(int model, int level, int stage) {
     const int r = Prefs::Store().GetInt(PlayerPre::NmBestKey(model, level, stage), -1);
     std::string text = r == -1 ? "-" : std::to_string(r);
     return text + "/" + std::to_string(BestStep(stage));
 }
 
-int ModelNorGameUI::BestStep(int stage) {
+int SlidingHud::BestStep(int stage) {
     const StageList& stages = GameManager::Instance().levelDatas();
     if (stage >= 1 && stage <= static_cast<int>(stages.size()) && stages[stage - 1])
         return stages[stage - 1]->bestStep;
     return 0;
 }
 
-void ModelNorGameUI::RefreshPanel() {
+void SlidingHud::RefreshPanel() {
     GameManager& gm = GameManager::Instance();
     SysLanManager& lan = SysLanManager::Instance();
     const bool daily = gm.ed();
@@ -93,11 +93,11 @@ void ModelNorGameUI::RefreshPanel() {
     tipText->text = WinHints::BadgeText(gm.tipCount());
 }
 
-void ModelNorGameUI::Pause() {
+void SlidingHud::Pause() {
     gamePlay->input().Disable();
 }
 
-void ModelNorGameUI::Resume() {
+void SlidingHud::Resume() {
     // Only a stage in play takes touches again: a hidden HUD has no stage.
     if (activeSelf && gamePlay->boardGO) gamePlay->input().Enable();
 }

@@ -1,4 +1,4 @@
-#include "play/ModelNorPlay.h"
+#include "play/SlidingPlay.h"
 #include "play/BlockView.h"
 
 #include <gtest/gtest.h>
@@ -35,9 +35,9 @@ Level EscapeStage() {
         {Piece(0, BO::Horizontal, {{0, 1}, {0, 2}, {1, 1}, {1, 2}}), Piece(1, BO::Horizontal, {{2, 1}})}, {});
 }
 
-using ModelNorPlayTest = PlayTest;
+using SlidingPlayTest = PlayTest;
 
-TEST_F(ModelNorPlayTest, UnblockFastReleaseMovesTwoCellsAndUndoWaitsForTheSettling) {
+TEST_F(SlidingPlayTest, UnblockFastReleaseMovesTwoCellsAndUndoWaitsForTheSettling) {
     Start(1, UnblockStage());
     const float g = board().gridSize;
     const eng::Vec2 from = CellCentre({4, 0});
@@ -62,7 +62,7 @@ TEST_F(ModelNorPlayTest, UnblockFastReleaseMovesTwoCellsAndUndoWaitsForTheSettli
     EXPECT_EQ(board().occupied(4, 2), false);
 }
 
-TEST_F(ModelNorPlayTest, UnblockPickAndReleaseWithoutMovingCountsNothing) {
+TEST_F(SlidingPlayTest, UnblockPickAndReleaseWithoutMovingCountsNothing) {
     Start(1, UnblockStage());
     Tap(CellCentre({4, 1}));
     frames::Run(0.3f);
@@ -76,7 +76,7 @@ TEST_F(ModelNorPlayTest, UnblockPickAndReleaseWithoutMovingCountsNothing) {
     EXPECT_FALSE(play->isClickSlider);
 }
 
-TEST_F(ModelNorPlayTest, EscapeDragMustPassTheThresholdAndMovesOneCellOnly) {
+TEST_F(SlidingPlayTest, EscapeDragMustPassTheThresholdAndMovesOneCellOnly) {
     Start(2, EscapeStage());
     const eng::Vec2 from = CellCentre({2, 1});
     frames::Finger(eng::PointerPhase::Down, from);
@@ -102,7 +102,7 @@ TEST_F(ModelNorPlayTest, EscapeDragMustPassTheThresholdAndMovesOneCellOnly) {
     EXPECT_EQ(moves, 0);
 }
 
-TEST_F(ModelNorPlayTest, EscapeDragFollowsTheDominantAxis) {
+TEST_F(SlidingPlayTest, EscapeDragFollowsTheDominantAxis) {
     Start(2, EscapeStage());
     const eng::Vec2 from = CellCentre({2, 1});
     Drag(from, Shift(from, {0.12f, -0.3f}));
@@ -110,7 +110,7 @@ TEST_F(ModelNorPlayTest, EscapeDragFollowsTheDominantAxis) {
     EXPECT_EQ(at(1), Cell(3, 1)) << "more vertical than horizontal: down";
 }
 
-TEST_F(ModelNorPlayTest, EscapeUndoWhileTheBlockMovesIsRefused) {
+TEST_F(SlidingPlayTest, EscapeUndoWhileTheBlockMovesIsRefused) {
     Start(2, EscapeStage());
     const eng::Vec2 from = CellCentre({2, 1});
     frames::Finger(eng::PointerPhase::Down, from);
@@ -127,7 +127,7 @@ TEST_F(ModelNorPlayTest, EscapeUndoWhileTheBlockMovesIsRefused) {
 }
 
 // Which panel a win opens, and what it changes on the way.
-TEST_F(ModelNorPlayTest, WinChoosesThePanel) {
+TEST_F(SlidingPlayTest, WinChoosesThePanel) {
     struct Row {
         const char* label;
         int stage;
@@ -160,7 +160,7 @@ TEST_F(ModelNorPlayTest, WinChoosesThePanel) {
     }
 }
 
-TEST_F(ModelNorPlayTest, RetryRebuildsTheStageWithAnEmptyHistory) {
+TEST_F(SlidingPlayTest, RetryRebuildsTheStageWithAnEmptyHistory) {
     Start(1, UnblockStage());
     const eng::Vec2 from = CellCentre({4, 0});
     Drag(from, Shift(from, {2.f * board().gridSize, 0}));
@@ -187,7 +187,7 @@ int Count(const std::vector<std::string>& sounds, const std::string& name) {
 
 // A move the board refuses shakes the block's picture (not the block) once per
 // touch and sounds the soft knock; a move that goes, or a tap, does neither.
-TEST_F(ModelNorPlayTest, ARefusedMoveShakesTheBlockOnceWithASoftKnock) {
+TEST_F(SlidingPlayTest, ARefusedMoveShakesTheBlockOnceWithASoftKnock) {
     Start(1, UnblockStage());
     const float g = board().gridSize;
     const eng::Vec2 car = CellCentre({1, 3});  // the vertical car, walled in by nothing above
@@ -214,7 +214,7 @@ TEST_F(ModelNorPlayTest, ARefusedMoveShakesTheBlockOnceWithASoftKnock) {
     EXPECT_EQ(moves, 1);
 }
 
-TEST_F(ModelNorPlayTest, UnblockTapOnTheSettlingBlockCountsNoMove) {
+TEST_F(SlidingPlayTest, UnblockTapOnTheSettlingBlockCountsNoMove) {
     Start(1, UnblockStage());
     const float g = board().gridSize;
     const eng::Vec2 from = CellCentre({4, 0});
@@ -227,7 +227,7 @@ TEST_F(ModelNorPlayTest, UnblockTapOnTheSettlingBlockCountsNoMove) {
     EXPECT_EQ(undoCount(), 1);
 }
 
-TEST_F(ModelNorPlayTest, EscapeRefusesABlockedDragOnceWhileTheFingerPushes) {
+TEST_F(SlidingPlayTest, EscapeRefusesABlockedDragOnceWhileTheFingerPushes) {
     Start(2, EscapeStage());
     const eng::Vec2 from = CellCentre({0, 1});  // the escape block, at the top edge
     frames::Finger(eng::PointerPhase::Down, from);
