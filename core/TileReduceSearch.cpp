@@ -19,7 +19,9 @@ public:
         moved_.resize(static_cast<size_t>(capacity));
         g_.resize(static_cast<size_t>(capacity));
         rest_.resize(static_cast<size_t>(capacity));
-        heap_.reserve(static_cast<size_t>(capacity));
+        next_.resize(static_cast<size_t>(capacity));
+        h_.resize(static_cast<size_t>(capacity));
+        buckets_.assign(kBuckets, -1);
         size_t slots = 1;
         while (slots < static_cast<size_t>(capacity) * 2) slots <<= 1;
         slots_.assign(slots, Slot{});
@@ -37,7 +39,7 @@ public:
         for (int cell = 0; cell < n_ * n_; ++cell)
             if (const int t = board[cell]; t != 0 && !inPhase_[t] && !phase.walls[cell]) rest += Distance(t, cell);
         count_ = 0;
-        heap_.clear();
+        ClearQueue();
         ++stamp_;
         std::copy(board.begin(), board.end(), boards_.begin());
         parent_[0] = -1;
@@ -55,12 +57,9 @@ public:
     SearchProgress Step(int64_t& work, int64_t& nodes) {
         const int cells = n_ * n_;
         while (work > 0) {
-            if (heap_.empty()) return SearchProgress::Failed;
-            std::pop_heap(heap_.begin(), heap_.end(), Later);
-            const Entry e = heap_.back();
-            heap_.pop_back();
-            const int32_t at = e.node;
-            if (e.h == 0) {
+            const int32_t at = Pop();
+            if (at < 0) return SearchProgress::Failed;
+            if (h_[at] == 0) {
                 Finish(at);
                 return SearchProgress::Solved;
             }
@@ -101,17 +100,10 @@ public:
 
 private:
     static constexpr size_t kKey = 16;  // the phase's tiles' cells, then the empty cell
-    struct Entry {
-        int32_t f, h, node;
-    };
     struct Slot {
         uint32_t stamp = 0;
         int32_t node = -1;
     };
-    static bool Later(const Entry& a, const Entry& b) {
-        if (a.f != b.f) return a.f > b.f;
-        return a.h > b.h;
-    }
 
     int Distance(int tile, int cell) const {
         const int home = tile - 1;
@@ -192,8 +184,31 @@ private:
         const int h = Estimate(node);
         // The other tiles' distances count a little too: among equally short
         // ways to bring the phase home, the one that tidies the rest wins.
-        heap_.push_back({g_[node] * 10 + weight_ * h + restWeight_ * rest_[node], h, node});
-        std::push_heap(heap_.begin(), heap_.end(), Later);
+        const int f = std::min(g_[node] * 10 + weight_ * h + restWeight_ * rest_[node], kBuckets - 1);
+        h_[node] = static_cast<int16_t>(h);
+        next_[node] = buckets_[f];
+        buckets_[f] = node;
+        low_ = std::min(low_, f);
+        high_ = std::max(high_, f);
+        ++queued_;
+    }
+
+    // The open node of least f, the last one queued among equals (most often
+    // the child nearest the goal); -1 when none is left.
+    int32_t Pop() {
+        if (queued_ == 0) return -1;
+        while (buckets_[low_] < 0) ++low_;
+        const int32_t node = buckets_[low_];
+        buckets_[low_] = next_[node];
+        --queued_;
+        return node;
+    }
+
+    void ClearQueue() {
+        if (high_ >= low_) std::fill(buckets_.begin() + low_, buckets_.begin() + high_ + 1, -1);
+        low_ = kBuckets - 1;
+        high_ = 0;
+        queued_ = 0;
     }
 
     void Finish(int32_t node) {
@@ -213,7 +228,13 @@ private:
     std::vector<uint8_t> boards_, keys_, moved_;
     std::vector<int32_t> parent_;
     std::vector<int16_t> g_, rest_;
-    std::vector<Entry> heap_;
+    // The open list: one chain of nodes per f value (f is a whole number), so
+    // a push and a pop cost no comparisons; f past the last bucket shares it.
+    static constexpr int kBuckets = 1 << 18;
+    std::vector<int32_t> buckets_, next_;
+    std::vector<int16_t> h_;
+    int low_ = kBuckets - 1, high_ = 0;
+    int64_t queued_ = 0;
     std::vector<Slot> slots_;
     std::vector<int> path_;
     const uint8_t* end_ = nullptr;
@@ -228,6 +249,7 @@ TileReduceSearch::TileReduceSearch(const TileLayout& start, Options options)
         return;
     }
     board_.assign(start.cells.begin(), start.cells.end());
+    start_ = start;
     weight_ = options_.weightTenths;
     finishSide_ = options_.finishWith4x4 && n_ >= 4 ? 4 : 3;
     PlanRings(0, n_ - finishSide_);
@@ -288,6 +310,14 @@ void TileReduceSearch::AppendFinish(const std::vector<int>& smallSteps, int side
 
 SearchProgress TileReduceSearch::Step(int64_t work) {
     while (state_ == SearchProgress::Running && work > 0) {
+        if (shorten_) {
+            const int64_t before = nodes_;
+            if (!shorten_->Step(work, nodes_)) return state_;
+            steps_ = shorten_->steps();
+            shorten_.reset();
+            work -= nodes_ - before;
+            return state_ = SearchProgress::Solved;
+        }
         if (phase_ < phases_.size()) {
             const SearchProgress p = search_->Step(work, nodes_);
             if (p == SearchProgress::Running) return state_;
@@ -312,7 +342,10 @@ SearchProgress TileReduceSearch::Step(int64_t work) {
         if (p == SearchProgress::Running) continue;
         if (p == SearchProgress::Solved) {
             AppendFinish(finish_->steps(), finishSide_);
-            return state_ = SearchProgress::Solved;
+            if (options_.shortenWindow <= 0) return state_ = SearchProgress::Solved;
+            shorten_ = std::make_unique<TilePathShortener>(
+                start_, steps_, TilePathShortener::Options{options_.shortenWindow, 3000, 4});
+            continue;
         }
         if (finishSide_ == 3) return state_ = SearchProgress::Failed;
         // The 4 x 4 finish ran past its budget: one more ring, then the 3 x 3 table.

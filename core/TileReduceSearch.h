@@ -6,7 +6,9 @@
 // each such phase is a small A* over the whole board in which only the
 // phase's tiles count and the finished lines are walls. When a 4 x 4 square
 // is left, the optimal 4 x 4 search finishes it (or, past its node budget, one
-// more ring is shrunk and the 3 x 3 table finishes).
+// more ring is shrunk and the 3 x 3 table finishes). The whole solution then
+// goes through the shortening pass (TilePathShortener), which takes out the
+// detours that a line-at-a-time plan leaves between and inside its phases.
 //
 // Memory is fixed when the search is made: a pool of `phaseNodes` boards, a
 // hash of twice as many slots and a heap, reused by every phase. A phase
@@ -16,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/TilePathShortener.h"
 #include "core/TileSearch.h"
 
 class TileReduceSearch : public TileSearch {
@@ -28,15 +31,16 @@ public:
         bool finishWith4x4 = true;   // an optimal 4 x 4 finish, else shrink to 3 x 3
         int64_t phaseNodes = 1 << 16;
         int64_t finishNodes = 4'000'000;  // budget of the 4 x 4 finish
+        int shortenWindow = 0;            // moves per window of the shortening pass; 0: none
     };
     // Measured on random deals (bench_core_TileSolvers): up to 6 x 6 plain A*
     // phases of three tiles; above, greedier phases of four keep a 10 x 10
-    // hint near 80 ms.
+    // hint near 40 ms, the shortening pass included.
     static Options Hint(int size) {
-        return size <= 6 ? Options{10, 10, 3, true, true, 1 << 16, 4'000'000}
-                         : Options{30, 15, 4, true, true, 1 << 16, 4'000'000};
+        return size <= 6 ? Options{10, 10, 3, true, true, 1 << 16, 4'000'000, 24}
+                         : Options{30, 15, 4, true, true, 1 << 17, 4'000'000, 20};
     }
-    static Options Greedy() { return {1000, 0, 1, false, false, 1 << 16, 0}; }
+    static Options Greedy() { return {1000, 0, 1, false, false, 1 << 16, 0, 0}; }
 
     TileReduceSearch(const TileLayout& start, Options options);
     ~TileReduceSearch() override;
@@ -63,5 +67,7 @@ private:
     int weight_ = 10;  // this phase's
     std::unique_ptr<PhaseSearch> search_;
     std::unique_ptr<TileSearch> finish_;
+    TileLayout start_;  // the deal, for the shortening pass
+    std::unique_ptr<TilePathShortener> shorten_;
     SearchProgress state_ = SearchProgress::Running;
 };

@@ -1,0 +1,56 @@
+#pragma once
+// Makes a finished number-tile solution shorter without changing where it
+// ends. The line-by-line search brings a few tiles home at a time and pushes
+// the others about on the way, so its answer holds detours: the gap walking
+// out and back, tiles moved one way and later the other. This pass slides a
+// window over the solution and, for the boards s_i and s_j at its ends, looks
+// for a shorter way from s_i to s_j by a small depth-first search bounded by
+// the tiles' distances between the two boards; a way found replaces the
+// stretch. Every board after s_j stays as it was, so the rest of the solution
+// still fits. Passes repeat while they gain.
+//
+// It works in slices like the searches (a window's search is bounded, so a
+// slice overruns little) and allocates only when it is made.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/TileLayout.h"
+
+class TilePathShortener {
+public:
+    struct Options {
+        int window = 24;             // moves from s_i to s_j, at most 64
+        int64_t windowNodes = 3000;  // one window's search gives up after this many nodes
+        int passes = 4;              // sweeps over the solution at most
+    };
+
+    TilePathShortener(const TileLayout& start, const std::vector<int>& steps, Options options);
+
+    // Runs about `work` search nodes (adding them to `nodes`); true once done.
+    bool Step(int64_t work, int64_t& nodes);
+    // The solution as it stands: tile numbers in the order they move.
+    std::vector<int> steps() const;
+
+private:
+    bool Window();
+    bool Search(int depth, int bound, int h, int blank, int previous);
+    void Advance();
+    void StartPass();
+    int Distance(int a, int b) const;
+
+    int n_;
+    Options options_;
+    std::vector<uint8_t> start_;   // the start board, cell -> tile
+    std::vector<uint8_t> blanks_;  // the empty cell before each move and after the last
+    size_t at_ = 0;                // the window's first board, an index into blanks_
+    std::vector<uint8_t> board_;   // the board s_at
+    std::vector<uint8_t> work_;    // the window search's board
+    std::vector<uint8_t> goal_;    // where each tile stands in s_j
+    std::vector<uint8_t> way_;     // the empty cells of the shorter way found
+    int64_t budget_ = 0;
+    int64_t used_ = 0;
+    int pass_ = 0;
+    bool gained_ = false;
+    bool done_ = false;
+};
