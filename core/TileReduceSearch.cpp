@@ -49,7 +49,9 @@ public:
         MakeKey(0);
         Insert(0);
         count_ = 1;
+        best_ = -1;
         Push(0);
+        startH_ = h_[0];
     }
 
     // Expands up to `work` nodes: Running, Solved (path() holds the moves and
@@ -96,6 +98,13 @@ public:
     }
 
     const std::vector<int>& path() const { return path_; }
+    // After a full pool: the way to the board nearest the phase's end that
+    // the search met, when it is nearer than where the phase started.
+    bool TakeBest() {
+        if (best_ < 0 || h_[best_] >= startH_) return false;
+        Finish(best_);
+        return true;
+    }
     const uint8_t* board() const { return end_; }
 
 private:
@@ -182,6 +191,7 @@ private:
 
     void Push(int32_t node) {
         const int h = Estimate(node);
+        if (best_ < 0 || h < h_[best_] || (h == h_[best_] && g_[node] < g_[best_])) best_ = node;
         // The other tiles' distances count a little too: among equally short
         // ways to bring the phase home, the one that tidies the rest wins.
         const int f = std::min(g_[node] * 10 + weight_ * h + restWeight_ * rest_[node], kBuckets - 1);
@@ -224,6 +234,8 @@ private:
     int weight_ = 10, restWeight_ = 0;
     std::array<uint8_t, 101> inPhase_{};
     int32_t count_ = 0;
+    int32_t best_ = -1;
+    int startH_ = 0;
     uint32_t stamp_ = 0;
     std::vector<uint8_t> boards_, keys_, moved_;
     std::vector<int32_t> parent_;
@@ -322,7 +334,14 @@ SearchProgress TileReduceSearch::Step(int64_t work) {
             const SearchProgress p = search_->Step(work, nodes_);
             if (p == SearchProgress::Running) return state_;
             if (p == SearchProgress::Failed) {
-                // A full pool: the same phase, greedier.
+                // A full pool: keep the way to the board nearest the phase's
+                // end and go on from there; failing that, the same phase greedier.
+                if (search_->TakeBest()) {
+                    for (int t : search_->path()) steps_.push_back(t);
+                    std::copy(search_->board(), search_->board() + board_.size(), board_.begin());
+                    search_->Start(board_, phases_[phase_], weight_, options_.restTenths);
+                    continue;
+                }
                 if (weight_ >= 1000) return state_ = SearchProgress::Failed;
                 weight_ *= 3;
                 search_->Start(board_, phases_[phase_], weight_, options_.restTenths);

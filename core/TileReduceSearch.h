@@ -38,7 +38,7 @@ public:
     // hint near 40 ms, the shortening pass included.
     static Options Hint(int size) {
         return size <= 6 ? Options{10, 10, 3, true, true, 1 << 16, 4'000'000, 24}
-                         : Options{30, 15, 4, true, true, 1 << 17, 4'000'000, 20};
+                         : Options{25, 10, 4, true, true, 1 << 15, 4'000'000, 20};
     }
     static Options Greedy() { return {1000, 0, 1, false, false, 1 << 16, 0, 0}; }
 
