@@ -52,7 +52,7 @@ TilePlay* PlayDriver::tiles() const {
 
 int PlayDriver::Moves() const {
     Game* g = game();
-    return g && g->mnUI ? g->mnUI->moveCount : 0;
+    return g && g->mnPlay ? g->mnPlay->moves() : 0;
 }
 
 void PlayDriver::Down(eng::Vec2 s) {

@@ -21,7 +21,6 @@ namespace {
 constexpr unsigned kBlockLayerMask = 1u << 9;
 constexpr float kEscapeDragStart = 0.2f;  // ESCAPE: board units the finger travels before a move
 constexpr float kSlideSoundSpeed = 0.1f;  // UNBLOCK: drag speed figure from which the drag sounds
-constexpr const char* kUndoName = "SliderMove";
 
 // Waits a frame (so the hint button's frame is drawn first), solves, hands
 // the steps to the guide of the mode. The controller cancels it when it goes.
@@ -64,6 +63,7 @@ SlidingPlay::SlidingPlay(GameManager& game) : eng::Node("ModelNorPlay"), game_(g
 }
 
 SlidingPlay::~SlidingPlay() {
+    if (game_.slidingMoves == &history_) game_.slidingMoves = nullptr;
     guideRoutine_.Cancel();
     lateVibration_.Cancel();
     input_.Disable();
@@ -80,13 +80,14 @@ void SlidingPlay::StartPlay() {
     model = game_.model();
     level = game_.level();
     stage = game_.stage();
+    history_.Start();
+    game_.slidingMoves = &history_;
     if (!IsSliding(ModeOf(model))) {
         eng::LogError("SlidingPlay: mode " + std::to_string(model) +
                       " is not a sliding mode; nothing to play");
         return;
     }
     DestroyBoard();
-    undoRedoMng = std::make_unique<UnDoRedo<SliderUndoRecord>>();
     sliderCanvas_->localPosition = eng::Vec3();
 
     const float w = boardCorrector.w, h = boardCorrector.h;
@@ -131,7 +132,6 @@ void SlidingPlay::StartPlay() {
     boardGO->victoryEvent.Subscribe([this] { OnStageWon(); });
     input_.Enable();
     won_ = false;
-    moves_ = 0;
     if (!resumeFrom_) LookForSavedGame();
     isClickSlider = false;
     sliderInMove = false;
@@ -197,27 +197,25 @@ void SlidingPlay::HandleTouchMove(eng::Vec2 touch) {
                 const float t = Now() - startMouseTime > 0 ? Now() - startMouseTime : 0.1f;
                 speed = d / t / 10;
                 if (std::fabs(speed) >= kSlideSoundSpeed) game_.PlaySound("slide", true);
-                if (b->MoveSlider(*curSlider, offset)) {
+                if (b->MoveSlider(*curSlider, offset)) {  // out through the exit
                     sliderInMove = true;
-                    CountMove();
+                    CountMove(undoTempData);
                     isClickSlider = false;
                 }
             } else if (M2Board* b = m2()) {
                 if (Guided()) {
                     const Cell noted = curSlider->LeftUp();
                     if (MoveTowardsGuide(*curSlider)) {
-                        Record(CreateUndoRedoDate(curSlider->index(), noted));
                         sliderInMove = true;
-                        CountMove();
+                        CountMove(CreateUndoRedoDate(curSlider->index(), noted));
                         curSlider = nullptr;
                         isClickSlider = false;
                     }
                 } else if (eng::Vec2::Distance(p, startMousePos) > kEscapeDragStart) {
                     const Cell noted = curSlider->LeftUp();
                     if (b->MoveSlider(*curSlider, p - startMousePos)) {
-                        Record(CreateUndoRedoDate(curSlider->index(), noted));
                         sliderInMove = true;
-                        CountMove();
+                        CountMove(CreateUndoRedoDate(curSlider->index(), noted));
                         isClickSlider = false;
                     } else if (!b->sliderInMove) {
                         Refuse(*curSlider, p - startMousePos);
@@ -243,23 +241,20 @@ void SlidingPlay::HandleTouchUp(eng::Vec2 touch) {
             if (!Guided()) {
                 const eng::Vec2 pushed = p - clickDownPos;
                 if (b->Adjust(*curSlider, pushed, mSpeed)) {
-                    Record(undoTempData);
-                    CountMove();
+                    CountMove(undoTempData);
                 } else if (eng::Vec2::Distance(clickDownPos, p) > b->gridSize / 2) {
                     Refuse(*curSlider, pushed);  // pushed half a cell or more and it stayed
                 }
             } else {
                 b->GuideAdjust(*curSlider, Cell(guideStep.y, guideStep.z));
-                Record(undoTempData);
-                CountMove();
+                CountMove(undoTempData);
                 m1Guide_->NextStep();
             }
         } else if (m2() && Guided()) {
             const Cell noted = curSlider->LeftUp();
             if (MoveTowardsGuide(*curSlider)) {
-                Record(CreateUndoRedoDate(curSlider->index(), noted));
                 sliderInMove = true;
-                CountMove();
+                CountMove(CreateUndoRedoDate(curSlider->index(), noted));
             }
         }
         curSlider = nullptr;
@@ -275,8 +270,8 @@ void SlidingPlay::Refuse(DirSlider& block, eng::Vec2 direction) {
     game_.PlaySound("refused", true);
 }
 
-void SlidingPlay::CountMove() {
-    ++moves_;
+void SlidingPlay::CountMove(const SliderUndoRecord& before) {
+    history_.Push(before);
     sliderEvent.Invoke(1);
     if (boardGO && boardGO->Solved()) won_ = true;
     SaveProgress();
@@ -297,11 +292,9 @@ void SlidingPlay::SaveProgress() {
     save.tier = level;
     save.stage = stage;
     save.stageHash = StageHash(*stageRecord);
-    save.moves = moves_;
+    save.moves = history_.Count();
     for (const DirSlider* b : boardGO->sliders) save.blocks.push_back(b->LeftUp());
-    if (undoRedoMng)
-        for (const auto& entry : undoRedoMng->GetUndoStack())  // newest first
-            if (auto state = entry->GetState()) save.undo.insert(save.undo.begin(), *state);
+    save.undo = history_.Records();
     Prefs::Store().SetString(SlidingSaveKey(model), WriteSlidingSave(save));
 }
 
@@ -340,17 +333,14 @@ void SlidingPlay::ContinueSavedGame() {
     resumeFrom_ = std::move(placed);
     StartPlay();
     resumeFrom_.reset();
-    moves_ = save.moves;
-    for (const SliderUndoRecord& u : save.undo) Record(u);
+    // The save keeps the undo records of its latest moves only; the earlier ones still count.
+    history_.Start(save.moves - static_cast<int>(save.undo.size()));
+    for (const SliderUndoRecord& u : save.undo) history_.Push(u);
 }
 
 void SlidingPlay::DropSavedGame() {
     offered_.reset();
     ClearSave();
-}
-
-void SlidingPlay::Record(const SliderUndoRecord& record) {
-    if (undoRedoMng) undoRedoMng->InsertInUndoRedo(record, kUndoName);
 }
 
 void SlidingPlay::SliderMoveOver(DirSlider& block) {
@@ -372,15 +362,14 @@ void SlidingPlay::SliderRevokeMoveOver(DirSlider& /*block*/) {
 }
 
 void SlidingPlay::Undo() {
-    if (won_ || !undoRedoMng || !undoRedoMng->IsUndoPossible() || !boardGO) return;
-    auto record = undoRedoMng->Undo(1, nullptr);
+    if (won_ || !boardGO) return;
+    const std::optional<SliderUndoRecord> record = history_.Undo();
     if (!record) return;
     if (!boardGO->Undo(*record)) {
         // The board is busy (or the record no longer fits): the move stays undoable.
-        undoRedoMng->InsertInUndoRedo(*record, kUndoName);
+        history_.Refused(*record);
         return;
     }
-    --moves_;
     sliderEvent.Invoke(-1);
     SaveProgress();
     if (game_.inGuide) revokeGuide = true;
@@ -388,7 +377,7 @@ void SlidingPlay::Undo() {
 
 void SlidingPlay::Retry() {
     ClearSave();  // starting again throws the saved game away
-    if (undoRedoMng) undoRedoMng->Clear();
+    history_.Start();
     DestroyBoard();
     StartPlay();
 }

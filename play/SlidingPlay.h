@@ -3,7 +3,8 @@
 // the mode's board inside its board-space container "SliderCanvas", fits it
 // into `boardCorrector`, builds the stage and dresses the blocks; it is the
 // first touch handler of its dispatcher and turns touches into picks, drags
-// and releases; it counts moves (`sliderEvent`), records them for undo, runs
+// and releases; it keeps the stage's moves in its history (`history()`, the
+// one move count, announced by `sliderEvent`) for undo, runs
 // the guided walk-through and, when the board reports the win, asks the panel
 // layer for the result panel through `showPanel`.
 //
@@ -34,7 +35,7 @@
 #include "core/M1Board.h"
 #include "core/M2Board.h"
 #include "core/Mode.h"
-#include "core/UnDoRedo.h"
+#include "core/MoveHistory.h"
 #include "core/SliderUndoRecord.h"
 #include "engine/base/Canvas.h"
 #include "engine/base/Event.h"
@@ -58,7 +59,7 @@ public:
     SlidingPlay();  // on GameManager::Instance()
     ~SlidingPlay() override;
 
-    eng::Event<int> sliderEvent;  // +1 per counted move, -1 per accepted undo
+    eng::Event<int> sliderEvent;  // +1 per move made, -1 per accepted undo (the count is history())
     eng::Event<int> solveComplete;  // the hint's solution is worked out: its steps (0: none, no guide)
     // Opens a panel by its number in the panel table (the panel layer sets it).
     std::function<void(int panelType)> showPanel;
@@ -80,7 +81,6 @@ public:
     eng::Vec2 clickPos, clickDownPos;
     DirSlider* curSlider = nullptr;
     int model = 0, level = 0, stage = 0;
-    std::unique_ptr<UnDoRedo<SliderUndoRecord>> undoRedoMng;
     SliderUndoRecord undoTempData;
     float speed = 0;
     float mSpeed = 0;
@@ -100,7 +100,10 @@ public:
 
     void StartPlay();
     bool Won() const { return won_; }
-    int moves() const { return moves_; }  // counted moves less undone ones
+    // The stage's moves: the move count and what undo takes back. StartPlay
+    // starts it anew; a continued saved game starts it from the saved count.
+    MoveHistory<SliderUndoRecord>& history() { return history_; }
+    int moves() const { return history_.Count(); }
     // A sound saved game of this stage was found by StartPlay; Continue puts its
     // blocks, move count and undo history back, Drop throws it away.
     bool OffersSavedGame() const { return offered_.has_value(); }
@@ -134,9 +137,8 @@ private:
     void DestroyBoard();
     // ESCAPE: one cell towards the guided cell; true when the move started.
     bool MoveTowardsGuide(DirSlider& block);
-    void Record(const SliderUndoRecord& record);
-    // One move more on the counter; the move that solves the board makes it final.
-    void CountMove();
+    // A move is made (`before` takes it back); the move that solves the board makes it final.
+    void CountMove(const SliderUndoRecord& before);
     // The board would not take the move just tried: the block shakes, a soft knock sounds.
     void Refuse(DirSlider& block, eng::Vec2 direction);
     void SaveProgress();
@@ -154,7 +156,7 @@ private:
     bool won_ = false;
     bool refusedThisTouch_ = false;  // one shake per touch, however long the drag pushes (and none
                                      // for a touch that began while a block settled)
-    int moves_ = 0;
+    MoveHistory<SliderUndoRecord> history_;
     std::optional<SlidingSave> offered_;
     std::optional<Level> resumeFrom_;  // the board StartPlay builds, while resuming
 };

@@ -107,6 +107,12 @@ std::optional<Level> PlaceSavedBlocks(const Level& stage, int mode, const Slidin
             return std::nullopt;
         }
     }
+    // Undoing past the saved count would count below the stage's start.
+    if (static_cast<int64_t>(save.undo.size()) > save.moves) {
+        why = "the undo history has " + std::to_string(save.undo.size()) + " moves, the count " +
+              std::to_string(save.moves);
+        return std::nullopt;
+    }
     for (const SliderUndoRecord& u : save.undo)
         if (u.index < 0 || u.index >= static_cast<int>(placed.sliders.size())) {
             why = "the undo history names no block " + std::to_string(u.index);

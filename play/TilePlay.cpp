@@ -62,7 +62,6 @@ TilePlay::TilePlay(eng::Node& playArea) : gameGuide(playArea), playArea_(&playAr
         sliderScalCfg[i] = cell / 2.56f;
         spaceCfg[i] = kSpace[i];
     }
-    undoRedoMng = std::make_unique<UnDoRedo<UnRedoSliderDate>>();
     dailyStore_ = std::make_unique<InstalledDailyLayoutStore>();
     KeepTicking();
     OnEnable();
@@ -171,7 +170,7 @@ float TilePlay::DailyLimit(int tier) {
 bool TilePlay::StartPlay() {
     GameManager& gm = GameManager::Instance();
     SetBoard(board, "Board");
-    undoRedoMng = std::make_unique<UnDoRedo<UnRedoSliderDate>>();
+    history.Start();
     isClickSlider = false;
     curSlider = nullptr;
     level = gm.level();
@@ -213,7 +212,7 @@ void TilePlay::HandleTouchDown(eng::Vec2 /*touch*/, eng::Collider2D* hit) {
     PlayPause::Main().Run();
     if (curSlider->occupa.empty() || !board->Moveable(curSlider->occupa[0])) return;
     if (hintSolving()) EndHint();  // its answer would be for the board before this move
-    undoRedoMng->InsertInUndoRedo(CreateUndoRedoDate(board->nullGrid), "SliderMove");
+    history.Push(CreateUndoRedoDate(board->nullGrid), "SliderMove");
     board->ClickSlider(*curSlider);
     isClickSlider = false;
     if (guiding) gameGuide.Place();
@@ -236,9 +235,9 @@ void TilePlay::ClickSlider(Slider& slider) {
 }
 
 void TilePlay::Undo() {
-    if (!board || !undoRedoMng->IsUndoPossible()) return;
+    if (!board || !history.CanUndo()) return;
     EndHint();
-    const auto record = undoRedoMng->Undo(1, nullptr);
+    const auto record = history.Undo();
     if (record) board->Undo(record->nullGrid);
     SaveCurrent();
 }
@@ -247,10 +246,7 @@ TileSaveData TilePlay::SaveData() const {
     TileSaveData data;
     data.cells = board->layout;
     data.timeSpend = timeSpend;
-    std::vector<Cell> newestFirst;
-    for (const auto& entry : undoRedoMng->GetUndoStack())
-        if (entry->preT()) newestFirst.push_back(entry->preT()->nullGrid);
-    data.moves.assign(newestFirst.rbegin(), newestFirst.rend());
+    for (const UnRedoSliderDate& move : history.Records()) data.moves.push_back(move.nullGrid);
     data.start = board->GetBackupSlider();
     data.startNull = board->nullGridBackup;
     return data;
@@ -298,7 +294,7 @@ bool TilePlay::Restore(const std::string& key, int boardSize) {
     board->nullGridBackup = data->startNull;
     Dress(*board, true);
     timeSpend = data->timeSpend;
-    for (Cell move : data->moves) undoRedoMng->InsertInUndoRedo(UnRedoSliderDate(move), "Load Moved");
+    for (Cell move : data->moves) history.Push(UnRedoSliderDate(move), "Load Moved");
     return true;
 }
 
@@ -381,7 +377,7 @@ void TilePlay::Retry() {
     activePanel.Invoke(kPanelGame);
     EmptyCurrentSave();
     timeSpend = GameManager::Instance().ed() ? edNPuzzleTime : 0;
-    undoRedoMng->Clear();
+    history.Start();
     isClickSlider = false;
     curSlider = nullptr;
     EndHint();

@@ -35,7 +35,7 @@
 #include "core/DailyLayoutStore.h"
 #include "core/M3Board.h"
 #include "core/TileSolveWorker.h"
-#include "core/UnDoRedo.h"
+#include "core/MoveHistory.h"
 #include "core/UnRedoSliderDate.h"
 #include "engine/base/Canvas.h"
 #include "engine/base/Event.h"
@@ -84,7 +84,7 @@ public:
     int level = 1;
     int stage = 1;
     float timeSpend = 0;  // elapsed seconds in free play, seconds left in the daily challenge
-    std::unique_ptr<UnDoRedo<UnRedoSliderDate>> undoRedoMng;
+    MoveHistory<UnRedoSliderDate> history;  // the game's moves, for undo and the save; new each StartPlay
     TileWalkThrough gameGuide;
     int guideStep = -1;
     bool guiding = false;  // a walk-through runs: it expects tile guideStep next

@@ -1,10 +1,16 @@
 #pragma once
 // The run flags: what one part of the game writes during a run and another
-// reads later (the HUD's move count for the result panel, the walk-through in
-// progress, the last number-tile time for the leaderboard). None is stored.
+// reads later (the sliding stage's moves for the result panel, the walk-through
+// in progress, the last number-tile time for the leaderboard). None is stored.
+
+#include "core/MoveHistory.h"
+#include "core/SliderUndoRecord.h"
 
 struct RunFlags {
-    int mnOpCount = 0;               // moves of the current mode-1/2 game (the HUD writes it)
+    // The move history of the UNBLOCK / ESCAPE stage in play, set by its
+    // controller (not owned); the result panel rates its count.
+    const MoveHistory<SliderUndoRecord>* slidingMoves = nullptr;
+    int SlidingMoveCount() const { return slidingMoves ? slidingMoves->Count() : 0; }
     int edIndex = 0;                 // kept for the record; nothing reads it
     bool edM3V = true;               // the last number-tile daily challenge was won in time
     int rewardCount = 1;             // hints the reward panel grants

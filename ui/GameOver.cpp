@@ -112,7 +112,7 @@ void GameOver::OnExit() {
 void GameOver::RefreshPanel() {
     auto& gm = GameManager::Instance();
     const int m = gm.model(), t = gm.level(), s = gm.stage();
-    const int n = gm.mnOpCount;
+    const int n = gm.SlidingMoveCount();
     int best = 0;
     const auto& stages = gm.levelDatas();
     if (s >= 1 && s <= static_cast<int>(stages.size()) && stages[s - 1])

@@ -25,8 +25,8 @@ public:
         // The tutorial stage is always guided and the daily challenge keeps its own draw.
         g.mnPlay->keepsProgress = !GM().ed() && !GM().OnTutorialStage();
         g.mnUI->SetEnabled(true);
-        g.mnUI->SetPlayStep(0);
         g.mnPlay->StartPlay();
+        g.mnUI->ShowMoves();
         const bool offer = g.mnPlay->OffersSavedGame();
         GameLayout::ShowDialog(*g.contiuneOrRestart, offer);
         if (offer) g.OnPause();
@@ -34,8 +34,8 @@ public:
     void Retry() override {
         Game& g = game_;
         if (GM().inGuide) g.mnPlay->GuideOver();
-        g.mnUI->SetPlayStep(0);
         g.mnPlay->Retry();
+        g.mnUI->ShowMoves();
         if (GM().OnTutorialStage()) g.Hit();
     }
     void Restart() override { game_.Retry(); }
@@ -44,7 +44,7 @@ public:
         Game& g = game_;
         if (!g.mnPlay->OffersSavedGame()) return;
         g.mnPlay->ContinueSavedGame();
-        g.mnUI->SetPlayStep(g.mnPlay->moves());
+        g.mnUI->ShowMoves();
     }
     void NewGame() override {
         Game& g = game_;

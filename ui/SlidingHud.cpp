@@ -29,7 +29,7 @@ SlidingHud::SlidingHud() : eng::Node("mnUI") {
     hintBtn = &GameLayout::AddPlayButton(*buttons, "hintBtn", GameSprites::hint, 200);
     tipText = &GameLayout::AddHintBadge(*hintBtn);
 
-    subscription_ = gamePlay->sliderEvent.Subscribe([this](int count) { PlayStep(count); });
+    subscription_ = gamePlay->sliderEvent.Subscribe([this](int) { ShowMoves(); });
     activeSelf = false;
 }
 
@@ -40,22 +40,11 @@ SlidingHud::~SlidingHud() {
 void SlidingHud::SetEnabled(bool on) {
     if (on == activeSelf) return;
     activeSelf = on;
-    if (on)
-        moveCount = 0;
-    else
-        gamePlay->OnDisable();
+    if (!on) gamePlay->OnDisable();
 }
 
-void SlidingHud::PlayStep(int count) {
-    moveCount += count;
-    moveText->text = std::to_string(moveCount);
-    GameManager::Instance().mnOpCount = moveCount;
-}
-
-void SlidingHud::SetPlayStep(int count) {
-    moveCount = count;
-    moveText->text = std::to_string(moveCount);
-    GameManager::Instance().mnOpCount = moveCount;
+void SlidingHud::ShowMoves() {
+    moveText->text = std::to_string(gamePlay->moves());
 }
 
 std::string SlidingHud::RecordText(int model, int level, int stage) {
@@ -76,7 +65,7 @@ void SlidingHud::RefreshPanel() {
     SysLanManager& lan = SysLanManager::Instance();
     const bool daily = gm.ed();
     moveLabel->text = lan.moveStep;
-    moveText->text = std::to_string(moveCount);
+    ShowMoves();
     if (daily) {
         // The drawn stage's own number and record mean nothing here: the card
         // names the challenge (1 UNBLOCK, 2 ESCAPE) and its target moves.

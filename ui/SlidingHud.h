@@ -1,7 +1,7 @@
 #pragma once
 // SlidingHud: the HUD of UNBLOCK and ESCAPE, on the same node as the play
-// controller (`gamePlay`, its child). It counts the moves the controller
-// reports (+1 per move, -1 per undo), and shows the tier name and stage
+// controller (`gamePlay`, its child). It shows the controller's move count
+// (its history, on every move and undo), the tier name and stage
 // number, the stored move record against the stage's best solution, and the
 // hints left. The in-game panel binds the buttons of its "buttons" row
 // (restartBtn, undoBtn, hintBtn with the hint count "tipText").
@@ -34,7 +34,6 @@ public:
     eng::Label* levelLabel = nullptr;
     eng::Label* tgLabel = nullptr;
     eng::Label* tipText = nullptr;
-    int moveCount = 0;
     SlidingPlay* gamePlay = nullptr;
 
     eng::Node* buttons = nullptr;
@@ -42,12 +41,12 @@ public:
     eng::Button* undoBtn = nullptr;
     eng::Button* hintBtn = nullptr;
 
-    // The object's switch: on counts from 0 again; off ends the controller's stage.
+    // The object's switch: off ends the controller's stage.
     void SetEnabled(bool on);
     bool enabled() const { return activeSelf; }
 
-    void PlayStep(int count);
-    void SetPlayStep(int count);
+    // moveText shows the controller's move count.
+    void ShowMoves();
     void RefreshPanel();
     void Pause();
     void Resume();

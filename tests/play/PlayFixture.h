@@ -78,7 +78,7 @@ protected:
     SliderBoard& board() { return *play->boardGO; }
     DirSlider& block(int index) { return *board().sliders.at(static_cast<size_t>(index)); }
     Cell at(int index) { return block(index).LeftUp(); }
-    int undoCount() { return play->undoRedoMng->GetUndoCount(); }
+    int undoCount() { return play->history().Undoable(); }
 
     // Screen pixels of a board-space point, and of a cell's centre.
     eng::Vec2 Screen(eng::Vec2 boardPoint) { return play->camera().BoardToScreen(boardPoint); }

@@ -177,6 +177,43 @@ TEST_F(SlidingPlayTest, RetryRebuildsTheStageWithAnEmptyHistory) {
     EXPECT_EQ(at(2), Cell(4, 1)) << "the new board plays";
 }
 
+// A saved game keeps undo records of its latest moves only: continued, it
+// counts every saved move, undoes the recorded ones and no further, and each
+// save after that carries the count on.
+TEST_F(SlidingPlayTest, AContinuedGameCountsItsSavedMovesAndUndoesOnlyTheRecordedOnes) {
+    Start(1, UnblockStage());
+    play->keepsProgress = true;
+    SlidingSave save;
+    save.tier = 1, save.stage = 1, save.stageHash = StageHash(*game.CurrentLevel()), save.moves = 3;
+    save.blocks = {{2, 0}, {1, 3}, {4, 2}};
+    save.undo = {{2, {4, 0}}};  // the last of the three moves
+    Prefs::Store().SetString(SlidingSaveKey(1), WriteSlidingSave(save));
+    play->StartPlay();
+    ASSERT_TRUE(play->OffersSavedGame());
+    play->ContinueSavedGame();
+    frames::Step();
+    EXPECT_EQ(at(2), Cell(4, 2));
+    EXPECT_EQ(play->moves(), 3);
+
+    play->Undo();
+    frames::Run(0.3f);
+    EXPECT_EQ(at(2), Cell(4, 0));
+    EXPECT_EQ(play->moves(), 2);
+    play->Undo();
+    frames::Run(0.3f);
+    EXPECT_EQ(play->moves(), 2) << "the moves before the save cannot be taken back";
+
+    std::string why;
+    const auto saved = ReadSlidingSave(Prefs::Store().GetString(SlidingSaveKey(1), ""), why);
+    ASSERT_TRUE(saved) << why;
+    EXPECT_EQ(saved->moves, 2);
+    EXPECT_TRUE(saved->undo.empty());
+    play->StartPlay();
+    ASSERT_TRUE(play->OffersSavedGame());
+    play->ContinueSavedGame();
+    EXPECT_EQ(play->moves(), 2) << "a save with a count and no undo records";
+}
+
 }  // namespace
 
 namespace {

@@ -66,6 +66,7 @@ TEST(SlidingSave, DamagedOrStaleSavesAreRefused) {
         {"a block off the board", [](SlidingSave& s) { s.blocks[1] = {5, 3}; }},
         {"two blocks on one cell", [](SlidingSave& s) { s.blocks = {{2, 2}, {1, 3}}; }},
         {"an undo naming no block", [](SlidingSave& s) { s.undo = {{7, {0, 0}}}; }},
+        {"more undo records than moves", [](SlidingSave& s) { s.undo.push_back({0, {2, 0}}); }},
     };
     for (const Misfit& m : misfits) {
         SlidingSave s = Saved(stage);

@@ -42,7 +42,7 @@ TEST_F(TilePlayTest, ASavedGameComesBackWithItsBoardClockAndUndoDepth) {
     eng::Frame::Run(1.37f);
     const TileLayout played = play->board->layout;
     const float clock = play->timeSpend;
-    ASSERT_EQ(play->undoRedoMng->GetUndoCount(), 3);
+    ASSERT_EQ(play->history.Undoable(), 3);
     play->ClearGameData(true);  // leaving the panel
 
     NewController();  // entering again, or after a restart of the program
@@ -50,7 +50,7 @@ TEST_F(TilePlayTest, ASavedGameComesBackWithItsBoardClockAndUndoDepth) {
     EXPECT_EQ(restores, 1);
     EXPECT_EQ(play->board->layout, played);
     EXPECT_EQ(play->timeSpend, clock);
-    EXPECT_EQ(play->undoRedoMng->GetUndoCount(), 3);
+    EXPECT_EQ(play->history.Undoable(), 3);
     EXPECT_EQ(play->board->sliders.size(), 15u);
 
     // The restored history still undoes the moves one by one...
@@ -62,7 +62,7 @@ TEST_F(TilePlayTest, ASavedGameComesBackWithItsBoardClockAndUndoDepth) {
     play->Retry();
     EXPECT_EQ(play->board->layout, dealt);
     EXPECT_EQ(play->timeSpend, 0.f);
-    EXPECT_EQ(play->undoRedoMng->GetUndoCount(), 0);
+    EXPECT_EQ(play->history.Undoable(), 0);
 }
 
 TEST_F(TilePlayTest, AFingerTapThroughTheTouchDispatcherMovesTheTile) {
@@ -82,7 +82,7 @@ TEST_F(TilePlayTest, AFingerTapThroughTheTouchDispatcherMovesTheTile) {
     frames::Finger(eng::PointerPhase::Up, screen);
     frames::Step(2);
     EXPECT_EQ(play->board->GetNumByCoord(gap), number);
-    EXPECT_EQ(play->undoRedoMng->GetUndoCount(), 1);
+    EXPECT_EQ(play->history.Undoable(), 1);
 }
 
 TEST_F(TilePlayTest, EveryMoveAndUndoIsSavedAtOnce) {
@@ -117,7 +117,7 @@ TEST_F(TilePlayTest, ATileOutOfLineStaysSelectedAndNothingMoves) {
     Tap(diagonal);
     EXPECT_EQ(play->board->layout, before);
     EXPECT_TRUE(play->isClickSlider);
-    EXPECT_EQ(play->undoRedoMng->GetUndoCount(), 0);
+    EXPECT_EQ(play->history.Undoable(), 0);
 }
 
 // Each row is stored under the tier's save key before the game is entered.
@@ -158,7 +158,7 @@ TEST_F(TilePlayTest, ASaveThatCannotBeReadIsDiscardedAndAFreshBoardDealt) {
         EXPECT_TRUE(Solvable(play->board->layout)) << r.label;
         EXPECT_EQ(play->board->sliders.size(), 15u) << r.label;
         EXPECT_EQ(play->timeSpend, 0.f) << r.label;
-        EXPECT_EQ(play->undoRedoMng->GetUndoCount(), 0) << r.label;
+        EXPECT_EQ(play->history.Undoable(), 0) << r.label;
         EXPECT_EQ(log.Contains("is refused"), r.logged) << r.label;
         // The fresh game has replaced the unreadable text.
         EXPECT_TRUE(ParseTileSave(store().GetString(PlayerPre::NPuzzleGameSaveKey(2)), 4)) << r.label;
@@ -355,7 +355,7 @@ TEST_F(TileDailyTest, TheDailyGameIsTodaysLayoutAndComesBackAfterLeaving) {
     EXPECT_EQ(restores, 1);
     EXPECT_EQ(play->board->layout, played);
     EXPECT_EQ(play->timeSpend, left);
-    EXPECT_EQ(play->undoRedoMng->GetUndoCount(), 1);
+    EXPECT_EQ(play->history.Undoable(), 1);
 
     // Restarting deals today's layout again with the full limit.
     play->OnRestartBtnClick();

@@ -45,7 +45,7 @@ TEST_F(GamePanelTest, FollowingTheGuideWinsWithTheMovesCountedAndShowsTheResult)
     Tap(CellCentre(g, {2, 0}));
     frames::Run(3);
     EXPECT_EQ(Top(), UIPanelType::GameOver);
-    EXPECT_EQ(gm().mnOpCount, 2);
+    EXPECT_EQ(gm().SlidingMoveCount(), 2);
     EXPECT_TRUE(g.pause) << "covered by the result panel";
 }
 
@@ -170,7 +170,7 @@ TEST_F(GamePanelTest, HudCountsDragsAndUndoesAndShowsTheStoredRecord) {
     Drag(from, from + eng::Vec2(1.5f * cell, 0));
     frames::Run(0.5f);
     EXPECT_EQ(g.mnUI->moveText->text, "1");
-    EXPECT_EQ(gm().mnOpCount, 1);
+    EXPECT_EQ(gm().SlidingMoveCount(), 1);
     g.OnRevokeBtnClick();
     frames::Run(0.5f);
     EXPECT_EQ(g.mnUI->moveText->text, "0");
@@ -347,7 +347,9 @@ TEST_F(GamePanelTest, PauseAndCommandsActOnlyWhileThePanelIsOnTheStack) {
     EXPECT_TRUE(g.mnPlay->input().enabled());
     EXPECT_EQ(TimeScale(), 1);
 
-    g.mnUI->SetPlayStep(5);
+    g.mnPlay->history().Start(5);
+    g.mnUI->ShowMoves();
+    ASSERT_EQ(g.mnUI->moveText->text, "5");
     GameCommands::Retry();
     EXPECT_EQ(g.mnUI->moveText->text, "0");
 }

@@ -18,11 +18,13 @@ namespace {
 
 class ResultPanelsTest : public SelectTest {
 protected:
+    MoveHistory<SliderUndoRecord> played_;
     void SetUp() override {
         SelectTest::SetUp();
         GuidesSeen();
     }
     void TearDown() override {
+        GameManager::Instance().slidingMoves = nullptr;
         Services::Stop();
         SelectTest::TearDown();
     }
@@ -30,12 +32,17 @@ protected:
     void Win(int model, int tier, int stage, int moves) {
         auto& gm = GameManager::Instance();
         gm.set_stage(stage);
-        gm.mnOpCount = moves;
         auto& ui = UIManager::Instance();
         if (ui.GetTopPanel() == nullptr || ui.GetTopPanel()->GetUIPanelType() != UIPanelType::Game)
             ui.PushPanel(UIPanelType::Game);
+        Played(moves);
         ui.PushPanel(UIPanelType::GameOver);
         (void)model, (void)tier;
+    }
+    // The stage in play has `moves` moves made (the game's own stage is empty).
+    void Played(int moves) {
+        played_.Start(moves);
+        GameManager::Instance().slidingMoves = &played_;
     }
     int ShownStars() {
         int n = 0;
@@ -149,9 +156,9 @@ TEST_F(ResultPanelsTest, StageGiftGivesOneHintThenShowsTheResult) {
     gm.set_tipCount(4);
     gm.rewardCount = 1;
     gm.set_stage(30);
-    gm.mnOpCount = 10;
     auto& ui = UIManager::Instance();
     ui.PushPanel(UIPanelType::Game);
+    Played(10);
     ui.PushPanel(UIPanelType::EveryDayOver);
     EXPECT_EQ(Node<eng::Label>("EveryDayOver/Box/Num/numText")->text, "1");
     EXPECT_EQ(Node<eng::Label>("EveryDayOver/Box/Held/hitCountText")->text, "4");

@@ -22,7 +22,7 @@ protected:
         gm.set_level(1);
         gm.set_stage(1);
         gm.set_ed(false);
-        gm.mnOpCount = 0;
+        gm.slidingMoves = nullptr;
         gm.set_levelDatas({});
         gm.stagesStarCounts = {};
     }

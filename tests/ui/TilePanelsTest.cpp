@@ -100,7 +100,7 @@ TEST_F(TilePanelsTest, LeavingSavesTheGameAndComingBackOffersToContinueIt) {
     EXPECT_TRUE(g.m3UI->input().enabled());
     frames::Run(0.5f);
     EXPECT_GT(g.m3play->timeSpend, clock);
-    EXPECT_EQ(g.m3play->undoRedoMng->GetUndoCount(), 1) << "the move history came back too";
+    EXPECT_EQ(g.m3play->history.Undoable(), 1) << "the move history came back too";
 }
 
 TEST_F(TilePanelsTest, TheKeyHelpCardStopsTheClockWhileItIsUp) {
@@ -150,7 +150,7 @@ TEST_F(TilePanelsTest, ThrowingTheSavedGameAwayReturnsToTheReadyScreen) {
         EXPECT_FALSE(Shown(g.rebornConfirm));
         g.OnStartBtnClick();
         EXPECT_NE(g.m3play->board, nullptr) << "a fresh deal";
-        EXPECT_EQ(g.m3play->undoRedoMng->GetUndoCount(), 0);
+        EXPECT_EQ(g.m3play->history.Undoable(), 0);
         ui().PopPanel();
         ui().PopPanel();
     }

@@ -117,7 +117,8 @@ int main(int argc, char** argv) {
         game()->OnRefreshBtnClick();
         ok &= shot("game-restart-dialog_" + lang, 0.3f);
         game()->OnCancelBtnClick();
-        game()->mnUI->SetPlayStep(9);  // the HUD's count, which the result rates
+        game()->mnPlay->history().Start(9);  // nine moves made: the count the result rates
+        game()->mnUI->ShowMoves();
         ui.PushPanel(UIPanelType::GameOver);
         ok &= shot("game-result_" + lang, 2.5f);
         ui.PopPanel();

@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
     PlayerPre::SetBestTime(2, 35.5f);
     PlayerPre::SetBestTime(3, 121.07f);
     store.SetInt(PlayerPre::tipCount, 3);
+    MoveHistory<SliderUndoRecord> played;  // the stage the result rates: 15 moves (best 12: two stars)
+    played.Start(15);
 
     // By default every entry animation has ended.
     auto shot = [&](const std::string& name, float settle = 2.5f) { return shots.Shot(name, settle); };
@@ -70,7 +72,7 @@ int main(int argc, char** argv) {
         ui.SwitchPanel(UIPanelType::Levels);
         ok &= shot("stages_" + l);
         gm.set_stage(40);
-        gm.mnOpCount = 15;  // best 12: two stars
+        gm.slidingMoves = &played;
         PlayerPre::SetLvKey(1, 2, 40, 0);
         ui.PushPanel(UIPanelType::GameOver);
         ok &= shot("result_" + l);
@@ -93,5 +95,6 @@ int main(int argc, char** argv) {
         ok &= shot("tiles-result_" + l);
         ui.PopPanel();
     }
+    gm.slidingMoves = nullptr;
     return ok ? 0 : 1;
 }
