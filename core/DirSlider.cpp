@@ -4,12 +4,6 @@
 #include <climits>
 #include <utility>
 
-DirSlider::DirSlider(BlockOrientation dir_, int row, int col, int length_) {
-    dir = dir_;
-    length = length_;
-    leftUp = {Cell(row, col)};
-}
-
 void DirSlider::SetOccupa(std::vector<Cell> vs) {
     leftUp.clear();
     Slider::SetOccupa(std::move(vs));
@@ -30,52 +24,6 @@ Cell DirSlider::LeftUp(const std::vector<Cell>& cells) {
         top.y = std::min(top.y, c.y);
     }
     return top;
-}
-
-namespace {
-
-// Spans [a0, a1] and [b0, b1] overlap: either start or end of one lies in the other.
-bool SpansOverlap(int a0, int a1, int b0, int b1) {
-    return DirSlider::IsInRange(a0, b0, b1) || DirSlider::IsInRange(a1, b0, b1) ||
-           DirSlider::IsInRange(b0, a0, a1) || DirSlider::IsInRange(b1, a0, a1);
-}
-
-}  // namespace
-
-bool DirSlider::Intersects(const DirSlider& other) const {
-    const int L = length, M = other.length;
-    const bool otherHorizontal = other.dir == BlockOrientation::Horizontal;
-    switch (dir) {
-        case BlockOrientation::None:
-            return false;
-        case BlockOrientation::Horizontal:
-            for (const Cell& s : leftUp) {
-                for (const Cell& o : other.leftUp) {
-                    if (otherHorizontal) {
-                        if (s.x == o.x && SpansOverlap(s.y, s.y + L - 1, o.y, o.y + M - 1)) return true;
-                    } else {
-                        // The other block stands across this one's row: the first pair decides
-                        // unless it shares the row span without reaching the column.
-                        if (!IsInRange(s.x, o.x, o.x + M - 1)) return false;
-                        if (IsInRange(o.y, s.y, s.y + L - 1)) return true;
-                    }
-                }
-            }
-            return false;
-        case BlockOrientation::Vertical:
-            for (const Cell& s : leftUp) {
-                for (const Cell& o : other.leftUp) {
-                    if (otherHorizontal) {
-                        if (!IsInRange(o.x, s.x, s.x + L - 1)) return false;
-                        if (IsInRange(s.y, o.y, o.y + M - 1)) return true;
-                    } else {
-                        if (s.y == o.y && SpansOverlap(s.x, s.x + L - 1, o.x, o.x + M - 1)) return true;
-                    }
-                }
-            }
-            return false;
-    }
-    return false;
 }
 
 bool DirSlider::Move(eng::Vec2 des, Cell move, MoveEnd callback, bool forceMove) {

@@ -1,8 +1,7 @@
 #pragma once
 // DirSlider: a block of UNBLOCK or ESCAPE. Beside its cells it keeps its lead
 // cells (`leftUp`) and moves with an animation that reports its end. Which
-// moves are allowed the boards ask their state (UnblockState, EscapeState);
-// the overlap test `Intersects` is the probe form of the same UNBLOCK rule.
+// moves are allowed the boards ask their state (UnblockState, EscapeState).
 //
 // Invariant: after SetOccupa, leftUp[0] is the top-left cell of occupa; every
 // move shifts occupa and leftUp together by the same cell step.
@@ -23,12 +22,10 @@ public:
     // cells straight below entry 0 (same column) for as long as it covers them.
     std::vector<Cell> leftUp;
     eng::TweenPtr moveAnim;  // the running non-forced move animation, or null
-    // The template the block was built from (picture for the renderer); a probe has none.
+    // The template the block was built from (picture for the renderer).
     std::optional<BlockTemplate> blockTemplate;
 
     DirSlider() = default;
-    // A probe that exists only as data: it stands at (row, col) for an overlap test.
-    DirSlider(BlockOrientation dir_, int row, int col, int length_);
 
     using Slider::SetOccupa;
     void SetOccupa(std::vector<Cell> vs) override;  // also rebuilds leftUp
@@ -38,13 +35,6 @@ public:
     // empty list both are INT32_MAX.
     static Cell LeftUp(const std::vector<Cell>& cells);
     Cell LeftUp() const { return LeftUp(occupa); }
-
-    // Whether `other`, standing where its leftUp says, overlaps this block.
-    // This block's orientation and both lengths decide the test; a `None`
-    // block never stops another.
-    bool Intersects(const DirSlider& other) const;
-
-    static bool IsInRange(int x, int start, int end) { return start <= x && x <= end; }
 
     // Shifts the cells by `move` at once and animates the local position to
     // `des` (distance / 12 seconds, ease-in sine); `callback` gets the block
