@@ -8,9 +8,6 @@
 namespace {
 constexpr uint64_t kGoalCell = uint64_t(1) << 17;  // row 2, column 5
 
-uint64_t Shift(uint64_t mask, int by) {
-    return by >= 0 ? mask << by : mask >> -by;
-}
 }  // namespace
 
 bool UnBlockHR::Scan(std::string_view initMap) {
@@ -26,33 +23,21 @@ bool UnBlockHR::Scan(std::string_view initMap) {
     if (map->groups.size() > 1) vb.assign(map->groups[1].begin(), map->groups[1].end());
 
     const int count = map->highest - 'A' + 1;
-    letters_.assign(count, Letter{});
+    letters_.clear();
     fixedCells_ = map->cells;
     uint64_t start = 0;
     for (int k = 0; k < count; ++k) {
         const char ch = char('A' + k);
-        Letter& letter = letters_[k];
-        letter.horizontal = std::find(hb.begin(), hb.end(), ch) != hb.end();
-        uint64_t base = 0;
-        int lo = 5, hi = 0;
+        uint64_t cells = 0;
         for (int i = 0; i < kCells; ++i) {
             if (map->cells[i] != ch) continue;
-            base |= uint64_t(1) << i;
-            const int along = letter.horizontal ? i % 6 : i / 6;
-            lo = std::min(lo, along);
-            hi = std::max(hi, along);
+            cells |= uint64_t(1) << i;
             fixedCells_[i] = '|';
         }
-        letter.maxPos = 5 - (hi - lo);
-        const int stride = letter.horizontal ? 1 : 6;
-        for (int p = 0; p <= letter.maxPos; ++p) letter.mask[p] = Shift(base, (p - lo) * stride);
-        for (int p = 0; p <= letter.maxPos; ++p) {
-            letter.enter[0][p] = p > 0 ? letter.mask[p - 1] & ~letter.mask[p] : kEdge;
-            letter.enter[1][p] = p < letter.maxPos ? letter.mask[p + 1] & ~letter.mask[p] : kEdge;
-        }
-        start = WithPos(start, k, lo);
+        letters_.emplace_back(std::find(hb.begin(), hb.end(), ch) != hb.end(), cells);
+        start = WithPos(start, k, letters_.back().Lead());
     }
-    fixedOcc_ = kEdge;
+    fixedOcc_ = UnblockLine::Edge;
     for (int i = 0; i < kCells; ++i)
         if (fixedCells_[i] != '|') fixedOcc_ |= uint64_t(1) << i;
 
@@ -64,7 +49,7 @@ bool UnBlockHR::Scan(std::string_view initMap) {
     parents_.push_back(0);
     // The start position counts as visited for every block.
     for (int k = 0; k < count; ++k) history.Insert(start, k);
-    if (letters_[0].mask[PosOf(start, 0)] & kGoalCell) {
+    if (letters_[0].Cells(PosOf(start, 0)) & kGoalCell) {
         index = 0;
         goal_ = 0;
         solved_ = true;
@@ -84,15 +69,15 @@ bool UnBlockHR::Scan(std::string_view initMap) {
             // cells entered lie outside the letter, so the full occupancy serves.
             uint64_t free = 0;
             for (int k = 0; k < count; ++k) {
-                const Letter& letter = letters_[k];
+                const UnblockLine& letter = letters_[k];
                 const int p = PosOf(state, k);
-                free |= uint64_t((letter.enter[0][p] & occ) == 0) << (2 * k);
-                free |= uint64_t((letter.enter[1][p] & occ) == 0) << (2 * k + 1);
+                free |= uint64_t(letter.CanStep(UnblockLine::Back, p, occ)) << (2 * k);
+                free |= uint64_t(letter.CanStep(UnblockLine::Ahead, p, occ)) << (2 * k + 1);
             }
             for (; free; free &= free - 1) {
                 const int bit = __builtin_ctzll(free), k = bit >> 1;
-                const uint64_t others = occ & ~letters_[k].mask[PosOf(state, k)];
-                if (Move(bit & 1, state, others, k, uint32_t(n))) {
+                const uint64_t others = occ & ~letters_[k].Cells(PosOf(state, k));
+                if (Move(UnblockLine::Toward(bit & 1), state, others, k, uint32_t(n))) {
                     index = int(goal_ - end);
                     solved_ = true;
                     return true;
@@ -109,13 +94,13 @@ bool UnBlockHR::Scan(std::string_view initMap) {
 
 uint64_t UnBlockHR::Occupancy(uint64_t state) const {
     uint64_t occ = fixedOcc_;
-    for (size_t k = 0; k < letters_.size(); ++k) occ |= letters_[k].mask[PosOf(state, int(k))];
+    for (size_t k = 0; k < letters_.size(); ++k) occ |= letters_[k].Cells(PosOf(state, int(k)));
     return occ;
 }
 
-bool UnBlockHR::Move(int d, uint64_t state, uint64_t others, int k, uint32_t parent) {
-    const Letter& letter = letters_[k];
-    const int step = d ? 1 : -1;
+bool UnBlockHR::Move(UnblockLine::Toward d, uint64_t state, uint64_t others, int k, uint32_t parent) {
+    const UnblockLine& letter = letters_[k];
+    const int step = d == UnblockLine::Ahead ? 1 : -1;
     int p = PosOf(state, k);
     while (true) {
         const int q = p + step;
@@ -124,19 +109,19 @@ bool UnBlockHR::Move(int d, uint64_t state, uint64_t others, int k, uint32_t par
         if (!history.Insert(state, k)) return false;
         states_.push_back(state);
         parents_.push_back(parent);
-        if (k == 0 && (letter.mask[q] & kGoalCell)) {
+        if (k == 0 && (letter.Cells(q) & kGoalCell)) {
             goal_ = uint32_t(states_.size() - 1);
             return true;
         }
         p = q;
-        if (letter.enter[d][p] & others) return false;
+        if (!letter.CanStep(d, p, others)) return false;
     }
 }
 
 std::string UnBlockHR::ToCells(uint64_t state) const {
     std::string cells = fixedCells_;
     for (size_t k = 0; k < letters_.size(); ++k) {
-        const uint64_t mask = letters_[k].mask[PosOf(state, int(k))];
+        const uint64_t mask = letters_[k].Cells(PosOf(state, int(k)));
         for (int i = 0; i < kCells; ++i)
             if (mask >> i & 1) cells[i] = char('A' + k);
     }

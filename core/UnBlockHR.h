@@ -12,13 +12,15 @@
 // the first visited key. The first goal node of the first level holding one wins.
 //
 // Positions are packed as one 3-bit slot per letter (its leftmost column or
-// top row), so the visited set and the levels hold plain 64-bit words.
+// top row), so the visited set and the levels hold plain 64-bit words. The
+// slides themselves follow the board's rule in UnblockLine.h.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/UnblockLine.h"
 #include "core/VisitedSet.h"
 
 class UnBlockHR {
@@ -43,29 +45,19 @@ private:
     static constexpr int kCells = 36;
     static constexpr int kMaxLetters = 19;  // 19 slots of 3 bits plus the moved letter fit one word
 
-    struct Letter {
-        bool horizontal = false;
-        int maxPos = 0;         // positions 0..maxPos
-        uint64_t mask[6] = {};  // the letter's cells at each position
-        // enter[d][p]: the cells a one-cell move from p covers anew (d 0 towards
-        // position 0, d 1 away); kEdge when the move would leave the board.
-        uint64_t enter[2][6] = {};
-    };
-    static constexpr uint64_t kEdge = uint64_t(1) << 63;  // always set in an occupancy
-
     uint64_t Occupancy(uint64_t state) const;
     static int PosOf(uint64_t state, int k) { return int(state >> (3 * k)) & 7; }
     static uint64_t WithPos(uint64_t state, int k, int p) {
         return (state & ~(uint64_t(7) << (3 * k))) | (uint64_t(p) << (3 * k));
     }
-    // Generates the slides of letter k in direction d (0 Left/Up, 1 Right/Down)
-    // from `state`, whose first step is known to be free; true at the goal.
-    bool Move(int d, uint64_t state, uint64_t others, int k, uint32_t parent);
+    // Generates the slides of letter k toward d (Back: Left/Up, Ahead:
+    // Right/Down) from `state`, whose first step is known to be free; true at the goal.
+    bool Move(UnblockLine::Toward d, uint64_t state, uint64_t others, int k, uint32_t parent);
     std::string ToCells(uint64_t state) const;
 
     std::string fixedCells_;         // the cell part with every letter cleared
-    uint64_t fixedOcc_ = 0;          // cells that never change (obstacles, unmoved letters)
-    std::vector<Letter> letters_;    // 'A' .. the highest letter
+    uint64_t fixedOcc_ = 0;            // cells that never change (obstacles, unmoved letters), and the edge
+    std::vector<UnblockLine> letters_;  // 'A' .. the highest letter
     std::vector<char> hb, vb;        // letters of the two tail groups
     VisitedSet<uint64_t> history;    // packed positions, each with the letters moved into it
     std::vector<uint64_t> states_;   // every node of every level, in generation order

@@ -1,8 +1,10 @@
 #include "core/UnblockState.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "core/Mode.h"
+#include "core/UnblockLine.h"
 
 namespace {
 
@@ -24,22 +26,19 @@ uint64_t UnblockState::CellsOf(const UnblockBlock& b) {
 }
 
 UnblockState::Reach UnblockState::ReachOf(int index) const {
-    Reach reach;
-    if (index < 0 || index >= int(blocks_.size())) return reach;
-    UnblockBlock b = blocks_[size_t(index)];
-    const uint64_t others = taken_ & ~CellsOf(b);
-    const int lead = b.Lead(), last = (b.Horizontal() ? Width : Height) - b.length;
-    auto freeAt = [&](int at) {
-        (b.Horizontal() ? b.col : b.row) = at;
-        return (CellsOf(b) & others) == 0;
-    };
-    for (int at = lead - 1; at >= 0 && freeAt(at); --at) ++reach.back;
-    for (int at = lead + 1; at <= last && freeAt(at); ++at) ++reach.ahead;
-    return reach;
+    if (index < 0 || index >= int(blocks_.size())) return {};
+    const UnblockBlock& b = blocks_[size_t(index)];
+    const uint64_t cells = CellsOf(b);
+    // A block that does not stand wholly on the grid has no line to slide along.
+    if (b.length < 1 || std::popcount(cells) != b.length) return {};
+    const UnblockLine line(b.Horizontal(), cells, b.Lead(), b.length);
+    const uint64_t occupied = taken_ | UnblockLine::Edge;
+    return {line.Reach(UnblockLine::Back, line.Lead(), occupied), line.Reach(UnblockLine::Ahead, line.Lead(), occupied)};
 }
 
 std::vector<UnblockMove> UnblockState::Moves() const {
     std::vector<UnblockMove> moves;
+    moves.reserve(4 * blocks_.size());
     for (size_t i = 0; i < blocks_.size(); ++i) {
         const UnblockBlock& b = blocks_[i];
         if (b.obstacle) continue;

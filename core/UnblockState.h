@@ -52,7 +52,8 @@ public:
     // first taken cell.
     std::vector<UnblockMove> Moves() const;
     // The free cells beside block `index` along its line: toward smaller
-    // (left / up) and larger (right / down) leads.
+    // (left / up) and larger (right / down) leads, by the slide rule of
+    // UnblockLine.h. A block not wholly on the grid reaches nothing.
     struct Reach {
         int back = 0, ahead = 0;
     };

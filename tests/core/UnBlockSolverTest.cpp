@@ -64,6 +64,8 @@ TEST(UnblockStateTest, BlocksStopEachOtherInEveryOrientationPair) {
          {2, 1}, MoveOutcome::Refused},
         {"off the grid", Block(O::Horizontal, 3, 0, 2, false), Block(O::Horizontal, 5, 0, 2, false), {0, 5},
          MoveOutcome::Refused},
+        {"a block half off the grid has no line to slide on", Block(O::Horizontal, 3, 5, 2, false),
+         Block(O::Horizontal, 5, 0, 2, false), {0, 3}, MoveOutcome::Refused},
         {"the escape block reaches the exit", Block(O::Horizontal, 2, 0, 2, false),
          Block(O::Horizontal, 5, 0, 2, false), {0, 4}, MoveOutcome::Won},
     };

@@ -5,14 +5,7 @@ namespace levels {
 UnblockSpace::UnblockSpace(const UnblockBoard& board) : shape_(board) {
     count_ = static_cast<int>(board.pieces.size());
     for (int w : board.walls) walls_ |= 1ull << w;
-    for (int b = 0; b < count_; ++b) {
-        UnblockPiece p = board.pieces[b];
-        maxPos_[b] = kUnblockSize - p.length;
-        for (int q = 0; q <= maxPos_[b]; ++q) {
-            p.pos = q;
-            masks_[b][q] = p.Mask();
-        }
-    }
+    for (int b = 0; b < count_; ++b) lines_[b] = UnblockLine(!board.pieces[b].vertical, board.pieces[b].Mask());
 }
 
 uint64_t UnblockSpace::Encode(const UnblockBoard& board) const {

@@ -2,11 +2,12 @@
 // The state graph of one UNBLOCK block set: a state packs each block's
 // position along its line into 3 bits (block 0, the escape block, lowest);
 // a move slides one block any number of free cells, the game's unit of one
-// move.
+// move, by the board's slide rule (core/UnblockLine.h).
 
 #include <array>
 #include <cstdint>
 
+#include "core/UnblockLine.h"
 #include "tools/levels/UnblockBoard.h"
 
 namespace levels {
@@ -22,19 +23,14 @@ public:
     template <class F>
     void ForEachNeighbor(uint64_t state, F&& visit) const {
         std::array<int, kUnblockMaxPieces> pos;
-        uint64_t occ = walls_;
+        uint64_t occ = walls_ | UnblockLine::Edge;
         for (int b = 0; b < count_; ++b) {
             pos[b] = static_cast<int>(state >> (3 * b) & 7);
-            occ |= masks_[b][pos[b]];
+            occ |= lines_[b].Cells(pos[b]);
         }
         for (int b = 0; b < count_; ++b) {
-            const int p = pos[b];
-            const uint64_t others = occ & ~masks_[b][p];
-            const int shift = 3 * b;
-            for (int q = p - 1; q >= 0 && !(masks_[b][q] & others); --q)
-                visit(state ^ (static_cast<uint64_t>(p ^ q) << shift));
-            for (int q = p + 1; q <= maxPos_[b] && !(masks_[b][q] & others); ++q)
-                visit(state ^ (static_cast<uint64_t>(p ^ q) << shift));
+            const int p = pos[b], shift = 3 * b;
+            lines_[b].ForEachSlide(p, occ, [&](int q) { visit(state ^ (static_cast<uint64_t>(p ^ q) << shift)); });
         }
     }
 
@@ -47,8 +43,7 @@ public:
         uint64_t stops = 0;
         for (int b = 0; b < count_; ++b) {
             const int p = static_cast<int>(state >> (3 * b) & 7);
-            if (p > 0) stops |= masks_[b][p - 1] & ~masks_[b][p];
-            if (p < maxPos_[b]) stops |= masks_[b][p + 1] & ~masks_[b][p];
+            stops |= lines_[b].Entered(UnblockLine::Back, p) | lines_[b].Entered(UnblockLine::Ahead, p);
         }
         return stops & walls_;
     }
@@ -59,8 +54,7 @@ private:
     UnblockBoard shape_;  // the block set; positions are taken from states
     int count_ = 0;
     uint64_t walls_ = 0;
-    std::array<std::array<uint64_t, kUnblockSize>, kUnblockMaxPieces> masks_{};
-    std::array<int, kUnblockMaxPieces> maxPos_{};
+    std::array<UnblockLine, kUnblockMaxPieces> lines_{};
 };
 
 }  // namespace levels
