@@ -13,5 +13,11 @@ UnblockLine::UnblockLine(bool horizontal, uint64_t cells) : horizontal_(horizont
     }
     lead_ = lo;
     last_ = Size - 1 - (hi - lo);
-    Fill(cells);
+    const int stride = horizontal ? 1 : Size;
+    for (int p = 0; p <= last_; ++p) {
+        const int by = (p - lo) * stride;
+        cells_[p] = by >= 0 ? cells << by : cells >> -by;
+        enter_[Back][p] = Entered(horizontal, Back, cells_[p]);
+        enter_[Ahead][p] = Entered(horizontal, Ahead, cells_[p]);
+    }
 }

@@ -31,9 +31,9 @@ UnblockState::Reach UnblockState::ReachOf(int index) const {
     const uint64_t cells = CellsOf(b);
     // A block that does not stand wholly on the grid has no line to slide along.
     if (b.length < 1 || std::popcount(cells) != b.length) return {};
-    const UnblockLine line(b.Horizontal(), cells, b.Lead(), b.length);
     const uint64_t occupied = taken_ | UnblockLine::Edge;
-    return {line.Reach(UnblockLine::Back, line.Lead(), occupied), line.Reach(UnblockLine::Ahead, line.Lead(), occupied)};
+    return {UnblockLine::Reach(b.Horizontal(), UnblockLine::Back, cells, occupied),
+            UnblockLine::Reach(b.Horizontal(), UnblockLine::Ahead, cells, occupied)};
 }
 
 std::vector<UnblockMove> UnblockState::Moves() const {
