@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "core/EscapeSteps.h"
 #include "core/Mode.h"
 
 namespace {
@@ -19,28 +20,47 @@ Cell EscapeBlock::TopLeft() const {
     return top;
 }
 
-bool EscapeState::Allows(const EscapeMove& move) const {
+namespace {
+
+// The cells of `cells` that stand on the board, as bits.
+uint32_t OnBoard(const std::vector<Cell>& cells) {
+    uint32_t bits = 0;
+    for (const Cell& c : cells)
+        if (c.x >= 0 && c.x < EscapeState::Rows && c.y >= 0 && c.y < EscapeState::Cols)
+            bits |= uint32_t(1) << (c.x * EscapeState::Cols + c.y);
+    return bits;
+}
+
+}  // namespace
+
+uint32_t EscapeState::OthersThan(int index) const {
+    uint32_t bits = 0;
+    for (size_t i = 0; i < blocks_.size(); ++i)
+        if (int(i) != index) bits |= OnBoard(blocks_[i].cells);
+    return bits;
+}
+
+bool EscapeState::Allows(const EscapeMove& move, uint32_t others) const {
     if (move.block < 0 || move.block >= int(blocks_.size())) return false;
     if (std::abs(move.step.x) + std::abs(move.step.y) != 1) return false;
     const EscapeBlock& b = blocks_[size_t(move.block)];
     if (b.obstacle || b.cells.empty()) return false;
-    for (const Cell& c : b.cells) {
-        const Cell to = c + move.step;
-        if (to.x < 0 || to.x >= Rows || to.y < 0 || to.y >= Cols) return false;
-        for (size_t i = 0; i < blocks_.size(); ++i) {
-            if (int(i) == move.block) continue;
-            const std::vector<Cell>& other = blocks_[i].cells;
-            if (std::find(other.begin(), other.end(), to) != other.end()) return false;
-        }
-    }
-    return true;
+    const uint32_t landing = EscapeSteps::CellsAfter(b.cells, move.step);
+    return landing != EscapeSteps::Edge && (landing & others) == 0;
+}
+
+bool EscapeState::Allows(const EscapeMove& move) const {
+    return Allows(move, OthersThan(move.block));
 }
 
 std::vector<EscapeMove> EscapeState::Moves() const {
     std::vector<EscapeMove> moves;
-    for (size_t i = 0; i < blocks_.size(); ++i)
+    for (size_t i = 0; i < blocks_.size(); ++i) {
+        if (blocks_[i].obstacle) continue;
+        const uint32_t others = OthersThan(int(i));
         for (Cell step : kSteps)
-            if (Allows({int(i), step})) moves.push_back({int(i), step});
+            if (Allows({int(i), step}, others)) moves.push_back({int(i), step});
+    }
     return moves;
 }
 

@@ -5,6 +5,7 @@
 // the escape block (block 0) stands with its top-left cell on the exit cell.
 // No scene, no play context: the play board and the tools decide moves here.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,8 +39,8 @@ public:
 
     const std::vector<EscapeBlock>& Blocks() const { return blocks_; }
 
-    // Every step the rules allow, block by block in order, each block's steps
-    // up, down, left, right.
+    // Every step the rules allow (EscapeSteps.h), block by block in order,
+    // each block's steps up, down, left, right.
     std::vector<EscapeMove> Moves() const;
     // Whether block `index` could step by `step` now.
     bool Allows(const EscapeMove& move) const;
@@ -60,5 +61,8 @@ public:
                                                  std::string* error = nullptr);
 
 private:
+    uint32_t OthersThan(int index) const;  // the cells of every other block on the board, as bits
+    bool Allows(const EscapeMove& move, uint32_t others) const;
+
     std::vector<EscapeBlock> blocks_;  // the first block is the one that must escape
 };

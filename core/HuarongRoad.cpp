@@ -6,6 +6,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "core/EscapeSteps.h"
 #include "core/HintMap.h"
 #include "core/VisitedSet.h"
 #include "engine/base/Log.h"
@@ -13,7 +14,6 @@
 namespace {
 constexpr int kCells = 20;
 constexpr uint32_t kGoalCells = (1u << 17) | (1u << 18);  // row 4, columns 1 and 2
-constexpr uint32_t kEdge = 1u << 31;                      // always set in an occupancy
 
 int Mirror(int i) {
     return (i / 4) * 4 - (i % 4) + 3;
@@ -64,10 +64,9 @@ template <class K, class State>
 class EscapeSearch {
 public:
     struct Letter {
-        uint32_t mask[kCells] = {};      // cells at each first-cell position
-        uint32_t enter[kCells][4] = {};  // cells a move Left/Right/Up/Down covers anew; kEdge off the board
-        K norm[kCells] = {};             // normalised codes at its cells
-        K mirror[kCells] = {};           // the same, mirrored left to right
+        EscapeSteps steps;     // its cells and steps, the first cell as the anchor
+        K norm[kCells] = {};   // normalised codes at its cells
+        K mirror[kCells] = {}; // the same, mirrored left to right
     };
 
     explicit EscapeSearch(const Prepared& p) : prep_(p), history(1 << 14) {
@@ -82,44 +81,26 @@ public:
         for (int k = 0; k < count; ++k) {
             const char ch = char('A' + k);
             Letter& letter = letters_[k];
-            std::vector<std::pair<int, int>> shape;  // (row, column) from the first cell
+            std::vector<eng::Cell> shape;  // (row, column) from the first cell
             int first = -1;
             for (int i = 0; i < kCells; ++i) {
                 if (prep_.start[i] != ch) continue;
                 if (first < 0) first = i;
                 shape.emplace_back(i / 4 - first / 4, i % 4 - first % 4);
             }
+            letter.steps = EscapeSteps(shape);
             const uint64_t nc = Code(ch);
-            bool fits[kCells] = {};
             for (int q = 0; q < kCells; ++q) {
-                uint32_t mask = 0;
-                fits[q] = true;
-                for (auto [dr, dc] : shape) {
-                    const int r = q / 4 + dr, c = q % 4 + dc;
-                    if (r < 0 || r > 4 || c < 0 || c > 3) {
-                        fits[q] = false;
-                        break;
-                    }
-                    mask |= 1u << (r * 4 + c);
-                }
-                if (!fits[q]) continue;
-                letter.mask[q] = mask;
+                const uint32_t mask = letter.steps.Cells(q);
                 for (int i = 0; i < kCells; ++i) {
                     if (!(mask >> i & 1)) continue;
                     PutCode(letter.norm[q], i, nc);
                     PutCode(letter.mirror[q], Mirror(i), nc);
                 }
             }
-            for (int q = 0; q < kCells; ++q) {
-                if (!fits[q]) continue;
-                const uint32_t m = letter.mask[q];
-                const int to[4] = {(m & 0x11111u) ? -1 : q - 1, (m & 0x88888u) ? -1 : q + 1,
-                                   (m & 0xFu) ? -1 : q - 4, (m & 0xF0000u) ? -1 : q + 4};
-                for (int d = 0; d < 4; ++d) letter.enter[q][d] = to[d] < 0 ? kEdge : letter.mask[to[d]] & ~m;
-            }
             start.Set(k, first);
         }
-        fixedOcc_ = kEdge;
+        fixedOcc_ = EscapeSteps::Edge;
         for (int i = 0; i < kCells; ++i) {
             const char c = prep_.fixedCells[i];
             if (c == '|') continue;
@@ -142,7 +123,7 @@ public:
             const bool flip = rawMirror < raw;
             history.Claim(flip ? rawMirror : raw)[flip] |= (uint32_t(1) << count) - 1;
         }
-        if ((letters_[0].mask[start.Pos(0)] & kGoalCells) == kGoalCells) return Finish(out, 0, 0);
+        if ((letters_[0].steps.Cells(start.Pos(0)) & kGoalCells) == kGoalCells) return Finish(out, 0, 0);
 
         std::array<int, 20> pos{};
         size_t begin = 0;
@@ -155,7 +136,7 @@ public:
                 K normed = fixedNorm_, mirrored = fixedMirror_;
                 for (int k = 0; k < count; ++k) {
                     pos[k] = state.Pos(k);
-                    occ |= letters_[k].mask[pos[k]];
+                    occ |= letters_[k].steps.Cells(pos[k]);
                     normed = normed | letters_[k].norm[pos[k]];
                     mirrored = mirrored | letters_[k].mirror[pos[k]];
                 }
@@ -172,24 +153,22 @@ public:
                     const int p = pos[k];
 #if defined(__SSE2__)
                     const __m128i entered = _mm_and_si128(
-                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(letter.enter[p])), occ4);
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(letter.steps.Entered(p).data())), occ4);
                     const uint64_t bits = uint64_t(
                         _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(entered, _mm_setzero_si128()))));
 #else
-                    const uint64_t bits = uint64_t((letter.enter[p][0] & occ) == 0) |
-                                          uint64_t((letter.enter[p][1] & occ) == 0) << 1 |
-                                          uint64_t((letter.enter[p][2] & occ) == 0) << 2 |
-                                          uint64_t((letter.enter[p][3] & occ) == 0) << 3;
+                    uint64_t bits = 0;
+                    for (int d = 0; d < 4; ++d)
+                        bits |= uint64_t(letter.steps.CanStep(EscapeSteps::Step(d), p, occ)) << d;
 #endif
                     free[k >> 4] |= bits << (4 * (k & 15));
                 }
                 for (int w = 0; w < 2; ++w) {
                     for (uint64_t f = free[w]; f; f &= f - 1) {
-                        static constexpr int kStep[4] = {-1, 1, -4, 4};
                         const int bit = __builtin_ctzll(f), k = 16 * w + (bit >> 2);
                         const Letter& letter = letters_[k];
                         const int p = pos[k];
-                        const int q = p + kStep[bit & 3];
+                        const int q = EscapeSteps::To(EscapeSteps::Step(bit & 3), p);
                         const K cells = normed ^ letter.norm[p] ^ letter.norm[q];
                         const K mirror = mirrored ^ letter.mirror[p] ^ letter.mirror[q];
                         // A position and its mirror share one slot, filed under the
@@ -204,7 +183,7 @@ public:
                         next.Set(k, q);
                         states_.push_back(next);
                         parents_.push_back(uint32_t(n));
-                        if (k == 0 && (letter.mask[q] & kGoalCells) == kGoalCells)
+                        if (k == 0 && (letter.steps.Cells(q) & kGoalCells) == kGoalCells)
                             return Finish(out, uint32_t(states_.size() - 1), end);
                     }
                 }
@@ -234,7 +213,7 @@ private:
         for (uint32_t n = goal;; n = parents_[n]) {
             std::string cells = prep_.fixedCells;
             for (int k = 0; k < prep_.letters; ++k) {
-                const uint32_t mask = letters_[k].mask[states_[n].Pos(k)];
+                const uint32_t mask = letters_[k].steps.Cells(states_[n].Pos(k));
                 for (int i = 0; i < kCells; ++i)
                     if (mask >> i & 1) cells[i] = char('A' + k);
             }

@@ -41,37 +41,23 @@ EscapeSpace::EscapeSpace(const EscapeShapes& shapes, const EscapeBoard& board) {
                               slotKind_.begin() + count_;
             if (!mirrored && used) mirrorable_ = false;
         }
-        for (int a = 0; a < kEscapeCells; ++a) {
-            masks_[k][a] = EscapeMask(shapes, static_cast<int>(k), a);
-            const int r = a / kEscapeCols, c = a % kEscapeCols;
-            const int dr[4] = {0, 0, -1, 1}, dc[4] = {-1, 1, 0, 0};
-            for (int d = 0; d < 4; ++d) {
-                int nr = r + dr[d], nc = c + dc[d];
-                int to = nr * kEscapeCols + nc;
-                bool inside = nr >= 0 && nr < kEscapeRows && nc >= 0 && nc < kEscapeCols;
-                step_[k][a][d] = inside && EscapeMask(shapes, static_cast<int>(k), to) ? to : -1;
-            }
-            if (!masks_[k][a]) step_[k][a] = {-1, -1, -1, -1};
-        }
+        steps_[k] = EscapeSteps(shapes[k].cells);
     }
 }
 
 uint64_t EscapeSpace::BlockingWalls(uint64_t state) const {
     std::array<int, kEscapeMaxPieces> at;
-    uint32_t occ = 0;
+    uint32_t occ = 0;  // the movable blocks
     for (int i = 0; i < count_; ++i) {
         at[i] = static_cast<int>(state >> (5 * i) & 31);
-        occ |= masks_[slotKind_[i]][at[i]];
+        occ |= steps_[slotKind_[i]].Cells(at[i]);
     }
+    // A wall stops a step that only walls are in the way of.
     uint32_t stops = 0;
     for (int i = 0; i < count_; ++i) {
-        const int kind = slotKind_[i];
-        const uint32_t others = occ & ~masks_[kind][at[i]];
-        for (int d = 0; d < 4; ++d) {
-            const int to = step_[kind][at[i]][d];
-            if (to < 0) continue;
-            const uint32_t target = masks_[kind][to];
-            if ((target & walls_) && !(target & others)) stops |= target & walls_;
+        for (const uint32_t entered : steps_[slotKind_[i]].Entered(at[i])) {
+            if (entered & EscapeSteps::Edge) continue;
+            if ((entered & walls_) && !(entered & occ)) stops |= entered & walls_;
         }
     }
     return stops;

@@ -4,13 +4,15 @@
 // are interchangeable (as the game's hint solver treats blocks of one
 // prefabIndex), so their anchors are kept sorted: positions that differ only
 // by swapping two such blocks are one state. A move shifts one block by one
-// cell, the game's unit of one move.
+// cell, the game's unit of one move, by the board's step rule
+// (core/EscapeSteps.h).
 
 #include <array>
 #include <cstdlib>
 #include <cstdint>
 #include <utility>
 
+#include "core/EscapeSteps.h"
 #include "tools/levels/EscapeBoard.h"
 
 namespace levels {
@@ -26,19 +28,17 @@ public:
     template <class F>
     void ForEachNeighbor(uint64_t state, F&& visit) const {
         std::array<int, kEscapeMaxPieces> at;
-        uint32_t occ = walls_;
+        uint32_t occ = walls_ | EscapeSteps::Edge;
         for (int i = 0; i < count_; ++i) {
             at[i] = static_cast<int>(state >> (5 * i) & 31);
-            occ |= masks_[slotKind_[i]][at[i]];
+            occ |= steps_[slotKind_[i]].Cells(at[i]);
         }
         for (int i = 0; i < count_; ++i) {
-            const int kind = slotKind_[i];
-            const uint32_t others = occ & ~masks_[kind][at[i]];
+            const EscapeSteps& steps = steps_[slotKind_[i]];
             for (int d = 0; d < 4; ++d) {
-                const int to = step_[kind][at[i]][d];
-                if (to < 0 || (masks_[kind][to] & others)) continue;
+                if (!steps.CanStep(EscapeSteps::Step(d), at[i], occ)) continue;
                 std::array<int, kEscapeMaxPieces> moved = at;
-                moved[i] = to;
+                moved[i] = EscapeSteps::To(EscapeSteps::Step(d), at[i]);
                 // Only block i changed, so one pass of insertion keeps its kind sorted.
                 for (int k = i; k > groupBegin_[i] && moved[k - 1] > moved[k]; --k)
                     std::swap(moved[k - 1], moved[k]);
@@ -80,8 +80,7 @@ private:
     int count_ = 0;
     uint32_t walls_ = 0;
     std::array<int, kEscapeMaxPieces> slotKind_{}, groupBegin_{}, groupEnd_{};
-    std::array<std::array<uint32_t, kEscapeCells>, kMaxKinds> masks_{};
-    std::array<std::array<std::array<int, 4>, kEscapeCells>, kMaxKinds> step_{};
+    std::array<EscapeSteps, kMaxKinds> steps_{};
     std::array<int, kMaxKinds> width_{};  // columns of each kind's shape
     bool mirrorable_ = true;               // every kind on the board is its own mirror image
 };
