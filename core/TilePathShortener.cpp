@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 TilePathShortener::TilePathShortener(const TileLayout& start, const std::vector<int>& steps, Options options)
-    : n_(start.size), options_(options) {
+    : n_(start.size), options_(options), geometry_(start.size) {
     options_.window = std::clamp(options_.window, 2, 64);
     const size_t cells = start.cells.size();
     start_.assign(start.cells.begin(), start.cells.end());
@@ -17,7 +17,7 @@ TilePathShortener::TilePathShortener(const TileLayout& start, const std::vector<
         // searches never give one, and a shorter answer is no worse.
         if (t <= 0 || static_cast<size_t>(t) >= cells) break;
         const int from = where[t], gap = blanks_.back();
-        if (Distance(from, gap) != 1) break;
+        if (geometry_.Distance(from, gap) != 1) break;
         where[t] = static_cast<uint8_t>(gap);
         blanks_.push_back(static_cast<uint8_t>(from));
     }
@@ -26,10 +26,6 @@ TilePathShortener::TilePathShortener(const TileLayout& start, const std::vector<
     goal_.resize(cells);
     way_.resize(static_cast<size_t>(options_.window) + 1);
     done_ = blanks_.size() < 3;
-}
-
-int TilePathShortener::Distance(int a, int b) const {
-    return std::abs(a / n_ - b / n_) + std::abs(a % n_ - b % n_);
 }
 
 std::vector<int> TilePathShortener::steps() const {
@@ -72,7 +68,7 @@ bool TilePathShortener::Window() {
     for (int c = 0; c < cells; ++c) goal_[work_[c]] = static_cast<uint8_t>(c);
     int h = 0;
     for (int c = 0; c < cells; ++c)
-        if (board_[c] != 0) h += Distance(c, goal_[board_[c]]);
+        if (board_[c] != 0) h += geometry_.Distance(c, goal_[board_[c]]);
     // Each move changes the distance by one, so a shorter way is shorter by two.
     if (h > length - 2) return false;
     work_ = board_;
@@ -99,13 +95,10 @@ bool TilePathShortener::Search(int depth, int bound, int h, int blank, int previ
     if (h == 0) return depth == bound;  // every tile in place, so the gap too
     if (depth + h > bound || used_ >= budget_) return false;
     ++used_;
-    const int r = blank / n_, c = blank % n_;
-    const int around[4] = {r > 0 ? blank - n_ : -1, r + 1 < n_ ? blank + n_ : -1, c > 0 ? blank - 1 : -1,
-                           c + 1 < n_ ? blank + 1 : -1};
-    for (int q : around) {
+    for (int q : geometry_.Beside(blank)) {
         if (q < 0 || q == previous) continue;
         const int t = work_[q];
-        const int next = h + Distance(blank, goal_[t]) - Distance(q, goal_[t]);
+        const int next = h + geometry_.Distance(blank, goal_[t]) - geometry_.Distance(q, goal_[t]);
         work_[blank] = static_cast<uint8_t>(t);
         work_[q] = 0;
         way_[static_cast<size_t>(depth) + 1] = static_cast<uint8_t>(q);

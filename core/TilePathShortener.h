@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/TileCells.h"
 #include "core/TileLayout.h"
 
 class TilePathShortener {
@@ -37,10 +38,10 @@ private:
     bool Search(int depth, int bound, int h, int blank, int previous);
     void Advance();
     void StartPass();
-    int Distance(int a, int b) const;
 
     int n_;
     Options options_;
+    TileCells geometry_;
     std::vector<uint8_t> start_;   // the start board, cell -> tile
     std::vector<uint8_t> blanks_;  // the empty cell before each move and after the last
     size_t at_ = 0;                // the window's first board, an index into blanks_

@@ -6,12 +6,13 @@
 
 #include "core/EightPuzzleTable.h"
 #include "core/FifteenSearch.h"
+#include "core/TileCells.h"
 
 // ---- one phase: A* over boards in which only the phase's tiles count ----
 
 class TileReduceSearch::PhaseSearch {
 public:
-    PhaseSearch(int n, int64_t capacity) : n_(n), capacity_(capacity) {
+    PhaseSearch(int n, int64_t capacity) : n_(n), capacity_(capacity), geometry_(n) {
         const size_t cells = static_cast<size_t>(n) * n;
         boards_.resize(static_cast<size_t>(capacity) * cells);
         keys_.resize(static_cast<size_t>(capacity) * kKey);
@@ -71,10 +72,7 @@ public:
             const int blank = keys_[static_cast<size_t>(at) * kKey + phase_->tiles.size()];
             const int parentBlank =
                 parent_[at] < 0 ? -1 : keys_[static_cast<size_t>(parent_[at]) * kKey + phase_->tiles.size()];
-            const int r = blank / n_, c = blank % n_;
-            const int around[4] = {r > 0 ? blank - n_ : -1, r + 1 < n_ ? blank + n_ : -1,
-                                   c > 0 ? blank - 1 : -1, c + 1 < n_ ? blank + 1 : -1};
-            for (int q : around) {
+            for (int q : geometry_.Beside(blank)) {
                 if (q < 0 || q == parentBlank || phase_->walls[q]) continue;
                 if (count_ == capacity_) return SearchProgress::Failed;
                 const int32_t child = count_;
@@ -98,11 +96,16 @@ public:
     }
 
     const std::vector<int>& path() const { return path_; }
-    // After a full pool: the way to the board nearest the phase's end that
-    // the search met, when it is nearer than where the phase started.
-    bool TakeBest() {
+    // After a full pool: the first `percent` of the way (one move at least)
+    // to the board nearest the phase's end that the search met, when that is
+    // nearer than where the phase started. Less than all of it leaves the
+    // next search room to find a better way for the rest.
+    bool TakeBest(int percent) {
         if (best_ < 0 || h_[best_] >= startH_) return false;
-        Finish(best_);
+        const int keep = std::max(1, g_[best_] * percent / 100);
+        int32_t node = best_;
+        while (g_[node] > keep) node = parent_[node];
+        Finish(node);
         return true;
     }
     const uint8_t* board() const { return end_; }
@@ -115,8 +118,7 @@ private:
     };
 
     int Distance(int tile, int cell) const {
-        const int home = tile - 1;
-        return std::abs(home / n_ - cell / n_) + std::abs(home % n_ - cell % n_);
+        return geometry_.Distance(tile - 1, cell);
     }
 
     uint8_t* Board(int32_t node) { return boards_.data() + static_cast<size_t>(node) * n_ * n_; }
@@ -181,10 +183,10 @@ private:
         int distance = 0, approach = 1 << 20;
         for (size_t i = 0; i < count; ++i) {
             const int home = phase_->tiles[i] - 1;
-            const int d = std::abs(key[i] / n_ - home / n_) + std::abs(key[i] % n_ - home % n_);
+            const int d = geometry_.Distance(key[i], home);
             if (d == 0) continue;
             distance += d;
-            approach = std::min(approach, std::abs(key[i] / n_ - blank / n_) + std::abs(key[i] % n_ - blank % n_) - 1);
+            approach = std::min(approach, geometry_.Distance(key[i], blank) - 1);
         }
         return distance == 0 ? 0 : distance + approach;
     }
@@ -230,6 +232,7 @@ private:
 
     int n_;
     int64_t capacity_;
+    TileCells geometry_;
     const Phase* phase_ = nullptr;
     int weight_ = 10, restWeight_ = 0;
     std::array<uint8_t, 101> inPhase_{};
@@ -336,7 +339,7 @@ SearchProgress TileReduceSearch::Step(int64_t work) {
             if (p == SearchProgress::Failed) {
                 // A full pool: keep the way to the board nearest the phase's
                 // end and go on from there; failing that, the same phase greedier.
-                if (search_->TakeBest()) {
+                if (search_->TakeBest(options_.keepPercent)) {
                     for (int t : search_->path()) steps_.push_back(t);
                     std::copy(search_->board(), search_->board() + board_.size(), board_.begin());
                     search_->Start(board_, phases_[phase_], weight_, options_.restTenths);

@@ -11,8 +11,10 @@
 // detours that a line-at-a-time plan leaves between and inside its phases.
 //
 // Memory is fixed when the search is made: a pool of `phaseNodes` boards, a
-// hash of twice as many slots and a heap, reused by every phase. A phase
-// that fills its pool is tried again with a greedier weight.
+// hash of twice as many slots and a bucket queue, reused by every phase. A
+// phase that fills its pool keeps part of its way to the board nearest its
+// end and searches again from there (so a far tile is brought home a stretch
+// at a time); one that met no nearer board is tried again greedier.
 
 #include <cstdint>
 #include <memory>
@@ -32,15 +34,16 @@ public:
         int64_t phaseNodes = 1 << 16;
         int64_t finishNodes = 4'000'000;  // budget of the 4 x 4 finish
         int shortenWindow = 0;            // moves per window of the shortening pass; 0: none
+        int keepPercent = 100;            // of the way to the best board a full pool met
     };
     // Measured on random deals (bench_core_TileSolvers): up to 6 x 6 plain A*
-    // phases of three tiles; above, greedier phases of four keep a 10 x 10
-    // hint near 40 ms, the shortening pass included.
+    // phases of three tiles; above, greedier phases of four in a smaller pool
+    // keep a 10 x 10 hint near 50 ms, the shortening pass included.
     static Options Hint(int size) {
-        return size <= 6 ? Options{10, 10, 3, true, true, 1 << 16, 4'000'000, 24}
-                         : Options{25, 10, 4, true, true, 1 << 15, 4'000'000, 20};
+        return size <= 6 ? Options{10, 10, 3, true, true, 1 << 16, 4'000'000, 24, 50}
+                         : Options{25, 10, 4, true, true, 1 << 15, 4'000'000, 20, 50};
     }
-    static Options Greedy() { return {1000, 0, 1, false, false, 1 << 16, 0, 0}; }
+    static Options Greedy() { return {1000, 0, 1, false, false, 1 << 16, 0, 0, 100}; }
 
     TileReduceSearch(const TileLayout& start, Options options);
     ~TileReduceSearch() override;
