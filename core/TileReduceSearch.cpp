@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/EightPuzzleTable.h"
 #include "core/FifteenSearch.h"
@@ -13,9 +14,8 @@
 class TileReduceSearch::PhaseSearch {
 public:
     PhaseSearch(int n, int64_t capacity) : n_(n), capacity_(capacity), geometry_(n) {
-        const size_t cells = static_cast<size_t>(n) * n;
-        boards_.resize(static_cast<size_t>(capacity) * cells);
-        keys_.resize(static_cast<size_t>(capacity) * kKey);
+        boards_.resize(static_cast<size_t>(capacity) * kStride);
+        keys_.resize(static_cast<size_t>(capacity));
         parent_.resize(static_cast<size_t>(capacity));
         moved_.resize(static_cast<size_t>(capacity));
         g_.resize(static_cast<size_t>(capacity));
@@ -58,7 +58,6 @@ public:
     // Expands up to `work` nodes: Running, Solved (path() holds the moves and
     // board() the board at the end) or Failed (the pool is full, or no way).
     SearchProgress Step(int64_t& work, int64_t& nodes) {
-        const int cells = n_ * n_;
         while (work > 0) {
             const int32_t at = Pop();
             if (at < 0) return SearchProgress::Failed;
@@ -69,15 +68,15 @@ public:
             --work;
             ++nodes;
             const uint8_t* board = Board(at);
-            const int blank = keys_[static_cast<size_t>(at) * kKey + phase_->tiles.size()];
+            const int blank = KeyOf(at)[phase_->tiles.size()];
             const int parentBlank =
-                parent_[at] < 0 ? -1 : keys_[static_cast<size_t>(parent_[at]) * kKey + phase_->tiles.size()];
+                parent_[at] < 0 ? -1 : KeyOf(parent_[at])[phase_->tiles.size()];
             for (int q : geometry_.Beside(blank)) {
                 if (q < 0 || q == parentBlank || phase_->walls[q]) continue;
                 if (count_ == capacity_) return SearchProgress::Failed;
                 const int32_t child = count_;
                 uint8_t* b = Board(child);
-                std::copy(board, board + cells, b);
+                CopyBoard(board, b);
                 b[blank] = b[q];
                 b[q] = 0;
                 parent_[child] = at;
@@ -111,7 +110,15 @@ public:
     const uint8_t* board() const { return end_; }
 
 private:
-    static constexpr size_t kKey = 16;  // the phase's tiles' cells, then the empty cell
+    // The phase's tiles' cells, then the empty cell, the rest zero: two
+    // words to copy, hash and compare, however many tiles the phase has.
+    struct Key {
+        uint64_t w[2];
+        bool operator==(const Key&) const = default;
+    };
+    static constexpr size_t kKey = sizeof(Key);
+    // A board's bytes in the pool, rounded up to whole words for the copy.
+    static constexpr size_t kStride = 104;
     struct Slot {
         uint32_t stamp = 0;
         int32_t node = -1;
@@ -121,11 +128,19 @@ private:
         return geometry_.Distance(tile - 1, cell);
     }
 
-    uint8_t* Board(int32_t node) { return boards_.data() + static_cast<size_t>(node) * n_ * n_; }
+    uint8_t* Board(int32_t node) { return boards_.data() + static_cast<size_t>(node) * kStride; }
+    static void CopyBoard(const uint8_t* from, uint8_t* to) {
+        for (size_t i = 0; i < kStride; i += 8) std::memcpy(to + i, from + i, 8);
+    }
+    uint8_t* KeyOf(int32_t node) { return reinterpret_cast<uint8_t*>(keys_[static_cast<size_t>(node)].w); }
+    const uint8_t* KeyOf(int32_t node) const {
+        return reinterpret_cast<const uint8_t*>(keys_[static_cast<size_t>(node)].w);
+    }
 
     void MakeKey(int32_t node) {
         const uint8_t* b = Board(node);
-        uint8_t* key = keys_.data() + static_cast<size_t>(node) * kKey;
+        keys_[static_cast<size_t>(node)] = Key{};
+        uint8_t* key = KeyOf(node);
         const size_t count = phase_->tiles.size();
         for (int cell = 0; cell < n_ * n_; ++cell) {
             const uint8_t t = b[cell];
@@ -139,24 +154,22 @@ private:
     // The child's key from its parent's: `tile` left `from` for the old empty cell `to`.
     void ChildKey(int32_t parent, int32_t child, int tile, int from, int to) {
         const size_t count = phase_->tiles.size();
-        const uint8_t* p = keys_.data() + static_cast<size_t>(parent) * kKey;
-        uint8_t* key = keys_.data() + static_cast<size_t>(child) * kKey;
-        std::copy(p, p + count + 1, key);
+        keys_[static_cast<size_t>(child)] = keys_[static_cast<size_t>(parent)];
+        uint8_t* key = KeyOf(child);
         if (inPhase_[tile]) key[inPhase_[tile] - 1] = static_cast<uint8_t>(to);
         key[count] = static_cast<uint8_t>(from);
     }
 
     uint64_t Hash(int32_t node) const {
-        const uint8_t* key = keys_.data() + static_cast<size_t>(node) * kKey;
-        uint64_t h = 1469598103934665603ull;
-        for (size_t i = 0; i <= phase_->tiles.size(); ++i) h = (h ^ key[i]) * 1099511628211ull;
-        return h;
+        const Key& key = keys_[static_cast<size_t>(node)];
+        uint64_t h = key.w[0] ^ (key.w[1] * 0x9E3779B97F4A7C15ull);
+        h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDull;
+        h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ull;
+        return h ^ (h >> 33);
     }
 
     bool SameKey(int32_t a, int32_t b) const {
-        return std::equal(keys_.begin() + static_cast<ptrdiff_t>(a * kKey),
-                          keys_.begin() + static_cast<ptrdiff_t>(a * kKey + phase_->tiles.size() + 1),
-                          keys_.begin() + static_cast<ptrdiff_t>(b * kKey));
+        return keys_[static_cast<size_t>(a)] == keys_[static_cast<size_t>(b)];
     }
 
     // False when a node with the same key is already known.
@@ -177,7 +190,7 @@ private:
     // nearest of them that is not home (it must stand beside a tile before
     // that tile moves, and those moves move no tile that is away).
     int Estimate(int32_t node) const {
-        const uint8_t* key = keys_.data() + static_cast<size_t>(node) * kKey;
+        const uint8_t* key = KeyOf(node);
         const size_t count = phase_->tiles.size();
         const int blank = key[count];
         int distance = 0, approach = 1 << 20;
@@ -240,7 +253,8 @@ private:
     int32_t best_ = -1;
     int startH_ = 0;
     uint32_t stamp_ = 0;
-    std::vector<uint8_t> boards_, keys_, moved_;
+    std::vector<uint8_t> boards_, moved_;
+    std::vector<Key> keys_;
     std::vector<int32_t> parent_;
     std::vector<int16_t> g_, rest_;
     // The open list: one chain of nodes per f value (f is a whole number), so
