@@ -14,6 +14,7 @@
 #include "state/GameManager.h"
 #include "state/PlayPause.h"
 #include "state/PlayerPre.h"
+#include "state/StageWin.h"
 #include "state/Prefs.h"
 
 namespace {
@@ -400,17 +401,13 @@ void SlidingPlay::GuideOver() {
 void SlidingPlay::OnStageWon() {
     int panel = kPanelGameOver;
     if (game_.ed()) {
+        StageWin::SlidingDailyWon(game_);
         panel = kPanelEveryDayOver;
-        if (showPanel) showPanel(panel);
-        Prefs::Store().SetInt(PlayerPre::EveryDayKey(model), 0);
-        Prefs::Store().SetString(PlayerPre::EdLevelKey(model), "");
     } else {
-        if (stage % 10 == 0 && PlayerPre::GetLvKey(model, level, stage, -1) <= 0) {
-            game_.rewardCount = 1;
-            panel = kPanelEveryDayOver;
-        }
-        if (showPanel) showPanel(panel);
+        StageWin::SlidingWon(game_, moves());
+        if (game_.lastWin.reward > 0) panel = kPanelEveryDayOver;  // the stage gift first
     }
+    if (showPanel) showPanel(panel);
     if (!showPanel) eng::LogWarning("SlidingPlay: no panel layer to show panel " + std::to_string(panel));
     guideStep = HintStep(-1, -1, -1);
     guideRoutine_.Cancel();

@@ -15,6 +15,7 @@
 #include "state/PlayPause.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
+#include "state/StageWin.h"
 
 namespace {
 
@@ -335,13 +336,11 @@ void TilePlay::OnStageWon() {
     gm.model3CompleteTime = gm.nPuzzleTimeCost = timeSpend;
     gameWon.Invoke(timeSpend);
     if (gm.ed()) {
-        edNPuzzleTime -= timeSpend;
-        if (PlayerPre::GetEDBestTime(level, 0) > edNPuzzleTime)
-            PlayerPre::SetEDBestTime(level, edNPuzzleTime);
-        Prefs::Store().SetString(PlayerPre::edNPuzzleGameSave, "");
-        gm.edM3V = true;
+        edNPuzzleTime -= timeSpend;  // the time the board took
+        StageWin::TilesDailyWon(gm, level, edNPuzzleTime);
         EveryDayOver();
     } else {
+        StageWin::TilesWon(gm, timeSpend);
         pushPanel.Invoke(kPanelMode3Over);
         gaming = false;
         Prefs::Store().SetString(PlayerPre::NPuzzleGameSaveKey(level), "");
@@ -360,8 +359,7 @@ void TilePlay::EveryDayOver() {
     gaming = false;
     if (gm.mode() != Mode::Tiles || gm.edM3V) {
         pushPanel.Invoke(kPanelEveryDayOver);
-        Prefs::Store().SetString(PlayerPre::EdLevelKey(Number(Mode::Tiles)), "");
-        Prefs::Store().SetInt(PlayerPre::edNPuzzleLevel, -1);
+        StageWin::CloseTilesDaily();
     } else {
         timeOut.Invoke();
         pushPanel.Invoke(kPanelEveryDay);

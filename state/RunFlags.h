@@ -1,10 +1,12 @@
 #pragma once
 // The run flags: what one part of the game writes during a run and another
 // reads later (the sliding stage's moves for the result panel, the walk-through
-// in progress, the last number-tile time for the leaderboard). None is stored.
+// in progress, the last number-tile time for the leaderboard, what the last win
+// earned for the result panels). None is stored.
 
 #include "core/MoveHistory.h"
 #include "core/SliderUndoRecord.h"
+#include "state/WinRecord.h"
 
 struct RunFlags {
     // The move history of the UNBLOCK / ESCAPE stage in play, set by its
@@ -18,4 +20,5 @@ struct RunFlags {
     float model3CompleteTime = 0.f;  // seconds of the last number-tile game, to 0.01
     float nPuzzleTimeCost = 0.f;     // the same, for the leaderboard log
     bool tragetPattern = false;      // number tiles show their target pattern before play
+    WinRecord lastWin;               // what the last won game earned (state/StageWin.h)
 };

@@ -6,8 +6,7 @@
 #include "services/TrackEvent.h"
 #include "state/GameManager.h"
 #include "state/PlayPause.h"
-#include "state/PlayerPre.h"
-#include "state/Prefs.h"
+#include "state/StoredRanges.h"
 #include "state/SysLanManager.h"
 #include "ui/RootCalls.h"
 #include "ui/UIManager.h"
@@ -73,8 +72,8 @@ void EveryDayOver::BuildLayout(eng::FadeGroup& root) {
 void EveryDayOver::OnEnter() {
     Show();
     RootCalls::Get().PlaySound("gift", true);
-    // An entry before the last one's reward came: give that reward now, so
-    // each entry adds its hints exactly once, and let only this entry leave.
+    // An entry before the last one's reward showed: end that one now, and
+    // let only this entry leave.
     if (rewardPending_) RewardAnimOver();
     rewardLater_.Cancel();
     exitLater_.Cancel();
@@ -84,9 +83,9 @@ void EveryDayOver::OnEnter() {
     giftBoxCover->alpha = 1;
     giftBox->localScale = {1, 1, 1};
     director.Play();
+    rewardPending_ = true;
     RefreshPanel();
     PlayPause::Main().Run();
-    rewardPending_ = true;
     rewardLater_ = eng::After(1.8f, [this] { RewardAnimOver(); });
     exitLater_ = eng::After(2.5f, [this] { Exit(); });
 }
@@ -98,11 +97,14 @@ void EveryDayOver::OnExit() {
 void EveryDayOver::RefreshPanel() {
     auto& gm = GameManager::Instance();
     numText->text = std::to_string(gm.rewardCount);
-    hitCountText->text = std::to_string(gm.tipCount());
+    // The win gave the hints already (state/StageWin.h); the box counts up
+    // from what was held before when it opens.
+    const WinRecord& won = gm.lastWin;
+    const int held = rewardPending_ ? won.tipsBefore : StoredRanges::SaturatingAdd(won.tipsBefore, won.reward);
+    hitCountText->text = std::to_string(held);
     titleText->text = SysLanManager::Instance().reward;
     const int model = gm.model();
     if (gm.ed()) {
-        Prefs::Store().SetInt(PlayerPre::EveryDayKey(model), 0);
         giftBox->SetSprite("Sprites/icon/gift_0" + std::to_string(model) + "_d");
         giftBoxCover->SetSprite("Sprites/icon/gift_0" + std::to_string(model) + "_s");
     } else {
@@ -115,8 +117,6 @@ void EveryDayOver::RefreshPanel() {
 void EveryDayOver::RewardAnimOver() {
     if (!rewardPending_) return;
     rewardPending_ = false;
-    auto& gm = GameManager::Instance();
-    gm.AddTips(gm.rewardCount);
     RefreshPanel();
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The reward panel: a gift box opens, shows the hints given and the hints
-// held, adds the hints 1.8 s after it opened, and leaves on its own after
-// 2.5 s. A stage gift (the first win of every tenth stage of UNBLOCK or
-// ESCAPE) gives `rewardCount` = 1 hint and then shows the stage result; a
-// won daily challenge marks that challenge done and then goes back to the
-// start menu with the daily panel on top.
+// held, counts the given ones in 1.8 s after it opened, and leaves on its own
+// after 2.5 s. The win stored the hints and the challenge's end already
+// (state/StageWin.h): a stage gift (the first win of every tenth stage of
+// UNBLOCK or ESCAPE) gave `rewardCount` = 1 hint and the panel then shows the
+// stage result; a won daily challenge gave its hints and the panel then goes
+// back to the start menu with the daily panel on top.
 //
 // It offers no buttons: it leaves by itself, and a way out before then
 // would race the timed exit.
@@ -26,7 +27,7 @@ public:
     void OnExit() override;
     void RefreshPanel() override;
 
-    void RewardAnimOver();  // adds the reward (1.8 s after entry)
+    void RewardAnimOver();  // shows the reward counted in (1.8 s after entry)
     void Exit();            // leaves the panel (2.5 s after entry)
 
     eng::Label* titleText = nullptr;

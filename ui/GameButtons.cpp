@@ -18,7 +18,7 @@
 #include "ui/MenuSprites.h"
 #include "ui/RootCalls.h"
 #include "ui/UIManager.h"
-#include "ui/WinHints.h"
+#include "state/WinHints.h"
 
 namespace {
 GameManager& GM() {

@@ -19,7 +19,7 @@
 #include "ui/SelectSprites.h"
 #include "ui/UIManager.h"
 #include "ui/ShareShot.h"
-#include "ui/WinHints.h"
+#include "state/WinHints.h"
 #include "ui/Widgets.h"
 
 GameOver::~GameOver() {
@@ -112,20 +112,14 @@ void GameOver::OnExit() {
 void GameOver::RefreshPanel() {
     auto& gm = GameManager::Instance();
     const int m = gm.model(), t = gm.level(), s = gm.stage();
-    const int n = gm.SlidingMoveCount();
-    int best = 0;
-    const auto& stages = gm.levelDatas();
-    if (s >= 1 && s <= static_cast<int>(stages.size()) && stages[s - 1])
-        best = stages[s - 1]->bestStep;
-    else
-        eng::LogWarning("GameOver: no stage record for stage " + std::to_string(s) +
-                        "; rated against 0 moves");
-    lastWin = StageRecord::RecordWin(m, t, s, n, best);
+    // The controller stored the win (state/StageWin.h); the panel shows it.
+    const WinRecord& won = gm.lastWin;
+    const int n = won.moves, best = won.bestStep;
+    lastWin = won.stage;
     GameCommands::RefreshHud();
-    if (lastWin.firstWin && WinHints::CountFirstWin())
+    if (won.hintForWins)
         Toast::PopTip(WinHints::HintGivenText(RootCalls::Get().language() == Language::Chinese));
-    const int starsWon = lastWin.stars > 0 ? lastWin.stars : StageRecord::Stars(best, n);
-    StageRecord::TrackWin(m, t, s, gm.passedStagesAmount());
+    const int starsWon = won.shownStars;
 
     StarAction(starsWon);
     for (int i = starsWon; i < 3; ++i) stars[i]->SetActive(false);
@@ -137,10 +131,6 @@ void GameOver::RefreshPanel() {
     const int record = Prefs::Store().GetInt(PlayerPre::NmBestKey(m, t, s), -1);
     bestText->text = texts.bestScore + "  " + std::to_string(record) + "/" + std::to_string(best);
     RootCalls::Get().PlaySound("pass the level", true);
-}
-
-void GameOver::SetStagePrefabs(int model, int level, int stage, int state) {
-    StageRecord::SetStagePrefabs(model, level, stage, state);
 }
 
 eng::Routine GameOver::StarRoutine(int starObtain) {

@@ -1,9 +1,8 @@
 #pragma once
 // The stage result panel of UNBLOCK and ESCAPE, over the in-game panel after
-// a win outside the daily challenge. It rates the moves against the stage's
-// best solution with one to three stars, stores the result (the stars when
-// better, the move record always), opens the next stage and at half a tier
-// the next tier, sends the milestone events and animates the stars. Next
+// a win outside the daily challenge. It shows what the win earned, as the
+// controller stored it at the win (state/StageWin.h): the moves against the
+// stage's best solution, the move record, one to three stars (animated). Next
 // plays the following stage (from the last stage of a tier, stage 1 of the
 // next tier; from tier 8, back to the tier list); Retry plays the stage
 // again; Home goes to the start menu.
@@ -18,7 +17,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/base/Tween.h"
 #include "ui/BasePanel.h"
-#include "ui/StageRecord.h"
+#include "state/StageRecord.h"
 
 class GameOver : public BasePanel {
 public:
@@ -28,8 +27,6 @@ public:
     void OnExit() override;
     void RefreshPanel() override;
 
-    // Stores `state` for the stage if it improves on the stored one.
-    void SetStagePrefabs(int model, int level, int stage, int state);
     void StarAction(int starObtain);
     void ReadLevelData();
 
@@ -55,7 +52,7 @@ public:
     eng::TweenPtr edBtnTweener;
     float edDesPos = 0;
 
-    // What the last refresh recorded.
+    // What the win shown recorded.
     StageRecord::Win lastWin;
 
 protected:

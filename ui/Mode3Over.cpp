@@ -1,11 +1,8 @@
 #include "ui/Mode3Over.h"
 
-#include <cmath>
-
 #include "engine/base/Log.h"
 #include "services/AdBridge.h"
 #include "services/StoreLinks.h"
-#include "services/TrackEvent.h"
 #include "state/GameManager.h"
 #include "state/PlayPause.h"
 #include "state/PlayerPre.h"
@@ -15,45 +12,8 @@
 #include "ui/PanelKit.h"
 #include "ui/ResultCard.h"
 #include "ui/RootCalls.h"
-#include "state/StoredRanges.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
-
-namespace {
-
-// The completion counters of level L and their analytics events.
-void CountCompletion(int L) {
-    auto& store = Prefs::Store();
-    const int c = StoredRanges::SaturatingAdd(store.GetInt(PlayerPre::NPuzzleCompleteCountKey(L), 0), 1);
-    store.SetInt(PlayerPre::NPuzzleCompleteCountKey(L), c);
-    TrackEvent::Track("Complete_Zuveda", std::to_string(L), std::to_string(c));
-
-    const int k = StoredRanges::SaturatingAdd(store.GetInt(PlayerPre::NPuzzleLevelCountKey(L), 0), 1);
-    store.SetInt(PlayerPre::NPuzzleLevelCountKey(L), k);
-    const std::string sub = "Complete_Zuveda_Sub_" + std::to_string(L) + "_" + std::to_string(k);
-    for (int entry : PlayerPre::npuzzleCompleteLevel)
-        if (entry == k) {
-            TrackEvent::AFTrack(sub);
-            break;
-        }
-    eng::LogInfo("AF Track :" + sub);
-
-    int total = 0;
-    for (int j = 1; j <= 8; ++j)
-        total = StoredRanges::SaturatingAdd(total, store.GetInt(PlayerPre::NPuzzleCompleteCountKey(j), 0));
-    eng::LogInfo("NPuzzlePlayTotalCount : " + std::to_string(total));
-    // The total milestones of ZUVEDA go out under the name the attribution
-    // dashboards already count them by.
-    for (int entry : PlayerPre::npuzzleCompleteTotal) {
-        if (entry == total) {
-            TrackEvent::AFTrack("Complete_Total_Unblock_" + std::to_string(total));
-            break;
-        }
-        if (entry > total) break;
-    }
-}
-
-}  // namespace
 
 void Mode3Over::BuildLayout(eng::FadeGroup& root) {
     auto& card = ResultCard::AddCover(root, {600, 680});
@@ -119,20 +79,17 @@ void Mode3Over::RefreshPanel() {
     const int L = gm.level();
     const float T = gm.model3CompleteTime;
     title->text = texts.completed;
-    const float best = PlayerPre::GetBestTime(L, -1);
     newRecord->SetSprite(chinese ? "Sprites/chinese/new" : "Sprites/english/new");
     timeLabel->text = texts.time + "  " + PanelKit::TwoDecimals(T);
     levelLabel->text = std::to_string(L + 2) + " × " + std::to_string(L + 2);
-    if (T < best || best <= 0) {
+    // The controller stored the time at the win (state/StageWin.h).
+    if (gm.lastWin.newBestTime) {
         ShowNewRecord();
-        PlayerPre::SetBestTime(L, T);
         GameCommands::RefreshHud();
-        eng::LogInfo("提交NPuzzle排行榜 ：" + std::to_string(static_cast<long long>(std::lround(T * 100))));
     }
     bestLabel->text = texts.bestScore + "  " + PanelKit::TwoDecimals(PlayerPre::GetBestTime(L, -1));
     ResultCard::RefreshDailyButton(*edBtn);
     if (auto* home = panel->Find("homeBtn")) home->localPosition.x = edBtn->activeSelf ? -150 : 0;
-    CountCompletion(L);
 }
 
 void Mode3Over::ShowNewRecord() {

@@ -1,8 +1,8 @@
 #pragma once
 // The result panel of ZUVEDA, over the in-game panel after a solved board
 // outside the daily challenge: the time of the game, the board size, the
-// level's best time, a badge when the time is a new best, and the completion
-// counters sent to analytics. Retry deals the same level again from its
+// level's best time and a badge when the time is a new best, as the
+// controller stored them at the win (state/StageWin.h). Retry deals the same level again from its
 // ready screen; Home goes to the start menu.
 //
 // Nodes (under the panel root "Mode3Over"): Dim, panel/{title, timeLabel,

@@ -13,7 +13,7 @@
 #include "ui/RootCalls.h"
 #include "ui/SelectHeader.h"
 #include "ui/SelectSprites.h"
-#include "ui/StageRecord.h"
+#include "state/StageRecord.h"
 #include "ui/Widgets.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "ui/GameSprites.h"
 #include "ui/Theme.h"
 #include "ui/Widgets.h"
-#include "ui/WinHints.h"
+#include "state/WinHints.h"
 
 SlidingHud::SlidingHud() : eng::Node("mnUI") {
     gamePlay = &Add<SlidingPlay>();

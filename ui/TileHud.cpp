@@ -16,7 +16,7 @@
 #include "ui/GameSprites.h"
 #include "ui/Theme.h"
 #include "ui/Widgets.h"
-#include "ui/WinHints.h"
+#include "state/WinHints.h"
 
 namespace {
 // The clock text of a save: its second "-"-separated field ("" when absent).

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "state/StageWin.h"
+
 #include "engine/base/Assets.h"
 #include "engine/base/Frame.h"
 #include "engine/base/Log.h"
@@ -184,6 +186,7 @@ TEST_F(EveryDayTest, RewardOfChallengeTwoThenThePanelOnChallengeThree) {
     auto& ui = UIManager::Instance();
     ui.PushPanel(UIPanelType::GameStart);
     ui.SwitchPanel(UIPanelType::Game);
+    StageWin::SlidingDailyWon(gm);  // the controller at the win
     ui.PushPanel(UIPanelType::EveryDayOver);
     EXPECT_EQ(Text("EveryDayOver/Box/Num/numText"), "2");
     EXPECT_EQ(Text("EveryDayOver/Box/Held/hitCountText"), "4");

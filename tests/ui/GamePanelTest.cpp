@@ -8,6 +8,7 @@
 #include "services/Services.h"
 #include "engine/base/UiInput.h"
 
+#include "state/StageWin.h"
 #include "tests/ui/GameFixture.h"
 #include "ui/GameOver.h"
 #include "ui/Mode3Over.h"
@@ -75,6 +76,7 @@ TEST_F(GamePanelTest, BehindTheResultTheHudShowsTheRecordJustStored) {
     tiles.OnStartBtnClick();
     EXPECT_EQ(tiles.m3UI->bestScoreText->text, "--");
     gm().model3CompleteTime = 31.5f;
+    StageWin::TilesWon(gm(), 31.5f);
     ui().PushPanel(UIPanelType::Mode3Over);
     EXPECT_EQ(tiles.m3UI->bestScoreText->text, "31.50");
 }

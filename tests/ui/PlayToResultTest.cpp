@@ -2,6 +2,7 @@
 // touches on the real controller, with the stage result and reward panels of
 // the game in place of stand-ins.
 
+#include "engine/base/Log.h"
 #include "tests/ui/GameFixture.h"
 #include "ui/GameOver.h"
 #include "ui/RootCalls.h"
@@ -47,6 +48,28 @@ TEST_F(PlayToResultTest, TheTutorialWinIsStoredWithThreeStarsAndNextOpensStageTw
     EXPECT_EQ(gm().stage(), 2);
 }
 
+// The result panel shows the win; showing it again (a refresh) neither stores
+// nor sends anything a second time.
+TEST_F(PlayToResultTest, ARefreshOfTheResultRecordsNothingAgain) {
+    PlayerPre::SetLvKey(1, 1, 1, 0);
+    Select(1, UnblockStage(), 1, 1);
+    Game& g = Open();
+    eng::LogCapture log;
+    Tap(CellCentre(g, {1, 3}));
+    Tap(CellCentre(g, {2, 0}));
+    frames::Run(3);
+    ASSERT_EQ(Top(), UIPanelType::GameOver);
+    EXPECT_TRUE(log.Contains("--track Complete_Unblock 1 001"));
+    log.Clear();
+    store().SetInt("NormalModeBest-1-1-1", 7);  // as if changed since: a refresh must not write it
+    ui().RefreshPanel();
+    EXPECT_FALSE(log.Contains("--track Complete_"));
+    EXPECT_EQ(store().GetInt("NormalModeBest-1-1-1", -1), 7);
+    auto* result = dynamic_cast<GameOver*>(ui().GetTopPanel());
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->stepsText->text, "Moves  2");
+}
+
 TEST_F(PlayToResultTest, TheFirstWinOfATenthStageGivesAHintBeforeTheResult) {
     store().SetInt(PlayerPre::GuideKey(1), 1);
     for (int s = 1; s <= 9; ++s) PlayerPre::SetLvKey(1, 1, s, 3);
@@ -57,6 +80,11 @@ TEST_F(PlayToResultTest, TheFirstWinOfATenthStageGivesAHintBeforeTheResult) {
     Drag(CellCentre(g, {2, 0}), CellCentre(g, {2, 4}));  // the escape block out
     frames::Run(1);
     ASSERT_EQ(Top(), UIPanelType::EveryDayOver);
+    // The win is stored at the win: leaving while the gift box opens loses nothing.
+    EXPECT_EQ(PlayerPre::GetLvKey(1, 1, 10, -1), 3);
+    EXPECT_EQ(PlayerPre::GetLvKey(1, 1, 11, -1), 0);
+    EXPECT_EQ(store().GetInt("NormalModeBest-1-1-10", -1), 2);
+    EXPECT_EQ(store().GetInt(PlayerPre::tipCount), 11);
     frames::Run(3);
     EXPECT_EQ(Top(), UIPanelType::GameOver);
     EXPECT_EQ(store().GetInt(PlayerPre::tipCount), 11);

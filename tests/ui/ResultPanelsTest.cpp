@@ -9,6 +9,7 @@
 #include "engine/base/Sprite.h"
 #include "services/AdNetwork.h"
 #include "services/Services.h"
+#include "state/StageWin.h"
 #include "tests/ui/SelectFixture.h"
 #include "ui/GameOver.h"
 #include "ui/Mode3Over.h"
@@ -28,7 +29,8 @@ protected:
         Services::Stop();
         SelectTest::TearDown();
     }
-    // A won game of `moves` on stage `stage`, its result panel over the game.
+    // A won game of `moves` on stage `stage`, stored as the controller stores
+    // it at the win, its result panel over the game.
     void Win(int model, int tier, int stage, int moves) {
         auto& gm = GameManager::Instance();
         gm.set_stage(stage);
@@ -36,6 +38,7 @@ protected:
         if (ui.GetTopPanel() == nullptr || ui.GetTopPanel()->GetUIPanelType() != UIPanelType::Game)
             ui.PushPanel(UIPanelType::Game);
         Played(moves);
+        StageWin::SlidingWon(gm, gm.SlidingMoveCount());
         ui.PushPanel(UIPanelType::GameOver);
         (void)model, (void)tier;
     }
@@ -159,6 +162,8 @@ TEST_F(ResultPanelsTest, StageGiftGivesOneHintThenShowsTheResult) {
     auto& ui = UIManager::Instance();
     ui.PushPanel(UIPanelType::Game);
     Played(10);
+    StageWin::SlidingWon(gm, gm.SlidingMoveCount());
+    EXPECT_EQ(gm.tipCount(), 5) << "stored at the win, before the box opens";
     ui.PushPanel(UIPanelType::EveryDayOver);
     EXPECT_EQ(Node<eng::Label>("EveryDayOver/Box/Num/numText")->text, "1");
     EXPECT_EQ(Node<eng::Label>("EveryDayOver/Box/Held/hitCountText")->text, "4");
@@ -179,6 +184,7 @@ TEST_F(ResultPanelsTest, RewardPanelLeavesNothingElseWhenNotInFront) {
     gm.set_tipCount(2);
     auto& ui = UIManager::Instance();
     ui.PushPanel(UIPanelType::Game);
+    StageWin::GiveReward(gm, 1);
     ui.PushPanel(UIPanelType::EveryDayOver);
     ui.PushPanel(UIPanelType::Pause);  // something came over it meanwhile
     eng::Frame::Run(3);
@@ -204,6 +210,7 @@ TEST_F(ResultPanelsTest, NumberTileResultKeepsTheBestTime) {
     };
     for (const Row& r : rows) {
         gm.model3CompleteTime = r.time;
+        StageWin::TilesWon(gm, r.time);
         ui.PushPanel(UIPanelType::Mode3Over);
         eng::Frame::Run(1);
         EXPECT_FLOAT_EQ(PlayerPre::GetBestTime(2, -1), r.best) << r.label;
@@ -227,6 +234,7 @@ TEST_F(ResultPanelsTest, NumberTileCompletionsAreCounted) {
     const int levels[] = {2, 2, 2, 5, 5};
     for (int L : levels) {
         gm.set_level(L);
+        StageWin::TilesWon(gm, gm.model3CompleteTime);
         ui.PushPanel(UIPanelType::Mode3Over);
         ui.PopPanel();
     }

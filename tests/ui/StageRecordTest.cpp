@@ -5,7 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "tests/ui/SelectFixture.h"
-#include "ui/StageRecord.h"
+#include "state/StageRecord.h"
 
 namespace {
 

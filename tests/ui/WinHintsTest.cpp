@@ -11,7 +11,7 @@
 #include "state/GameManager.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
-#include "ui/WinHints.h"
+#include "state/WinHints.h"
 
 namespace {
 

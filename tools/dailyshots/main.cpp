@@ -9,6 +9,7 @@
 #include "engine/base/Frame.h"
 #include "state/GameClock.h"
 #include "state/GameManager.h"
+#include "state/StageWin.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
 #include "tools/shotkit/PanelShots.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
         gm.set_ed(true);
         gm.set_model(Mode::Escape);
         gm.rewardCount = 2;
+        StageWin::SlidingDailyWon(gm);  // what the controller stores at the win
         ui.PushPanel(UIPanelType::EveryDayOver);
         ok &= shot("daily-reward_" + l, 2.f);
         eng::Frame::Run(1);  // it leaves for the start menu with the daily panel on top

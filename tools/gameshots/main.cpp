@@ -14,6 +14,7 @@
 #include "engine/base/Frame.h"
 #include "state/DealRandom.h"
 #include "state/GameManager.h"
+#include "state/StageWin.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
 #include "state/SysLanManager.h"
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
         game()->OnCancelBtnClick();
         game()->mnPlay->history().Start(9);  // nine moves made: the count the result rates
         game()->mnUI->ShowMoves();
+        StageWin::SlidingWon(gm, gm.SlidingMoveCount());  // what the controller stores at the win
         ui.PushPanel(UIPanelType::GameOver);
         ok &= shot("game-result_" + lang, 2.5f);
         ui.PopPanel();
@@ -134,6 +136,7 @@ int main(int argc, char** argv) {
         ok &= shot("game-tiles-4x4_" + lang, 3.4f);
         PlayerPre::SetBestTime(2, 48.25f);
         gm.model3CompleteTime = 31.5f;  // a new best: the badge shows
+        StageWin::TilesWon(gm, 31.5f);
         game()->m3UI->PlayTimeCount(31.5f);  // the HUD's clock stopped there
         ui.PushPanel(UIPanelType::Mode3Over);
         ok &= shot("game-tiles-result_" + lang, 2.5f);

@@ -10,6 +10,7 @@
 #include "core/StageValidator.h"
 #include "engine/base/Frame.h"
 #include "state/GameManager.h"
+#include "state/StageWin.h"
 #include "state/PlayerPre.h"
 #include "state/Prefs.h"
 #include "tools/shotkit/PanelShots.h"
@@ -74,11 +75,16 @@ int main(int argc, char** argv) {
         gm.set_stage(40);
         gm.slidingMoves = &played;
         PlayerPre::SetLvKey(1, 2, 40, 0);
+        StageWin::SlidingWon(gm, gm.SlidingMoveCount());  // what the controller stores at the win
+        // This shot is the result alone: the gift box a first win of a tenth
+        // stage opens first is the next shot, so its hint is taken back.
+        gm.set_tipCount(gm.lastWin.tipsBefore);
         ui.PushPanel(UIPanelType::GameOver);
         ok &= shot("result_" + l);
         ui.PopPanel();
         gm.set_stage(110);
         gm.rewardCount = 1;
+        StageWin::SlidingWon(gm, gm.SlidingMoveCount());  // a first win of a tenth stage: the gift, then the result
         ui.PushPanel(UIPanelType::EveryDayOver);
         ok &= shot("gift_" + l, 2.f);  // open, the hint added; it leaves at 2.5 s
         eng::Frame::Run(1);
@@ -91,6 +97,7 @@ int main(int argc, char** argv) {
         ok &= shot("boards_" + l);
         gm.set_level(2);
         gm.model3CompleteTime = l == "en" ? 31.8f : 29.4f;
+        StageWin::TilesWon(gm, gm.model3CompleteTime);
         ui.PushPanel(UIPanelType::Mode3Over);
         ok &= shot("tiles-result_" + l);
         ui.PopPanel();

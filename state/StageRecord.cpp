@@ -1,4 +1,4 @@
-#include "ui/StageRecord.h"
+#include "state/StageRecord.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The rules by which a won stage of UNBLOCK or ESCAPE is rated and stored,
-// and by which stages and tiers open. The stage result panel applies them;
-// they sit apart from it so the rules can be played through without a panel.
+// and by which stages and tiers open. The win rules (state/StageWin.h) apply
+// them at the win; they can be played through without a panel.
 //
 // Stage state under the key <mode>-<tier>-<stage>: absent locked, 0 open,
 // 1..3 won with that many stars.
@@ -12,6 +12,8 @@
 //     50) opens stage 1 of the next tier; tier 8 opens nothing.
 
 #include <string>
+
+#include "state/WinRecord.h"
 
 namespace StageRecord {
 
@@ -26,17 +28,6 @@ int StageCount(int model);
 // Stores `state` for the stage when it improves on the stored one (see the
 // header comment) and updates the game state's summary. True when it stored.
 bool SetStagePrefabs(int model, int level, int stage, int state);
-
-// What recording a win did.
-struct Win {
-    int stars = 0;
-    bool firstWin = false;         // the stage had not been won before
-    bool improved = false;         // a better rating replaced an older one
-    bool nextStageOpened = false;  // stage + 1 of the tier is now open
-    bool nextTierOpened = false;   // stage 1 of tier + 1 is now open
-    int passedInTier = 0;          // won stages of the tier afterwards
-    int passedTotal = 0;           // won stages of the mode afterwards
-};
 
 // Records a won game: the move record "NormalModeBest-m-t-s" keeps the fewest
 // moves of any win (an int, as it always was), the stars are stored if better, and on a first win the

@@ -1,4 +1,4 @@
-#include "ui/WinHints.h"
+#include "state/WinHints.h"
 
 #include "engine/base/Log.h"
 #include "services/AdNetwork.h"
