@@ -1,17 +1,16 @@
 #pragma once
-// The game state: what is being played (mode, tier, stage, daily challenge),
-// the level store (the stage records of the current tier, read from the level
-// files) and the block templates of the current mode; the stage summary of the
-// menus (state/StageSummary.h) and the run flags (state/RunFlags.h) are its
-// parts. It is the play context the boards see (core/PlayContext.h) and passes
-// their feedback requests on to the installed Feedback sink.
+// The game state, made of parts: the selection (state/Selection.h: mode,
+// tier, stage, daily challenge), the level store (state/LevelStore.h: the
+// level files and block templates as read), the stage summary of the menus
+// (state/StageSummary.h) and the run flags (state/RunFlags.h). It forwards
+// the selection and the level store's calls that most of the game makes. It
+// is the play context the boards see (core/PlayContext.h) and passes their
+// feedback requests on to the installed Feedback sink.
 //
-// The template lists are this object's own fields (it is a BlockTemplateSet):
-// ReadSliderPrefabs reads the lists of both sliding modes once, and setting
-// `model` to 1 or 2 makes that mode's lists current.
+// The current mode's template lists are this object's own fields (it is a
+// BlockTemplateSet): setting `model` to a sliding mode makes that mode's
+// lists, as the level store read them, current.
 
-#include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +22,9 @@
 #include "core/StageValidator.h"
 #include "state/BaseManager.h"
 #include "state/Feedback.h"
+#include "state/LevelStore.h"
 #include "state/RunFlags.h"
+#include "state/Selection.h"
 #include "state/StageSummary.h"
 
 class GameManager : public BaseManager,
@@ -44,31 +45,28 @@ public:
     GameManager& operator=(const GameManager&) = delete;
 
     // ---- selection ----
-    int model() const override { return _model; }
+    Selection& selection() { return selection_; }
+    const Selection& selection() const { return selection_; }
+    int model() const override { return selection_.model(); }
     void set_model(int v);
     void set_model(Mode mode) { set_model(Number(mode)); }
-    int level() const override { return _level; }
-    void set_level(int v) { _level = static_cast<uint8_t>(v); }
-    int stage() const override { return _stage; }
-    void set_stage(int v) { _stage = static_cast<uint8_t>(v); }
-    bool ed() const override { return _ed; }
-    void set_ed(bool v) { _ed = v; }
-    // Stage 1 of tier 1 of a sliding mode: the stage the tutorial walks through.
-    bool OnTutorialStage() const { return IsSliding(mode()) && _level == 1 && _stage == 1; }
+    int level() const override { return selection_.level(); }
+    void set_level(int v) { selection_.set_level(v); }
+    int stage() const override { return selection_.stage(); }
+    void set_stage(int v) { selection_.set_stage(v); }
+    bool ed() const override { return selection_.ed(); }
+    void set_ed(bool v) { selection_.set_ed(v); }
+    bool OnTutorialStage() const { return selection_.OnTutorialStage(); }
 
-    // Stage records of the current mode and tier; entry stage - 1, empty for a
-    // stage the level file could not give.
-    const StageList& levelDatas() const { return _levelDatas; }
-    void set_levelDatas(StageList v) { _levelDatas = std::move(v); }
-    const Level* CurrentLevel() const override;
-
-    // The level file "LevelData/<mode>-<tier>.json", every stage checked against
-    // the rules of its mode: a refused stage is an empty entry (logged), so the
-    // others keep their numbers. nullopt (logged) when the file is missing or
-    // unreadable as a whole, or the mode is not 1 or 2.
-    std::optional<StageList> ReadLevelFile(int mode, int tier) const;
-    // ReadLevelFile into levelDatas; on failure levelDatas is left empty.
-    bool LoadLevelDatas(int mode, int tier);
+    // ---- level store ----
+    LevelStore& levelStore() { return levels_; }
+    const LevelStore& levelStore() const { return levels_; }
+    const StageList& levelDatas() const { return levels_.levelDatas(); }
+    void set_levelDatas(StageList v) { levels_.set_levelDatas(std::move(v)); }
+    // The record of the selected stage of the loaded tier, or nullptr.
+    const Level* CurrentLevel() const override { return levels_.StageRecord(stage()); }
+    std::optional<StageList> ReadLevelFile(int mode, int tier) const { return levels_.ReadLevelFile(mode, tier); }
+    bool LoadLevelDatas(int mode, int tier) { return levels_.LoadLevelDatas(mode, tier); }
 
     // Hints left; kept only in the store ("Tip"), written at once.
     int tipCount() const;
@@ -77,8 +75,8 @@ public:
 
     // ---- templates ----
     const BlockTemplateSet& Templates() const override { return *this; }
-    // Reads "BlockTemplates.json" from the data folder. A missing or broken
-    // file leaves every list empty (logged).
+    // The level store reads "BlockTemplates.json" (a missing or broken file
+    // leaves every list empty, logged), and the selected mode's lists become current.
     void ReadSliderPrefabs();
     // The same from the file's text; false when it gives none (logged).
     bool LoadTemplates(std::string_view text);
@@ -98,13 +96,11 @@ public:
     void set_playCount(int v) { _playCount = v; }
 
 private:
-    uint8_t _model = 0;
-    uint8_t _level = 0;
-    uint8_t _stage = 0;
-    bool _ed = false;
-    StageList _levelDatas;
-    int _playCount = 0;
+    // The selected mode's lists as read, or none.
+    void UseTemplatesOfMode();
 
-    std::array<std::optional<BlockTemplateSet>, 2> modeTemplates_;  // modes 1 and 2 as read
+    Selection selection_;
+    LevelStore levels_;
+    int _playCount = 0;
     Feedback* feedback_;
 };
