@@ -41,7 +41,7 @@ GameScene::GameScene(const Options& o, std::shared_ptr<Platform> platform,
             std::make_unique<WriteJournal>(std::make_unique<eng::SqlitePreferences>(dataDir_ / "prefs.db"));
         journal_ = journal.get();
         Prefs::SetStore(std::move(journal));
-        fifteen::SetCacheFile(dataDir_ / fifteen::kTileTablesFile);  // the 4 x 4 hint's tables
+        fifteen::SetCacheFile(dataDir_ / fifteen::CacheFileName(fifteen::SharedTableSet()));  // the 4 x 4 hint's tables
     } else {
         eng::LogError("no data folder: progress of this run is kept in memory only");
         auto journal =

@@ -47,14 +47,14 @@ uint64_t Fnv(const uint8_t* data, size_t size, uint64_t hash = 14695981039346656
 }
 
 // What the header says: the version, each group's tiles and table length.
-std::vector<uint8_t> Header() {
+std::vector<uint8_t> Header(TableSet set) {
     std::vector<uint8_t> h(kMagic, kMagic + sizeof kMagic);
     auto put32 = [&](uint32_t v) {
         for (int i = 0; i < 4; ++i) h.push_back(static_cast<uint8_t>(v >> (8 * i)));
     };
     put32(kVersion);
     put32(kGroups);
-    for (const auto& g : Groups()) {
+    for (const auto& g : Groups(set)) {
         put32(static_cast<uint32_t>(g.size()));
         for (int t : g) h.push_back(static_cast<uint8_t>(t));
         put32(static_cast<uint32_t>(PlacementCount(static_cast<int>(g.size()))));
@@ -72,7 +72,7 @@ uint64_t Checksum(const PatternTables& t) {
 // tables belong to this goal and this numbering.
 bool GoalsReadZero(const PatternTables& t) {
     for (int g = 0; g < kGroups; ++g) {
-        const auto& tiles = Groups()[g];
+        const auto& tiles = t.groups()[g];
         uint8_t positions[kMaxGroupTiles];
         for (size_t i = 0; i < tiles.size(); ++i) positions[i] = static_cast<uint8_t>(tiles[i] - 1);
         if (t.table[g][PlacementRank(positions, static_cast<int>(tiles.size()))] != 0) return false;
@@ -81,7 +81,10 @@ bool GoalsReadZero(const PatternTables& t) {
 }
 
 struct SharedState {
+    std::mutex build;  // held while a slice of the build runs; taken before `mutex`
+    std::unique_ptr<PatternTableBuilder> builder;
     std::mutex mutex;
+    TableSet set = TableSet::SixSixThree;
     std::filesystem::path cacheFile;
     std::shared_ptr<const PatternTables> tables;
     bool cacheTried = false;
@@ -93,12 +96,20 @@ SharedState& State() {
 
 }  // namespace
 
-const std::array<std::vector<int>, kGroups>& Groups() {
-    // The left columns, the lower right block and the rest of the top row:
-    // tiles that meet on their way home share a group.
-    static const std::array<std::vector<int>, kGroups> groups{
+const std::array<std::vector<int>, kGroups>& Groups(TableSet set) {
+    // Tiles that meet on their way home share a group. 6-6-3: the left
+    // columns, the lower right block and the rest of the top row. 5-5-5: the
+    // top row with the tile under its end, the left block below it, and the
+    // rest (of the partitions tried, the fewest nodes on the hardest boards).
+    static const std::array<std::vector<int>, kGroups> sixSixThree{
         std::vector<int>{1, 5, 6, 9, 10, 13}, std::vector<int>{7, 8, 11, 12, 14, 15}, std::vector<int>{2, 3, 4}};
-    return groups;
+    static const std::array<std::vector<int>, kGroups> fiveFiveFive{
+        std::vector<int>{1, 2, 3, 4, 7}, std::vector<int>{5, 6, 9, 10, 13}, std::vector<int>{8, 11, 12, 14, 15}};
+    return set == TableSet::FiveFiveFive ? fiveFiveFive : sixSixThree;
+}
+
+const char* CacheFileName(TableSet set) {
+    return set == TableSet::FiveFiveFive ? "tile-tables-555.bin" : "tile-tables.bin";
 }
 
 size_t PatternTables::Bytes() const {
@@ -110,7 +121,7 @@ size_t PatternTables::Bytes() const {
 
 void PatternTables::IndexByCells() {
     for (int g = 0; g < kGroups; ++g) {
-        const int count = static_cast<int>(Groups()[g].size());
+        const int count = static_cast<int>(groups()[g].size());
         byCells[g].assign(size_t{1} << (4 * count), kUnset);
         // Placements in ascending order of their cells are placements in
         // ascending rank, so the ranked table is read front to back.
@@ -140,11 +151,13 @@ size_t PlacementCount(int count) {
 
 // ---- building ----
 
-PatternTableBuilder::PatternTableBuilder() : tables_(std::make_unique<PatternTables>()) {}
+PatternTableBuilder::PatternTableBuilder(TableSet set) : tables_(std::make_unique<PatternTables>()) {
+    tables_->set = set;
+}
 
 void PatternTableBuilder::StartGroup() {
-    const auto& tiles = Groups()[group_];
-    const int count = static_cast<int>(tiles.size());
+    const auto& tiles = tables_->groups()[group_];
+    const int count = GroupSize();
     tables_->table[group_].assign(PlacementCount(count), kUnset);
     reached_.assign(PlacementCount(count), 0);
     frontier_.clear();
@@ -164,7 +177,7 @@ void PatternTableBuilder::StartGroup() {
 }
 
 void PatternTableBuilder::Expand(uint32_t packed) {
-    const int count = static_cast<int>(Groups()[group_].size());
+    const int count = GroupSize();
     uint8_t positions[kMaxGroupTiles];
     uint32_t taken = 0;
     for (int i = 0; i < count; ++i) {
@@ -244,13 +257,13 @@ bool PatternTableBuilder::Step(int64_t work) {
 
 // ---- the cache file ----
 
-std::unique_ptr<PatternTables> ReadCache(const std::filesystem::path& file, std::string& why) {
+std::unique_ptr<PatternTables> ReadCache(const std::filesystem::path& file, TableSet set, std::string& why) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         why = "no cache file";
         return nullptr;
     }
-    const std::vector<uint8_t> expected = Header();
+    const std::vector<uint8_t> expected = Header(set);
     std::vector<uint8_t> header(expected.size());
     in.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
     if (!in || header != expected) {
@@ -262,8 +275,9 @@ std::unique_ptr<PatternTables> ReadCache(const std::filesystem::path& file, std:
     uint64_t stored = 0;
     for (int i = 7; i >= 0; --i) stored = (stored << 8) | sum[i];
     auto tables = std::make_unique<PatternTables>();
+    tables->set = set;
     for (int g = 0; g < kGroups; ++g) {
-        tables->table[g].resize(PlacementCount(static_cast<int>(Groups()[g].size())));
+        tables->table[g].resize(PlacementCount(static_cast<int>(tables->groups()[g].size())));
         in.read(reinterpret_cast<char*>(tables->table[g].data()), static_cast<std::streamsize>(tables->table[g].size()));
     }
     if (!in) {
@@ -288,7 +302,7 @@ bool WriteCache(const PatternTables& tables, const std::filesystem::path& file, 
     temporary += "." + std::to_string(std::random_device{}()) + ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        const std::vector<uint8_t> header = Header();
+        const std::vector<uint8_t> header = Header(tables.set);
         out.write(reinterpret_cast<const char*>(header.data()), static_cast<std::streamsize>(header.size()));
         const uint64_t sum = Checksum(tables);
         uint8_t bytes[8];
@@ -316,6 +330,23 @@ bool WriteCache(const PatternTables& tables, const std::filesystem::path& file, 
 
 // ---- the run's tables ----
 
+void SetTableSet(TableSet set) {
+    SharedState& s = State();
+    std::lock_guard build(s.build);
+    std::lock_guard lock(s.mutex);
+    if (set == s.set) return;
+    s.set = set;
+    s.tables.reset();
+    s.builder.reset();
+    s.cacheTried = false;
+}
+
+TableSet SharedTableSet() {
+    SharedState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.set;
+}
+
 void SetCacheFile(std::filesystem::path file) {
     SharedState& s = State();
     std::lock_guard lock(s.mutex);
@@ -338,20 +369,22 @@ std::shared_ptr<const PatternTables> Shared() {
 std::shared_ptr<const PatternTables> LoadSharedFromCache() {
     SharedState& s = State();
     std::filesystem::path file;
+    TableSet set;
     {
         std::lock_guard lock(s.mutex);
         if (s.tables || s.cacheTried || s.cacheFile.empty()) return s.tables;
         s.cacheTried = true;
         file = s.cacheFile;
+        set = s.set;
     }
     std::string why;
-    std::unique_ptr<PatternTables> read = ReadCache(file, why);
+    std::unique_ptr<PatternTables> read = ReadCache(file, set, why);
     if (!read) {
         eng::LogInfo("tile tables: " + file.string() + " not used (" + why + "); building them");
         return nullptr;
     }
     std::lock_guard lock(s.mutex);
-    if (!s.tables) s.tables = std::move(read);
+    if (!s.tables && read->set == s.set) s.tables = std::move(read);
     return s.tables;
 }
 
@@ -361,7 +394,8 @@ std::shared_ptr<const PatternTables> PublishBuilt(std::unique_ptr<PatternTables>
     std::shared_ptr<const PatternTables> tables;
     {
         std::lock_guard lock(s.mutex);
-        if (!s.tables) s.tables = std::move(built);
+        if (!s.tables && built->set == s.set) s.tables = std::move(built);
+        if (!s.tables) return nullptr;  // built for a set the run no longer uses
         tables = s.tables;
         file = s.cacheFile;
     }
@@ -375,13 +409,34 @@ std::shared_ptr<const PatternTables> PublishBuilt(std::unique_ptr<PatternTables>
     return tables;
 }
 
-std::shared_ptr<const PatternTables> EnsureShared() {
+std::shared_ptr<const PatternTables> StepSharedBuild(int64_t work) {
     if (auto t = Shared()) return t;
     if (auto t = LoadSharedFromCache()) return t;
-    PatternTableBuilder builder;
-    while (!builder.Step(1 << 20)) {
+    SharedState& s = State();
+    std::lock_guard build(s.build);
+    if (auto t = Shared()) return t;  // finished by another thread meanwhile
+    if (!s.builder) s.builder = std::make_unique<PatternTableBuilder>(SharedTableSet());
+    if (!s.builder->Step(work)) return nullptr;
+    std::unique_ptr<PatternTables> built = s.builder->Take();
+    s.builder.reset();
+    return PublishBuilt(std::move(built));
+}
+
+bool WarmUpShared(std::chrono::microseconds budget) {
+    // Small slices, so the last one overruns the budget little.
+    constexpr int64_t kSlice = 1 << 10;
+    const auto end = std::chrono::steady_clock::now() + budget;
+    do {
+        if (StepSharedBuild(kSlice)) return true;
+    } while (std::chrono::steady_clock::now() < end);
+    return false;
+}
+
+std::shared_ptr<const PatternTables> EnsureShared() {
+    std::shared_ptr<const PatternTables> tables;
+    while (!(tables = StepSharedBuild(1 << 20))) {
     }
-    return PublishBuilt(builder.Take());
+    return tables;
 }
 
 }  // namespace fifteen

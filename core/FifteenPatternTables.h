@@ -7,15 +7,18 @@
 // the same tables read on the board reflected about its main diagonal give a
 // second bound, and the search takes the larger.
 //
-// Size: 2 x 5 765 760 + 3 360 bytes ranked (11 MB), and the same laid out
-// by cells for the search, 2 x 16 777 216 + 4 096 bytes (32 MB): 43 MB.
+// Two sets of groups. 6-6-3: 2 x 5 765 760 + 3 360 bytes ranked (11 MB),
+// and the same laid out by cells for the search, 2 x 16 777 216 + 4 096
+// bytes (32 MB): 43 MB. 5-5-5: 3 x 524 160 bytes ranked and 3 x 1 048 576 by
+// cells (4.5 MB), built in about a tenth of the time, for a search that
+// visits a few times more nodes: the web page, which has no threads, uses it.
 // Built by a breadth-first sweep per group (a few seconds on one core, in
-// slices: PatternTableBuilder), or
-// read from the cache file in the data folder, which carries a header and a
-// checksum: a damaged or foreign file is refused and the tables are built
-// again.
+// slices: PatternTableBuilder), or read from the cache file in the data
+// folder, which carries a header and a checksum: a damaged or foreign file
+// (other groups too) is refused and the tables are built again.
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -27,10 +30,14 @@ namespace fifteen {
 constexpr int kGroups = 3;
 constexpr int kMaxGroupTiles = 6;
 
+enum class TableSet { SixSixThree, FiveFiveFive };
+
 // The tiles of each group, in the order their placements are ranked.
-const std::array<std::vector<int>, kGroups>& Groups();
+const std::array<std::vector<int>, kGroups>& Groups(TableSet set);
 
 struct PatternTables {
+    TableSet set = TableSet::SixSixThree;
+    const std::array<std::vector<int>, kGroups>& groups() const { return Groups(set); }
     std::array<std::vector<uint8_t>, kGroups> table;  // by placement rank (the cache file's form)
     // The same values by the group's cells as 4-bit digits (the i-th tile's
     // cell at bits 4i .. 4i + 3): a search that moves one tile adds to the
@@ -48,7 +55,7 @@ size_t PlacementCount(int count);  // 16! / (16 - count)!
 // Builds the tables a slice at a time.
 class PatternTableBuilder {
 public:
-    PatternTableBuilder();
+    explicit PatternTableBuilder(TableSet set = TableSet::SixSixThree);
     // Expands about `work` placements; true once every table is complete.
     bool Step(int64_t work);
     // The finished tables (once Step returned true).
@@ -57,6 +64,7 @@ public:
 private:
     void StartGroup();
     void Expand(uint32_t packed);
+    int GroupSize() const { return static_cast<int>(tables_->groups()[group_].size()); }
 
     std::unique_ptr<PatternTables> tables_;
     int group_ = -1;
@@ -69,14 +77,17 @@ private:
 // The cache file: read (nullptr with the reason when it is missing, damaged
 // or made for other tables) and written (through a temporary file, so a crash
 // mid-write never leaves a half file under the real name).
-std::unique_ptr<PatternTables> ReadCache(const std::filesystem::path& file, std::string& why);
+std::unique_ptr<PatternTables> ReadCache(const std::filesystem::path& file, TableSet set, std::string& why);
 bool WriteCache(const PatternTables& tables, const std::filesystem::path& file, std::string& why);
 
 // The cache file's name in a data folder.
-inline constexpr const char* kTileTablesFile = "tile-tables.bin";
+const char* CacheFileName(TableSet set);
 
 // The tables of the run, shared by every search (thread-safe). The program
-// names the cache file once at start-up; empty: no cache, built every run.
+// picks the set and names the cache file once at start-up (before any
+// search); no file: no cache, built every run. 6-6-3 unless told.
+void SetTableSet(TableSet set);  // drops the run's tables and any build of another set
+TableSet SharedTableSet();
 void SetCacheFile(std::filesystem::path file);
 std::filesystem::path CacheFile();
 std::shared_ptr<const PatternTables> Shared();  // nullptr until loaded or built
@@ -84,6 +95,14 @@ std::shared_ptr<const PatternTables> Shared();  // nullptr until loaded or built
 std::shared_ptr<const PatternTables> LoadSharedFromCache();
 // Keeps freshly built tables for the run and writes the cache file.
 std::shared_ptr<const PatternTables> PublishBuilt(std::unique_ptr<PatternTables> built);
+// One slice of the run's one build: the tables once they are there (read
+// from the cache at the first call, else after enough slices), nullptr
+// meanwhile. Every search and the warm-up share the build, so a hint given
+// up half-way leaves its progress to the next.
+std::shared_ptr<const PatternTables> StepSharedBuild(int64_t work);
+// Slices of the shared build for about `budget` of the calling thread's
+// time; true once the tables are there.
+bool WarmUpShared(std::chrono::microseconds budget);
 // Builds (or reads) the tables now on the calling thread.
 std::shared_ptr<const PatternTables> EnsureShared();
 

@@ -17,30 +17,6 @@ constexpr int ReflectTile(int t) {
     return Reflect(t - 1) + 1;
 }
 
-// For each tile: the group whose index it moves on the board and the digit
-// it holds there, and the same on the reflected board (where tile t stands
-// mirrored in the place of its mirror tile).
-struct TileDigits {
-    std::array<int8_t, 16> group{}, reflectedGroup{};
-    std::array<uint8_t, 16> shift{}, reflectedShift{};
-    TileDigits() {
-        for (int g = 0; g < fifteen::kGroups; ++g)
-            for (size_t i = 0; i < fifteen::Groups()[g].size(); ++i) {
-                const int t = fifteen::Groups()[g][i];
-                group[t] = static_cast<int8_t>(g);
-                shift[t] = static_cast<uint8_t>(4 * i);
-            }
-        for (int t = 1; t < 16; ++t) {
-            reflectedGroup[t] = group[ReflectTile(t)];
-            reflectedShift[t] = shift[ReflectTile(t)];
-        }
-    }
-};
-const TileDigits& Digits() {
-    static const TileDigits digits;
-    return digits;
-}
-
 // The index's digit for a tile moved from one cell to another, as an addition (mod 2^32).
 inline uint32_t Delta(int from, int to, int shift) {
     return static_cast<uint32_t>(to - from) << shift;
@@ -48,7 +24,22 @@ inline uint32_t Delta(int from, int to, int shift) {
 
 }  // namespace
 
-FifteenSearch::FifteenSearch(const TileLayout& start, int64_t nodeBudget) : budget_(nodeBudget) {
+FifteenSearch::TileDigits::TileDigits(const std::array<std::vector<int>, fifteen::kGroups>& groups) {
+    for (int g = 0; g < fifteen::kGroups; ++g)
+        for (size_t i = 0; i < groups[g].size(); ++i) {
+            const int t = groups[g][i];
+            group[t] = static_cast<int8_t>(g);
+            shift[t] = static_cast<uint8_t>(4 * i);
+        }
+    for (int t = 1; t < 16; ++t) {
+        reflectedGroup[t] = group[ReflectTile(t)];
+        reflectedShift[t] = shift[ReflectTile(t)];
+    }
+}
+
+FifteenSearch::FifteenSearch(const TileLayout& start, int64_t nodeBudget,
+                             std::shared_ptr<const fifteen::PatternTables> tables)
+    : budget_(nodeBudget), tables_(std::move(tables)) {
     if (start.size != 4 || !IsSolvableLayout(start)) {
         state_ = SearchProgress::Failed;
         return;
@@ -59,18 +50,15 @@ FifteenSearch::FifteenSearch(const TileLayout& start, int64_t nodeBudget) : budg
 }
 
 bool FifteenSearch::Ready(int64_t& work) {
-    if (tables_) return true;
-    tables_ = fifteen::Shared();
-    if (!tables_) tables_ = fifteen::LoadSharedFromCache();
+    if (lookup_[0]) return true;
     if (!tables_) {
-        if (!builder_) builder_ = std::make_unique<fifteen::PatternTableBuilder>();
         const int64_t slice = std::max<int64_t>(work, 1);
         work -= slice;
-        if (!builder_->Step(slice)) return false;
-        tables_ = fifteen::PublishBuilt(builder_->Take());
-        builder_.reset();
+        tables_ = fifteen::StepSharedBuild(slice);
+        if (!tables_) return false;
     }
-    const TileDigits& digits = Digits();
+    digits_ = TileDigits(tables_->groups());
+    const TileDigits& digits = digits_;
     for (int g = 0; g < fifteen::kGroups; ++g) lookup_[g] = tables_->byCells[g].data();
     board_ = start_;
     straightIndex_.fill(0);
@@ -107,7 +95,7 @@ void FifteenSearch::StartPass() {
 }
 
 void FifteenSearch::Move(int tile, int from, int to) {
-    const TileDigits& digits = Digits();
+    const TileDigits& digits = digits_;
     board_[to] = static_cast<uint8_t>(tile);
     board_[from] = 0;
     straightIndex_[digits.group[tile]] += Delta(from, to, digits.shift[tile]);
@@ -117,7 +105,7 @@ void FifteenSearch::Move(int tile, int from, int to) {
 SearchProgress FifteenSearch::Step(int64_t work) {
     if (state_ != SearchProgress::Running) return state_;
     if (!Ready(work)) return state_;
-    const TileDigits& digits = Digits();
+    const TileDigits& digits = digits_;
     while (work-- > 0) {
         Frame& f = path_[depth_];
         if (f.nextDirection == 4) {

@@ -51,19 +51,25 @@ void BM_EightHint(benchmark::State& state) {
 }
 BENCHMARK(BM_EightHint)->Unit(benchmark::kMicrosecond);
 
+// Argument 0: the 6-6-3 tables (the desktop's), 1: the 5-5-5 ones (the web page's).
+fifteen::TableSet SetOf(const benchmark::State& state) {
+    return state.range(0) ? fifteen::TableSet::FiveFiveFive : fifteen::TableSet::SixSixThree;
+}
+
 void BM_FifteenTablesBuild(benchmark::State& state) {
     size_t bytes = 0;
     for (auto _ : state) {
-        fifteen::PatternTableBuilder builder;
+        fifteen::PatternTableBuilder builder(SetOf(state));
         while (!builder.Step(1 << 20)) {
         }
         bytes = builder.Take()->Bytes();
     }
     state.counters["table_MB"] = static_cast<double>(bytes) / (1 << 20);
 }
-BENCHMARK(BM_FifteenTablesBuild)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_FifteenTablesBuild)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_FifteenKorf100(benchmark::State& state) {
+    fifteen::SetTableSet(SetOf(state));
     fifteen::EnsureShared();
     const std::vector<TileLayout> instances = bench_data::Korf100();
     std::vector<double> ms;
@@ -91,12 +97,13 @@ void BM_FifteenKorf100(benchmark::State& state) {
     state.counters["all_optimal"] = total == bench_data::kKorf100OptimalTotal && replayed == 100;
     state.counters["mean_nodes"] = static_cast<double>(nodes) / 100;
 }
-BENCHMARK(BM_FifteenKorf100)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_FifteenKorf100)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 
 // 100 deals of one size: the hint solver and the greedy baseline, against the
 // Manhattan-plus-linear-conflict bound.
 void BM_LargeBoards(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
+    fifteen::SetTableSet(fifteen::TableSet::SixSixThree);
     fifteen::EnsureShared();
     TileRandom random(static_cast<unsigned>(100 + n));
     std::vector<TileLayout> deals;

@@ -174,6 +174,29 @@ TEST(FifteenSearch, RandomDealsSolveTheSameInTinySlices) {
     }
 }
 
+// The web page's smaller tables: the same shortest lengths as the run's
+// 6-6-3 ones, on easy walks and on random deals of full depth.
+TEST(FifteenSearch, FiveFiveFiveTablesFindTheSameShortestLengths) {
+    const auto wide = fifteen::EnsureShared();
+    ASSERT_EQ(wide->set, fifteen::TableSet::SixSixThree);
+    fifteen::PatternTableBuilder builder(fifteen::TableSet::FiveFiveFive);
+    while (!builder.Step(1 << 20)) {
+    }
+    const std::shared_ptr<const fifteen::PatternTables> small = builder.Take();
+    EXPECT_LE(small->Bytes(), 5u << 20);
+    std::mt19937 random(5);
+    TileRandom deals(7);
+    for (int i = 0; i < 24; ++i) {
+        const TileLayout start = i < 16 ? Walk(4, 20 + 2 * i, random) : TileGrid::RandomArr(4, deals);
+        FifteenSearch search(start, FifteenSearch::kNoBudget, small);
+        SearchProgress p = SearchProgress::Running;
+        while (p == SearchProgress::Running) p = search.Step(1 << 16);
+        ASSERT_EQ(p, SearchProgress::Solved) << start.ToText();
+        EXPECT_EQ(search.steps().size(), SolveTiles(start).steps.size()) << start.ToText();
+        ExpectSolves(start, search.steps());
+    }
+}
+
 TEST(FifteenSearch, ABudgetEndsTheSearchUnsolved) {
     fifteen::EnsureShared();
     const TileLayout korf1 = TileLayout::FromRows({{13, 6, 8, 12}, {15, 14, 0, 10}, {11, 7, 4, 5}, {9, 1, 3, 2}});
@@ -335,25 +358,60 @@ TEST_F(PatternCache, ReadsBackWhatWasWrittenAndRefusesDamage) {
     ASSERT_TRUE(fifteen::WriteCache(*tables, file, why)) << why;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         EXPECT_EQ(entry.path(), file) << "a temporary file is left";
-    auto read = fifteen::ReadCache(file, why);
+    auto read = fifteen::ReadCache(file, tables->set, why);
     ASSERT_TRUE(read) << why;
     EXPECT_EQ(read->table, tables->table);
 
     const auto size = std::filesystem::file_size(file);
     Poke(static_cast<std::streamoff>(size - 1), static_cast<char>(tables->table[2].back() + 1));
-    EXPECT_FALSE(fifteen::ReadCache(file, why));
+    EXPECT_FALSE(fifteen::ReadCache(file, tables->set, why));
     EXPECT_EQ(why, "the checksum does not match");
 
     Poke(0, 'X');
-    EXPECT_FALSE(fifteen::ReadCache(file, why));
+    EXPECT_FALSE(fifteen::ReadCache(file, tables->set, why));
     EXPECT_EQ(why, "the header is not this game's pattern tables");
 
     ASSERT_TRUE(fifteen::WriteCache(*tables, file, why));
     std::filesystem::resize_file(file, size - 10);
-    EXPECT_FALSE(fifteen::ReadCache(file, why));
+    EXPECT_FALSE(fifteen::ReadCache(file, tables->set, why));
     EXPECT_EQ(why, "the file is cut short");
 
-    EXPECT_FALSE(fifteen::ReadCache(folder / "missing", why));
+    EXPECT_FALSE(fifteen::ReadCache(folder / "missing", tables->set, why));
+
+    // A sound file of the other set of groups is foreign to this run.
+    ASSERT_TRUE(fifteen::WriteCache(*tables, file, why));
+    EXPECT_FALSE(fifteen::ReadCache(file, fifteen::TableSet::FiveFiveFive, why));
+    EXPECT_EQ(why, "the header is not this game's pattern tables");
+}
+
+}  // namespace
+
+namespace {
+
+// The web page's run: 5-5-5 tables, built in warm-up slices between frames,
+// kept in the data folder and used by the hint's search.
+TEST_F(PatternCache, TheRunsFiveFiveFiveTablesWarmUpInSlicesAndAreKept) {
+    const std::filesystem::path before = fifteen::CacheFile();
+    fifteen::SetTableSet(fifteen::TableSet::FiveFiveFive);
+    fifteen::SetCacheFile(file);
+    EXPECT_FALSE(fifteen::Shared());
+    int slices = 1;
+    while (!fifteen::WarmUpShared(std::chrono::microseconds(500))) ++slices;
+    EXPECT_GT(slices, 4);
+    const auto tables = fifteen::Shared();
+    ASSERT_TRUE(tables);
+    EXPECT_EQ(tables->set, fifteen::TableSet::FiveFiveFive);
+    std::string why;
+    EXPECT_TRUE(fifteen::ReadCache(file, fifteen::TableSet::FiveFiveFive, why)) << why;
+
+    const TileLayout korf1 = TileLayout::FromRows({{13, 6, 8, 12}, {15, 14, 0, 10}, {11, 7, 4, 5}, {9, 1, 3, 2}});
+    const TileSolution s = SolveTiles(korf1);
+    ASSERT_TRUE(s.solved);
+    EXPECT_EQ(s.steps.size(), 57u);
+    ExpectSolves(korf1, s.steps);
+
+    fifteen::SetTableSet(fifteen::TableSet::SixSixThree);
+    fifteen::SetCacheFile(before);
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
         std::string why;
         const std::optional<TileLayout> board = ParseTiles(tiles, why);
         if (!board) return BadInput("bad tiles: " + why);
-        if (!dataDir.empty()) fifteen::SetCacheFile(std::filesystem::path(dataDir) / fifteen::kTileTablesFile);
+        if (!dataDir.empty()) fifteen::SetCacheFile(std::filesystem::path(dataDir) / fifteen::CacheFileName(fifteen::SharedTableSet()));
         return SolveTilesCommand(*board, astar);
     }
     if (haveTiles) return Usage("--tiles goes with --mode 3");
