@@ -83,6 +83,7 @@ bool GoalsReadZero(const PatternTables& t) {
 struct SharedState {
     std::mutex build;  // held while a slice of the build runs; taken before `mutex`
     std::unique_ptr<PatternTableBuilder> builder;
+    bool fromCache = false;  // the builder only lays out tables read from the cache
     std::mutex mutex;
     TableSet set = TableSet::SixSixThree;
     std::filesystem::path cacheFile;
@@ -121,22 +122,27 @@ size_t PatternTables::Bytes() const {
 
 void PatternTables::IndexByCells() {
     for (int g = 0; g < kGroups; ++g) {
-        const int count = static_cast<int>(groups()[g].size());
-        byCells[g].assign(size_t{1} << (4 * count), kUnset);
-        // Placements in ascending order of their cells are placements in
-        // ascending rank, so the ranked table is read front to back.
-        const uint8_t* ranked = table[g].data();
-        uint8_t* out = byCells[g].data();
-        auto place = [&](auto& self, int i, uint32_t used, uint32_t index) -> void {
-            if (i == count) {
-                out[index] = *ranked++;
-                return;
-            }
-            for (uint32_t cell = 0; cell < 16; ++cell)
-                if (!(used & (1u << cell))) self(self, i + 1, used | (1u << cell), index | (cell << (4 * i)));
-        };
-        place(place, 0, 0, 0);
+        byCells[g].assign(size_t{1} << (4 * groups()[g].size()), kUnset);
+        for (int cell = 0; cell < 16; ++cell) IndexByCells(g, cell);
     }
+}
+
+void PatternTables::IndexByCells(int g, int firstCell) {
+    const int count = static_cast<int>(groups()[g].size());
+    // Placements in ascending order of their cells are placements in
+    // ascending rank, so the ranked table is read front to back, and those
+    // with the first tile on one cell are one run of it.
+    const uint8_t* ranked = table[g].data() + static_cast<size_t>(firstCell) * (PlacementCount(count) / 16);
+    uint8_t* out = byCells[g].data();
+    auto place = [&](auto& self, int i, uint32_t used, uint32_t index) -> void {
+        if (i == count) {
+            out[index] = *ranked++;
+            return;
+        }
+        for (uint32_t cell = 0; cell < 16; ++cell)
+            if (!(used & (1u << cell))) self(self, i + 1, used | (1u << cell), index | (cell << (4 * i)));
+    };
+    place(place, 1, 1u << firstCell, static_cast<uint32_t>(firstCell));
 }
 
 uint32_t PlacementRank(const uint8_t* positions, int count) {
@@ -153,6 +159,17 @@ size_t PlacementCount(int count) {
 
 PatternTableBuilder::PatternTableBuilder(TableSet set) : tables_(std::make_unique<PatternTables>()) {
     tables_->set = set;
+}
+
+PatternTableBuilder::PatternTableBuilder(std::unique_ptr<PatternTables> ranked)
+    : tables_(std::move(ranked)), group_(kGroups) {}
+
+bool PatternTableBuilder::IndexSlice() {
+    const int g = indexed_ / 16, cell = indexed_ % 16;
+    if (g == kGroups) return true;
+    if (cell == 0) tables_->byCells[g].assign(size_t{1} << (4 * tables_->groups()[g].size()), kUnset);
+    tables_->IndexByCells(g, cell);
+    return ++indexed_ == kGroups * 16;
 }
 
 void PatternTableBuilder::StartGroup() {
@@ -231,17 +248,23 @@ bool PatternTableBuilder::Step(int64_t work) {
         group_ = 0;
         StartGroup();
     }
+    // A slice of the layout by cells weighs about as much as this many expansions.
+    constexpr int64_t kIndexSliceWork = 1 << 10;
     while (work > 0) {
+        if (group_ == kGroups) {
+            if (IndexSlice()) return true;
+            work -= kIndexSliceWork;
+            continue;
+        }
         if (head_ == frontier_.size()) {
             if (next_.empty()) {
                 if (++group_ == kGroups) {
-                    tables_->IndexByCells();
                     reached_ = {};
                     frontier_ = {};
                     next_ = {};
-                    return true;
+                } else {
+                    StartGroup();
                 }
-                StartGroup();
                 continue;
             }
             frontier_.swap(next_);
@@ -258,6 +281,12 @@ bool PatternTableBuilder::Step(int64_t work) {
 // ---- the cache file ----
 
 std::unique_ptr<PatternTables> ReadCache(const std::filesystem::path& file, TableSet set, std::string& why) {
+    std::unique_ptr<PatternTables> tables = ReadRankedCache(file, set, why);
+    if (tables) tables->IndexByCells();
+    return tables;
+}
+
+std::unique_ptr<PatternTables> ReadRankedCache(const std::filesystem::path& file, TableSet set, std::string& why) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         why = "no cache file";
@@ -292,7 +321,6 @@ std::unique_ptr<PatternTables> ReadCache(const std::filesystem::path& file, Tabl
         why = "the checksum does not match";
         return nullptr;
     }
-    tables->IndexByCells();
     return tables;
 }
 
@@ -366,40 +394,40 @@ std::shared_ptr<const PatternTables> Shared() {
     return s.tables;
 }
 
-std::shared_ptr<const PatternTables> LoadSharedFromCache() {
+namespace {
+
+// The cache file's tables, ranked, when it holds sound ones (logged either
+// way); tried once a run.
+std::unique_ptr<PatternTables> ReadSharedCacheOnce() {
     SharedState& s = State();
     std::filesystem::path file;
     TableSet set;
     {
         std::lock_guard lock(s.mutex);
-        if (s.tables || s.cacheTried || s.cacheFile.empty()) return s.tables;
+        if (s.cacheTried || s.cacheFile.empty()) return nullptr;
         s.cacheTried = true;
         file = s.cacheFile;
         set = s.set;
     }
     std::string why;
-    std::unique_ptr<PatternTables> read = ReadCache(file, set, why);
-    if (!read) {
-        eng::LogInfo("tile tables: " + file.string() + " not used (" + why + "); building them");
-        return nullptr;
-    }
-    std::lock_guard lock(s.mutex);
-    if (!s.tables && read->set == s.set) s.tables = std::move(read);
-    return s.tables;
+    std::unique_ptr<PatternTables> read = ReadRankedCache(file, set, why);
+    if (!read) eng::LogInfo("tile tables: " + file.string() + " not used (" + why + "); building them");
+    return read;
 }
 
-std::shared_ptr<const PatternTables> PublishBuilt(std::unique_ptr<PatternTables> built) {
+// Keeps finished tables for the run; freshly built ones go to the cache file too.
+std::shared_ptr<const PatternTables> Publish(std::unique_ptr<PatternTables> finished, bool write) {
     SharedState& s = State();
     std::filesystem::path file;
     std::shared_ptr<const PatternTables> tables;
     {
         std::lock_guard lock(s.mutex);
-        if (!s.tables && built->set == s.set) s.tables = std::move(built);
-        if (!s.tables) return nullptr;  // built for a set the run no longer uses
+        if (!s.tables && finished->set == s.set) s.tables = std::move(finished);
+        if (!s.tables) return nullptr;  // made for a set the run no longer uses
         tables = s.tables;
         file = s.cacheFile;
     }
-    if (!file.empty()) {
+    if (write && !file.empty()) {
         std::string why;
         if (WriteCache(*tables, file, why))
             eng::LogInfo("tile tables: written to " + file.string());
@@ -409,17 +437,24 @@ std::shared_ptr<const PatternTables> PublishBuilt(std::unique_ptr<PatternTables>
     return tables;
 }
 
+}  // namespace
+
 std::shared_ptr<const PatternTables> StepSharedBuild(int64_t work) {
     if (auto t = Shared()) return t;
-    if (auto t = LoadSharedFromCache()) return t;
     SharedState& s = State();
     std::lock_guard build(s.build);
     if (auto t = Shared()) return t;  // finished by another thread meanwhile
-    if (!s.builder) s.builder = std::make_unique<PatternTableBuilder>(SharedTableSet());
+    if (!s.builder) {
+        // Tables read from the cache are only laid out by cells, in slices too.
+        std::unique_ptr<PatternTables> read = ReadSharedCacheOnce();
+        s.fromCache = read != nullptr;
+        s.builder = read ? std::make_unique<PatternTableBuilder>(std::move(read))
+                         : std::make_unique<PatternTableBuilder>(SharedTableSet());
+    }
     if (!s.builder->Step(work)) return nullptr;
-    std::unique_ptr<PatternTables> built = s.builder->Take();
+    std::unique_ptr<PatternTables> finished = s.builder->Take();
     s.builder.reset();
-    return PublishBuilt(std::move(built));
+    return Publish(std::move(finished), !s.fromCache);
 }
 
 bool WarmUpShared(std::chrono::microseconds budget) {

@@ -44,6 +44,9 @@ struct PatternTables {
     // index instead of ranking the placement again. 16^count entries.
     std::array<std::vector<uint8_t>, kGroups> byCells;
     void IndexByCells();  // fills byCells from table
+    // One slice of that: the placements of one group whose first tile stands
+    // on `firstCell` (0 .. 15); byCells[group] must have its full size.
+    void IndexByCells(int group, int firstCell);
     size_t Bytes() const;
 };
 
@@ -52,10 +55,13 @@ struct PatternTables {
 uint32_t PlacementRank(const uint8_t* positions, int count);
 size_t PlacementCount(int count);  // 16! / (16 - count)!
 
-// Builds the tables a slice at a time.
+// Builds the tables a slice at a time: a sweep per group, then the tables
+// laid out by cells.
 class PatternTableBuilder {
 public:
     explicit PatternTableBuilder(TableSet set = TableSet::SixSixThree);
+    // Only lays out tables read ranked from the cache (ReadRankedCache).
+    explicit PatternTableBuilder(std::unique_ptr<PatternTables> ranked);
     // Expands about `work` placements; true once every table is complete.
     bool Step(int64_t work);
     // The finished tables (once Step returned true).
@@ -64,11 +70,13 @@ public:
 private:
     void StartGroup();
     void Expand(uint32_t packed);
+    bool IndexSlice();  // true once every group is laid out by cells
     int GroupSize() const { return static_cast<int>(tables_->groups()[group_].size()); }
 
     std::unique_ptr<PatternTables> tables_;
     int group_ = -1;
     int depth_ = 0;
+    int indexed_ = 0;  // (group, first cell) slices laid out by cells
     size_t head_ = 0;
     std::vector<uint16_t> reached_;  // per placement: empty cells from which it was reached
     std::vector<uint32_t> frontier_, next_;
@@ -78,6 +86,8 @@ private:
 // or made for other tables) and written (through a temporary file, so a crash
 // mid-write never leaves a half file under the real name).
 std::unique_ptr<PatternTables> ReadCache(const std::filesystem::path& file, TableSet set, std::string& why);
+// The same checks, the tables not yet laid out by cells (byCells empty).
+std::unique_ptr<PatternTables> ReadRankedCache(const std::filesystem::path& file, TableSet set, std::string& why);
 bool WriteCache(const PatternTables& tables, const std::filesystem::path& file, std::string& why);
 
 // The cache file's name in a data folder.
@@ -91,10 +101,6 @@ TableSet SharedTableSet();
 void SetCacheFile(std::filesystem::path file);
 std::filesystem::path CacheFile();
 std::shared_ptr<const PatternTables> Shared();  // nullptr until loaded or built
-// The cache file's tables when it holds sound ones (logged either way), once a run.
-std::shared_ptr<const PatternTables> LoadSharedFromCache();
-// Keeps freshly built tables for the run and writes the cache file.
-std::shared_ptr<const PatternTables> PublishBuilt(std::unique_ptr<PatternTables> built);
 // One slice of the run's one build: the tables once they are there (read
 // from the cache at the first call, else after enough slices), nullptr
 // meanwhile. Every search and the warm-up share the build, so a hint given
