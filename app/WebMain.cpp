@@ -3,7 +3,9 @@
 // from IndexedDB before this runs; every finished write is copied back at the
 // end of its frame, and the page's going away flushes progress first. The
 // page passes ?lang=zh|en as --lang; otherwise a first launch takes the
-// browser's language.
+// browser's language. The 4 x 4 hint's tables (the small set, without
+// threads to build the large one) are read or built in the browser's idle
+// time from the start, so a first hint seldom waits for them.
 
 #include <chrono>
 #include <iostream>
@@ -13,6 +15,7 @@
 #include "app/WebProbe.h"
 #include "app/WindowGame.h"
 #include "app/WriteJournal.h"
+#include "core/FifteenPatternTables.h"
 #include "engine/base/Log.h"
 #include "engine/base/StartupTimeline.h"
 #include "engine/web/WebPage.h"
@@ -52,6 +55,7 @@ int main(int argc, char** argv) {
     const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) std::cerr << "blockaway: " << parsed.error << " (page arguments ignored)\n";
     const Options o = parsed.error.empty() ? parsed.options : Options{};
+    fifteen::SetTableSet(fifteen::TableSet::FiveFiveFive);  // before the scene names their cache file
     // The window is the canvas at the size the page's style gives it.
     eng::sdl::WindowOptions window;
     if (const auto [w, h] = eng::web::CanvasCssSize(); w > 0 && h > 0) window.width = w, window.height = h;
@@ -65,5 +69,10 @@ int main(int argc, char** argv) {
     eng::web::OnPageVisibility([&scene] { scene.WillEnterBackground(); }, [&scene] { scene.DidEnterForeground(); });
     eng::web::SetProbe([&scene](const std::string& what, const std::string& arg) { return WebProbe(scene, what, arg); });
     eng::web::RunEveryAnimationFrame([] { web.Frame(); });
+    eng::web::RunWhileIdle([](double msLeft) {
+        if (!fifteen::WarmUpShared(std::chrono::microseconds(static_cast<int64_t>(msLeft * 1000)))) return true;
+        eng::web::SyncDataFolder();  // into IndexedDB now, not only with the next save
+        return false;
+    });
     return 0;
 }

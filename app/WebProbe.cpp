@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameScene.h"
+#include "core/FifteenPatternTables.h"
 #include "engine/base/CanvasFrame.h"
 #include "engine/base/Label.h"
 #include "play/TilePlay.h"
@@ -140,6 +141,8 @@ std::string WebProbe(GameScene& scene, const std::string& what, const std::strin
         answer = GuideDrag();
     } else if (what == "tile-guide") {
         answer = TileGuide();
+    } else if (what == "tile-tables") {
+        answer = fifteen::Shared() != nullptr;
     } else if (what == "memory") {
         answer = static_cast<double>(__builtin_wasm_memory_size(0)) * 65536;  // the game's whole heap, bytes
     } else if (what == "frame-times") {

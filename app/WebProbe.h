@@ -13,6 +13,7 @@
 //                                     asks for now, or null
 //   tile-guide       {"tile":n, "at":[x,y]} the tile the number-tile hint's
 //                    walk-through asks to tap now, or null
+//   tile-tables      true once the 4 x 4 hint's tables are there
 //   memory           the bytes of the game's WebAssembly memory
 //   frame-times [reset]  {"frames", "median", "p99", "max"} milliseconds the
 //                        game's steps took, the same spread for each part

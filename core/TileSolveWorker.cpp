@@ -16,6 +16,7 @@ TileSolution Answer(const TileSearch* search, SearchProgress p) {
 
 void TileSolveWorker::Start(const TileLayout& layout, TileSolverKind kind) {
     Cancel();
+    frameBudget_ = startBudget_;
     if (mode_ == Mode::Frames) {
         search_ = MakeTileSearch(layout, kind);
         if (!search_) shared_ = std::make_shared<Shared>();  // no search: the empty answer at the next Poll

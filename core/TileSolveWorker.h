@@ -26,17 +26,24 @@ public:
 #else
         Mode::Thread;
 #endif
-    // The search's share of a frame in Frames mode: half of one at 60 a second.
+    // The search's share of a frame in Frames mode: half of one at 60 a second;
+    // more once the board is covered and the clock stopped (the solving
+    // overlay, a still dialog), where a lower frame rate goes unseen and every
+    // millisecond shortens the wait.
     static constexpr std::chrono::microseconds kFrameBudget{8000};
+    static constexpr std::chrono::microseconds kCoveredFrameBudget{20000};
 
     explicit TileSolveWorker(Mode mode = kDefaultMode, std::chrono::microseconds frameBudget = kFrameBudget)
-        : mode_(mode), frameBudget_(frameBudget) {}
+        : mode_(mode), startBudget_(frameBudget), frameBudget_(frameBudget) {}
     ~TileSolveWorker() { Cancel(); }
     TileSolveWorker(const TileSolveWorker&) = delete;
     TileSolveWorker& operator=(const TileSolveWorker&) = delete;
 
     void Start(const TileLayout& layout, TileSolverKind kind = TileSolverKind::Hint);
     void Cancel();
+    // The share of each frame from the next Poll on (Frames mode); Start
+    // goes back to the one the worker was made with.
+    void SetFrameBudget(std::chrono::microseconds budget) { frameBudget_ = budget; }
     bool running() const { return shared_ != nullptr || search_ != nullptr; }
     // The answer once the search has ended (then the worker is idle again);
     // nullopt meanwhile. In Frames mode this is where the search runs.
@@ -51,6 +58,7 @@ private:
     std::optional<TileSolution> StepFrame();
 
     Mode mode_;
+    const std::chrono::microseconds startBudget_;
     std::chrono::microseconds frameBudget_;
     std::thread thread_;
     std::shared_ptr<Shared> shared_;

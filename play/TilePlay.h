@@ -128,6 +128,9 @@ public:
     bool hintSolving() const { return hintWorker_.running(); }
     // Stops a walk-through or a search still running (the board changed).
     void EndHint();
+    // The solving overlay covers the board: a search worked out between
+    // frames may take a longer share of each.
+    void HintCovered() { hintWorker_.SetFrameBudget(TileSolveWorker::kCoveredFrameBudget); }
     // Picks up the search's answer; the controller's routine calls it every frame.
     void PollHint();
     void SetBoardGrid(int size_);

@@ -99,6 +99,7 @@ void Game::OnTileHintClick() {
             if (!m3play->hintSolving()) return;
             ShowD(solvingTip, true);
             PlayPause::Main().Hold(PauseReason::HintSolving);
+            m3play->HintCovered();
         },
         eng::TimeKind::Real);
 }

@@ -23,6 +23,11 @@ Visibility& Page() {
     return v;
 }
 
+std::function<bool(double)>& IdleWork() {
+    static std::function<bool(double)> work;
+    return work;
+}
+
 void RunStep(void*) {
     if (Step()) Step()();
 }
@@ -53,6 +58,34 @@ std::function<std::string(const std::string&, const std::string&)>& Probe() {
     return probe;
 }
 
+// The next idle period: what the browser says is left of it, less a
+// millisecond of margin. A browser busy with every frame (a slow device)
+// gives none: after 100 ms without one, a 3 ms turn anyway, so the work
+// still ends. Without idle callbacks a 3 ms turn after a timer.
+// Module.blockawayIdle counts the turns and keeps the longest and the
+// longest past its budget, for the page's tests.
+EM_JS(void, AskForIdleTime, (), {
+    var run = function(ms) {
+        var start = performance.now();
+        Module._blockaway_idle(ms);
+        var took = performance.now() - start;
+        var s = Module.blockawayIdle || (Module.blockawayIdle = {turns: 0, longest: 0, over: 0});
+        s.turns++;
+        s.longest = Math.max(s.longest, took);
+        s.over = Math.max(s.over, took - ms);
+    };
+    if (typeof requestIdleCallback === 'function')
+        requestIdleCallback(function(d) { run(d.didTimeout ? 3 : Math.max(0, d.timeRemaining() - 1)); }, {timeout: 100});
+    else
+        setTimeout(function() { run(3); }, 0);
+});
+
+extern "C" EMSCRIPTEN_KEEPALIVE void blockaway_idle(double msLeft) {
+    if (!IdleWork()) return;
+    if (IdleWork()(msLeft)) AskForIdleTime();
+    else IdleWork() = nullptr;
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE void blockaway_page_hidden() {
     Hide();
 }
@@ -77,6 +110,12 @@ void RunEveryAnimationFrame(std::function<void()> step) {
 
 void StopAnimationFrames() {
     emscripten_cancel_main_loop();
+}
+
+void RunWhileIdle(std::function<bool(double msLeft)> work) {
+    const bool asked = static_cast<bool>(IdleWork());
+    IdleWork() = std::move(work);
+    if (!asked && IdleWork()) AskForIdleTime();
 }
 
 void SyncDataFolder() {

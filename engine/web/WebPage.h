@@ -18,6 +18,12 @@ namespace eng::web {
 void RunEveryAnimationFrame(std::function<void()> step);
 void StopAnimationFrames();
 
+// Calls `work` in the browser's idle time between frames (requestIdleCallback;
+// where the browser has none, a short timer) with the milliseconds it may
+// take, for as long as it returns true: work that can wait, done without
+// lengthening a frame.
+void RunWhileIdle(std::function<bool(double msLeft)> work);
+
 // Starts copying the data folder to IndexedDB. A call while a copy runs asks
 // for one more after it, so the last write always reaches IndexedDB.
 void SyncDataFolder();

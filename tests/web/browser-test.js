@@ -93,6 +93,54 @@ async function followGuide(page) {
   }
   throw new Error('the guide did not lead to the result panel');
 }
+// Opens a 4 x 4 board from the start menu and presses the hint at once:
+// when the tables were there, how long the hint took, the gaps between
+// animation frames in the menus and while the hint was worked out; then taps
+// the tile the walk-through asks for and sees it move on.
+async function hintOn4x4(page, shot) {
+  await page.eval(`(() => { window.blockawayGaps = []; let last = 0;
+    const tick = (t) => { if (last) blockawayGaps.push([t, t - last]); last = t;
+      if (!window.blockawayTablesAt && Module.blockawayProbe('tile-tables')) window.blockawayTablesAt = t;
+      requestAnimationFrame(tick); };
+    requestAnimationFrame(tick); return true; })()`);
+  await clickNode(page, 'GameStart/Mode/N-Puzzle');
+  await waitTop(page, 'ModeMathSelect');
+  await clickNode(page, 'ModeMathSelect/Btns/Level2');
+  await waitTop(page, 'Game');
+  await sleep(700);
+  const offer = await probe(page, 'named', 'restart_Btn');  // the board left on the last visit
+  if (offer && offer.active) {
+    const [x, y] = await cssPoint(page, [offer.x, offer.y]);
+    await page.click(x, y);
+  }
+  await clickNode(page, 'Game/m3UI/readyUI/startBtn');
+  await sleep(300);
+  const readyAtPress = await probe(page, 'tile-tables');
+  const pressedAt = await page.eval('performance.now()');
+  await clickNode(page, 'Game/m3UI/playUI/buttons/hintBtn');
+  await page.waitFor("Module.blockawayProbe('tile-guide') !== null", 20000, 'the 4 x 4 walk-through');
+  const hintAt = await page.eval('performance.now()');
+  if (shot) await page.screenshot(path.join(outDir, shot));
+  const g = await probe(page, 'tile-guide');
+  const [x, y] = await cssPoint(page, g.at);
+  await page.click(x, y);
+  await page.waitFor(`(() => { const n = Module.blockawayProbe('tile-guide'); return n && n.tile !== ${g.tile}; })()`,
+    8000, 'the walk-through to move on after its tile was tapped');
+  await page.waitFor("Module.blockawayProbe('tile-tables')", 20000, 'the tables');
+  const [gaps, firstAt, readyAt, idle] = await page.eval(`[blockawayGaps,
+    performance.getEntriesByName('blockaway-first-frame').pop().startTime, blockawayTablesAt, Module.blockawayIdle]`);
+  const spread = (list) => {
+    const v = list.map(([, d]) => d).sort((a, b) => a - b);
+    const at = (q) => Math.round(v[Math.min(v.length - 1, Math.floor(q * v.length))]);
+    return { median: at(0.5), p99: at(0.99), max: Math.round(v[v.length - 1]) };
+  };
+  return {
+    readyAtPress, idle: idle || { turns: 0, longest: 0 }, hintMs: Math.round(hintAt - pressedAt),
+    readyMs: Math.round(readyAt - firstAt),  // to the frame that first saw them
+    menus: spread(gaps.filter(([t]) => t < pressedAt)),
+    overlay: spread(gaps.filter(([t]) => t >= pressedAt && t <= hintAt)),
+  };
+}
 const servers = [];
 function origin2(server) {
   servers.push(server);
@@ -208,6 +256,24 @@ async function openPage(browser, url, { width = 720, height = 1280, scale = 1, m
       await phone.close();
       expect(cw === 390 && ch === 844, `the canvas is ${cw} x ${ch} CSS pixels`);
       expect(w === 780 && h === 1688, `the canvas has ${w} x ${h} pixels`);
+    });
+    await check('a fresh page\'s first 4 x 4 hint comes within seconds, its tables built in idle time', async () => {
+      const fresh = await openPage(browser, origin2(await serve()) + '/?lang=en');
+      const first = await hintOn4x4(fresh, 'web-tiles-hint-4x4_en.png');
+      expect(first.hintMs < 15000, `the first hint took ${first.hintMs} ms`);
+      // Reopened, the page reads the tables back from IndexedDB.
+      await fresh.reload();
+      await sleep(300);
+      await fresh.waitFor(FIRST_FRAME, 30000, 'the first frame after the reload');
+      const again = await hintOn4x4(fresh);
+      await fresh.close();
+      expect(again.readyMs < 3000, `the stored tables took ${again.readyMs} ms to read`);
+      const gaps = (g) => `median ${g.median}, p99 ${g.p99}, max ${g.max} ms`;
+      return `fresh: tables ${first.readyAtPress ? 'ready' : 'not ready'} at the press, ready ${first.readyMs} ms after ` +
+        `the first frame, hint ${first.hintMs} ms after the press; frame gaps in the menus ${gaps(first.menus)}, ` +
+        `under the overlay ${gaps(first.overlay)}; longest idle turn ${first.idle.longest.toFixed(1)} ms ` +
+        `(${first.idle.turns} turns). Reopened: tables ready ${again.readyMs} ms after the first frame, hint ` +
+        `${again.hintMs} ms after the press; frame gaps in the menus ${gaps(again.menus)}, under the overlay ${gaps(again.overlay)}`;
     });
     // A first launch in a fresh profile each: the language is stored then.
     await browser.close();
