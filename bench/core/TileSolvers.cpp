@@ -1,5 +1,6 @@
-// The number-tile solvers: the 3 x 3 hint, the 4 x 4 pattern tables and
-// Korf's 100 instances, the near-optimal solver against the lower bound and
+// The number-tile solvers: the 3 x 3 hint, the 4 x 4 pattern tables (both
+// sets, and the 5-5-5 build in the web page's warm-up turns) and Korf's 100
+// instances on each, the near-optimal solver against the lower bound and
 // the greedy baseline on 100 deals of each size from 5 x 5 to 10 x 10, and
 // the A* solver on the hardest 3 x 3 layouts and a few Korf instances.
 #include <benchmark/benchmark.h>
@@ -67,6 +68,30 @@ void BM_FifteenTablesBuild(benchmark::State& state) {
     state.counters["table_MB"] = static_cast<double>(bytes) / (1 << 20);
 }
 BENCHMARK(BM_FifteenTablesBuild)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The web page's warm-up: the 5-5-5 tables built in 3 ms turns (a browser
+// busy with every frame gives no more). How many turns, and the longest: what
+// one turn can add to a frame.
+void BM_FifteenWarmUpTurns(benchmark::State& state) {
+    int turns = 0;
+    double longest = 0;
+    for (auto _ : state) {
+        fifteen::SetTableSet(fifteen::TableSet::SixSixThree);  // drops any tables of the run
+        fifteen::SetTableSet(fifteen::TableSet::FiveFiveFive);
+        turns = 0;
+        longest = 0;
+        bool done = false;
+        while (!done) {
+            const auto t0 = std::chrono::steady_clock::now();
+            done = fifteen::WarmUpShared(std::chrono::microseconds(3000));
+            longest = std::max(longest, Ms(std::chrono::steady_clock::now() - t0));
+            ++turns;
+        }
+    }
+    state.counters["turns"] = turns;
+    state.counters["longest_turn_ms"] = longest;
+}
+BENCHMARK(BM_FifteenWarmUpTurns)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_FifteenKorf100(benchmark::State& state) {
     fifteen::SetTableSet(SetOf(state));
