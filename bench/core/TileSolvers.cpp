@@ -69,7 +69,7 @@ void BM_FifteenTablesBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_FifteenTablesBuild)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 
-// The web page's warm-up: the 5-5-5 tables built in 3 ms turns (a browser
+// The web page's warm-up: the 5-5-5 tables built in 4 ms turns (a browser
 // busy with every frame gives no more). How many turns, and the longest: what
 // one turn can add to a frame.
 void BM_FifteenWarmUpTurns(benchmark::State& state) {
@@ -83,7 +83,7 @@ void BM_FifteenWarmUpTurns(benchmark::State& state) {
         bool done = false;
         while (!done) {
             const auto t0 = std::chrono::steady_clock::now();
-            done = fifteen::WarmUpShared(std::chrono::microseconds(3000));
+            done = fifteen::WarmUpShared(std::chrono::microseconds(4000));
             longest = std::max(longest, Ms(std::chrono::steady_clock::now() - t0));
             ++turns;
         }

@@ -60,8 +60,9 @@ std::function<std::string(const std::string&, const std::string&)>& Probe() {
 
 // The next idle period: what the browser says is left of it, less a
 // millisecond of margin. A browser busy with every frame (a slow device)
-// gives none: after 100 ms without one, a 3 ms turn anyway, so the work
-// still ends. Without idle callbacks a 3 ms turn after a timer.
+// gives none: after 50 ms without one, a 4 ms turn anyway (at most a
+// twelfth of the time), so the work still ends. Without idle callbacks the
+// same turn after a 50 ms timer.
 // Module.blockawayIdle counts the turns and keeps the longest and the
 // longest past its budget, for the page's tests.
 EM_JS(void, AskForIdleTime, (), {
@@ -75,9 +76,9 @@ EM_JS(void, AskForIdleTime, (), {
         s.over = Math.max(s.over, took - ms);
     };
     if (typeof requestIdleCallback === 'function')
-        requestIdleCallback(function(d) { run(d.didTimeout ? 3 : Math.max(0, d.timeRemaining() - 1)); }, {timeout: 100});
+        requestIdleCallback(function(d) { run(d.didTimeout ? 4 : Math.max(0, d.timeRemaining() - 1)); }, {timeout: 50});
     else
-        setTimeout(function() { run(3); }, 0);
+        setTimeout(function() { run(4); }, 50);
 });
 
 extern "C" EMSCRIPTEN_KEEPALIVE void blockaway_idle(double msLeft) {
