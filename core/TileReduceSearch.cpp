@@ -101,9 +101,13 @@ public:
     // next search room to find a better way for the rest.
     bool TakeBest(int percent) {
         if (best_ < 0 || h_[best_] >= startH_) return false;
+        // The shallowest board on the way at `keep` moves or more that is
+        // still nearer than the start: each stretch kept brings the phase
+        // nearer its end, so the phase cannot go round in circles.
         const int keep = std::max(1, g_[best_] * percent / 100);
         int32_t node = best_;
-        while (g_[node] > keep) node = parent_[node];
+        for (int32_t at = best_; parent_[at] >= 0 && g_[at] > keep; at = parent_[at])
+            if (h_[parent_[at]] < startH_) node = parent_[at];
         Finish(node);
         return true;
     }

@@ -223,6 +223,23 @@ TEST(TileReduceSearch, EverySizeAndBothKindsReachTheGoal) {
     }
 }
 
+// A pool far too small for a phase: it gets there a stretch at a time,
+// whatever share of each stretch it keeps.
+TEST(TileReduceSearch, ATinyPoolStillReachesTheGoal) {
+    std::mt19937 random(13);
+    const TileLayout start = TileGrid::RandomArr(7, random);
+    for (int keep : {100, 50, 1}) {
+        TileReduceSearch::Options options = TileReduceSearch::Hint(7);
+        options.phaseNodes = 1024;
+        options.keepPercent = keep;
+        TileReduceSearch search(start, options);
+        SearchProgress p = SearchProgress::Running;
+        while (p == SearchProgress::Running) p = search.Step(1 << 12);
+        ASSERT_EQ(p, SearchProgress::Solved) << keep;
+        ExpectSolves(start, search.steps());
+    }
+}
+
 TEST(TileReduceSearch, WithoutThe4x4FinishItShrinksTo3x3) {
     std::mt19937 random(8);
     TileReduceSearch::Options options;
