@@ -20,8 +20,6 @@
 namespace {
 
 constexpr unsigned kBlockLayerMask = 1u << 9;
-constexpr float kEscapeDragStart = 0.2f;  // ESCAPE: board units the finger travels before a move
-constexpr float kSlideSoundSpeed = 0.1f;  // UNBLOCK: drag speed figure from which the drag sounds
 
 // Waits a frame (so the hint button's frame is drawn first), solves, hands
 // the steps to the guide of the mode. The controller cancels it when it goes.
@@ -83,7 +81,8 @@ void SlidingPlay::StartPlay() {
     stage = game_.stage();
     history_.Start();
     game_.slidingMoves = &history_;
-    if (!IsSliding(ModeOf(model))) {
+    rules_ = SlidingRulesOf(ModeOf(model));
+    if (!rules_) {
         eng::LogError("SlidingPlay: mode " + std::to_string(model) +
                       " is not a sliding mode; nothing to play");
         return;
@@ -92,12 +91,7 @@ void SlidingPlay::StartPlay() {
     sliderCanvas_->localPosition = eng::Vec3();
 
     const float w = boardCorrector.w, h = boardCorrector.h;
-    if (ModeOf(model) == Mode::Unblock) {
-        boardScale = std::min(w, h) / std::min(standardRatio.x, standardRatio.y);
-    } else {
-        boardScale = boardWHRatio > w / h ? w / standardRatio.x : h / standardRatio.y;
-        eng::LogInfo("Board Scale : " + std::to_string(boardScale));
-    }
+    boardScale = rules_->BoardScale(*this, w, h);
     if (!(boardScale > 0) || !std::isfinite(boardScale)) {
         eng::LogWarning("SlidingPlay: the board area gives no usable scale; 1 is used");
         boardScale = 1;
@@ -105,25 +99,8 @@ void SlidingPlay::StartPlay() {
     // The board area's centre in board space, relative to the container.
     const eng::Vec2 o = camera_.WorldToBoard(TransformPoint(eng::Vec3(boardCorrector.Center())).xy());
 
-    if (ModeOf(model) == Mode::Unblock) {
-        auto& board = sliderCanvas_->Add<M1Board>();
-        board.name = "M1Board";
-        boardGO = &board;
-        board.stageRecord = resumeFrom_ ? &*resumeFrom_ : nullptr;
-        board.SetBoardSize(size[0], slider1ScalCfg * boardScale, space1Cfg * boardScale, o);
-        board.exitStartedEvent.Subscribe([this] { OnExitStarted(); });
-        board.sliderMoveOver.Subscribe([this](DirSlider& b) { SliderRevokeMoveOver(b); });
-    } else {
-        auto& board = sliderCanvas_->Add<M2Board>();
-        board.name = "M2Board";
-        boardGO = &board;
-        const float s = boardScale;
-        board.stageRecord = resumeFrom_ ? &*resumeFrom_ : nullptr;
-        board.SetBoardSize(boardScale, size[1], slider2ScalCfg, space2Cfg,
-                           eng::Vec2(o.x, o.y + s / 0.55f * 0.7f));
-        board.exitStartedEvent.Subscribe([this] { OnExitStarted(); });
-        board.sliderMoveOver.Subscribe([this](DirSlider& b) { SliderMoveOver(b); });
-    }
+    rules_->MakeBoard(*this, o, resumeFrom_ ? &*resumeFrom_ : nullptr);
+    boardGO->exitStartedEvent.Subscribe([this] { OnExitStarted(); });
     boardGO->stageRecord = nullptr;
     DressBoard(*boardGO);
     // The highlight's picture is one cell of the board: UNBLOCK hands the
@@ -137,6 +114,10 @@ void SlidingPlay::StartPlay() {
     isClickSlider = false;
     sliderInMove = false;
     curSlider = nullptr;
+}
+
+GameGuide& SlidingPlay::guide() {
+    return rules_ ? rules_->Guide(*this) : *m1Guide_;
 }
 
 void SlidingPlay::DestroyBoard() {
@@ -167,24 +148,9 @@ void SlidingPlay::HandleTouchDown(eng::Vec2 touch, eng::Collider2D* hit) {
     curSlider = block;
     // A touch that lands while a block still settles is fought by the settling
     // animation; when it fails, the board did not refuse it: no shake then.
-    const M1Board* settling = m1();
-    refusedThisTouch_ = settling && settling->sliderMoving;
-    if (M1Board* b = m1()) {
-        undoTempData = CreateUndoRedoDate(*block);
-        b->ClickSlider(*block);
-    } else if (M2Board* b = m2()) {
-        b->RecordOldVal(*block);
-    }
+    refusedThisTouch_ = rules_ && rules_->Settling(*this);
+    if (rules_) rules_->Pick(*this, *block);
     isClickSlider = true;
-}
-
-bool SlidingPlay::MoveTowardsGuide(DirSlider& block) {
-    M2Board* b = m2();
-    if (!b || block.leftUp.empty()) return false;
-    const Cell lead = block.leftUp[0];
-    const eng::Vec2 toward(static_cast<float>(guideStep.z - lead.y),
-                           -static_cast<float>(guideStep.y - lead.x));
-    return b->MoveSlider(block, toward);
 }
 
 void SlidingPlay::HandleTouchMove(eng::Vec2 touch) {
@@ -192,38 +158,7 @@ void SlidingPlay::HandleTouchMove(eng::Vec2 touch) {
     clickTime = Now();
     if (isClickSlider && curSlider && boardGO && !won_) {
         offset = p - clickPos;
-        if (offset.x != 0 || offset.y != 0) {
-            if (M1Board* b = m1()) {
-                const float d = eng::Vec2::Distance(p, startMousePos);
-                const float t = Now() - startMouseTime > 0 ? Now() - startMouseTime : 0.1f;
-                speed = d / t / 10;
-                if (std::fabs(speed) >= kSlideSoundSpeed) game_.PlaySound("slide", true);
-                if (b->MoveSlider(*curSlider, offset)) {  // out through the exit
-                    sliderInMove = true;
-                    CountMove(undoTempData);
-                    isClickSlider = false;
-                }
-            } else if (M2Board* b = m2()) {
-                if (Guided()) {
-                    const Cell noted = curSlider->LeftUp();
-                    if (MoveTowardsGuide(*curSlider)) {
-                        sliderInMove = true;
-                        CountMove(CreateUndoRedoDate(curSlider->index(), noted));
-                        curSlider = nullptr;
-                        isClickSlider = false;
-                    }
-                } else if (eng::Vec2::Distance(p, startMousePos) > kEscapeDragStart) {
-                    const Cell noted = curSlider->LeftUp();
-                    if (b->MoveSlider(*curSlider, p - startMousePos)) {
-                        sliderInMove = true;
-                        CountMove(CreateUndoRedoDate(curSlider->index(), noted));
-                        isClickSlider = false;
-                    } else if (!b->sliderInMove) {
-                        Refuse(*curSlider, p - startMousePos);
-                    }
-                }
-            }
-        }
+        if ((offset.x != 0 || offset.y != 0) && rules_) rules_->Drag(*this, p);
     }
     clickPos = p;
 }
@@ -238,26 +173,7 @@ void SlidingPlay::HandleTouchUp(eng::Vec2 touch) {
     mSpeed = dt > 0 ? d / dt : (d > 0 ? std::numeric_limits<float>::max() : 0.f);
     if (curSlider && boardGO) {
         PlayPause::Main().Run();
-        if (M1Board* b = m1()) {
-            if (!Guided()) {
-                const eng::Vec2 pushed = p - clickDownPos;
-                if (b->Adjust(*curSlider, pushed, mSpeed)) {
-                    CountMove(undoTempData);
-                } else if (eng::Vec2::Distance(clickDownPos, p) > b->gridSize / 2) {
-                    Refuse(*curSlider, pushed);  // pushed half a cell or more and it stayed
-                }
-            } else {
-                b->GuideAdjust(*curSlider, Cell(guideStep.y, guideStep.z));
-                CountMove(undoTempData);
-                m1Guide_->NextStep();
-            }
-        } else if (m2() && Guided()) {
-            const Cell noted = curSlider->LeftUp();
-            if (MoveTowardsGuide(*curSlider)) {
-                sliderInMove = true;
-                CountMove(CreateUndoRedoDate(curSlider->index(), noted));
-            }
-        }
+        if (rules_) rules_->Release(*this, p);
         curSlider = nullptr;
         slideDir = eng::Vec2();
     }
@@ -356,10 +272,7 @@ void SlidingPlay::SliderRevokeMoveOver(DirSlider& /*block*/) {
     if (!revokeGuide) return;
     revokeGuide = false;
     if (!game_.inGuide) return;
-    if (game_.mode() == Mode::Escape)
-        m2Guide_->PreStep();
-    else
-        m1Guide_->PreStep();
+    guide().PreStep();
 }
 
 void SlidingPlay::Undo() {
@@ -386,16 +299,12 @@ void SlidingPlay::Retry() {
 void SlidingPlay::StartGuide() {
     if (!boardGO || won_) return;
     guideRoutine_.Cancel();
-    GameGuide* guide = ModeOf(model) == Mode::Escape ? static_cast<GameGuide*>(m2Guide_.get()) : m1Guide_.get();
-    guideRoutine_ = eng::StartRoutine(GuideRoutine(this, guide, ModeOf(model) == Mode::Escape ? boardScale : 1.f));
+    guideRoutine_ = eng::StartRoutine(GuideRoutine(this, &guide(), rules_ ? rules_->GuideScale(*this) : 1.f));
 }
 
 void SlidingPlay::GuideOver() {
     guideRoutine_.Cancel();
-    if (game_.mode() == Mode::Escape)
-        m2Guide_->SetEnabled(false);
-    else
-        m1Guide_->SetEnabled(false);
+    guide().SetEnabled(false);
 }
 
 void SlidingPlay::OnStageWon() {

@@ -17,8 +17,11 @@
 // from its grid.
 //
 // Touch state: idle -> picked (isClickSlider, curSlider) -> dragged ->
-// released. ESCAPE ends a drag at its first one-cell move. sliderInMove keeps
-// new picks out while an ESCAPE move (or an UNBLOCK win by drag) animates.
+// released. What a pick, a drag and a release do, the board and its fit, and
+// the guide are the mode's rules (play/SlidingRules.h), which StartPlay takes
+// from the mode table's sliding modes; ESCAPE ends a drag at its first
+// one-cell move. sliderInMove keeps new picks out while an ESCAPE move (or an
+// UNBLOCK win by drag) animates.
 //
 // Won: from the move that puts the escape block on the exit until the next
 // StartPlay the board is final. Touches, undo and hints are refused, and the
@@ -45,6 +48,7 @@
 #include "play/GameGuide.h"
 #include "play/InputController.h"
 #include "play/InputHandler.h"
+#include "play/SlidingRules.h"
 #include "play/SlidingSave.h"
 
 class GameManager;
@@ -131,12 +135,14 @@ public:
     static SliderUndoRecord CreateUndoRedoDate(int index, Cell leftUp) { return {index, leftUp}; }
 
 private:
+    // The rules of each mode work the touch state and the moves directly.
+    friend class UnblockRules;
+    friend class EscapeRules;
+
     bool Guided() const { return guideStep.x != -1; }
-    M1Board* m1() const { return ModeOf(model) == Mode::Unblock ? static_cast<M1Board*>(boardGO) : nullptr; }
-    M2Board* m2() const { return ModeOf(model) == Mode::Escape ? static_cast<M2Board*>(boardGO) : nullptr; }
+    // The guide of the mode in play (UNBLOCK's when no sliding mode is).
+    GameGuide& guide();
     void DestroyBoard();
-    // ESCAPE: one cell towards the guided cell; true when the move started.
-    bool MoveTowardsGuide(DirSlider& block);
     // A move is made (`before` takes it back); the move that solves the board makes it final.
     void CountMove(const SliderUndoRecord& before);
     // The board would not take the move just tried: the block shakes, a soft knock sounds.
@@ -147,6 +153,7 @@ private:
     static float Now();
 
     GameManager& game_;
+    const SlidingRules* rules_ = nullptr;  // of the mode StartPlay started; none for a mode that does not slide
     eng::Node* sliderCanvas_ = nullptr;
     BoardCamera camera_;
     InputController input_;

@@ -54,7 +54,7 @@ TEST(SoundCallSites, EveryEffectIsForcedButTheWalkThroughSlide) {
         {"core/M1Board.cpp", "\"slide\"", false},  // the UNBLOCK walk-through's settle
         {"core/M2Board.cpp", "\"slide\"", true},
         {"core/M3Board.cpp", "\"slide\"", true},
-        {"play/SlidingPlay.cpp", "\"slide\"", true},
+        {"play/UnblockRules.cpp", "\"slide\"", true},  // an UNBLOCK drag
         {"play/SlidingPlay.cpp", "\"refused\"", true},  // a move the board refuses
         {"ui/Comment.cpp", "\"button\"", true},
         {"ui/EveryDay.cpp", "\"button\"", true},
