@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "state/PlayerPre.h"
+#include "engine/base/Log.h"
 #include "tests/play/PlayFixture.h"
 
 namespace eng {
@@ -175,6 +176,25 @@ TEST_F(SlidingPlayTest, RetryRebuildsTheStageWithAnEmptyHistory) {
     Drag(from, Shift(from, {1.f * board().gridSize, 0}));
     frames::Run(0.3f);
     EXPECT_EQ(at(2), Cell(4, 1)) << "the new board plays";
+}
+
+// Started again on a mode that does not slide, the controller plays nothing:
+// the board left from before takes no move, undo or hint.
+TEST_F(SlidingPlayTest, StartedOnANonSlidingModeTheOldBoardTakesNoMove) {
+    Start(1, UnblockStage());
+    const eng::Vec2 from = CellCentre({4, 0});
+    game.set_model(Mode::Tiles);
+    eng::LogCapture log;
+    play->StartPlay();
+    EXPECT_TRUE(log.Contains("is not a sliding mode; nothing to play"));
+    Drag(from, Shift(from, {2.f * board().gridSize, 0}));
+    frames::Run(0.3f);
+    play->Undo();
+    play->StartGuide();
+    frames::Run(0.3f);
+    EXPECT_EQ(at(2), Cell(4, 0));
+    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(undoCount(), 0);
 }
 
 // A saved game keeps undo records of its latest moves only: continued, it
