@@ -42,6 +42,8 @@ GameScene::GameScene(const Options& o, std::shared_ptr<Platform> platform,
         journal_ = journal.get();
         Prefs::SetStore(std::move(journal));
         fifteen::SetCacheFile(dataDir_ / fifteen::CacheFileName(fifteen::SharedTableSet()));  // the 4 x 4 hint's tables
+        for (const std::string& name : fifteen::RemoveOtherCaches(dataDir_, fifteen::SharedTableSet()))
+            eng::LogInfo("removed " + name + ": the 4 x 4 hint now uses the other set of tables");
     } else {
         eng::LogError("no data folder: progress of this run is kept in memory only");
         auto journal =

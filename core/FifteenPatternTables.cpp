@@ -113,6 +113,16 @@ const char* CacheFileName(TableSet set) {
     return set == TableSet::FiveFiveFive ? "tile-tables-555.bin" : "tile-tables.bin";
 }
 
+std::vector<std::string> RemoveOtherCaches(const std::filesystem::path& folder, TableSet kept) {
+    std::vector<std::string> removed;
+    for (TableSet set : {TableSet::SixSixThree, TableSet::FiveFiveFive}) {
+        if (set == kept) continue;
+        std::error_code error;
+        if (std::filesystem::remove(folder / CacheFileName(set), error)) removed.push_back(CacheFileName(set));
+    }
+    return removed;
+}
+
 size_t PatternTables::Bytes() const {
     size_t bytes = 0;
     for (const auto& t : table) bytes += t.size();

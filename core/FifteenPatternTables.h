@@ -92,6 +92,10 @@ bool WriteCache(const PatternTables& tables, const std::filesystem::path& file, 
 
 // The cache file's name in a data folder.
 const char* CacheFileName(TableSet set);
+// Removes the cache files of every set but `kept` from the data folder: a
+// file nothing reads again (a page that once used the other set) would only
+// take room and be copied with every save. The names of what went.
+std::vector<std::string> RemoveOtherCaches(const std::filesystem::path& folder, TableSet kept);
 
 // The tables of the run, shared by every search (thread-safe). The program
 // picks the set and names the cache file once at start-up (before any

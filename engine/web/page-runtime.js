@@ -23,6 +23,7 @@ Module.preRun.push(function () {
   addRunDependency('blockaway-data');
   FS.syncfs(true, function (err) {
     if (err) console.error('blockaway: the saved data could not be read from IndexedDB: ' + err);
+    else Module.blockawaySavedAt = Date.now();  // every file now is as IndexedDB holds it
     removeRunDependency('blockaway-data');
   });
 });
@@ -31,7 +32,10 @@ Module.preRun.push(function () {
   // The files of the folder go straight into IDBFS's own store in one
   // transaction, committed at once: a tab closed right after a win still
   // keeps it. (A full FS.syncfs takes several round trips, too slow for
-  // that; it follows to take away what was deleted.)
+  // that; it follows to take away what was deleted.) Only files written
+  // since the last copy that IndexedDB confirmed go (the tile tables, written
+  // once, are megabytes): the copy reads every file in one turn, so a file
+  // older than that turn's start is in it.
   function quickSave() {
     var db = IDBFS.dbs && IDBFS.dbs['/data'];
     if (!db) return false;
@@ -41,18 +45,26 @@ Module.preRun.push(function () {
     } catch (e) {
       return false;
     }
+    var since = Module.blockawaySavedAt || 0, started = Date.now();
     var store = tx.objectStore(IDBFS.DB_STORE_NAME);
+    Module.blockawayLastCopied = [];  // for the page's tests
     (function walk(dir) {
       FS.readdir(dir).forEach(function (name) {
         if (name === '.' || name === '..') return;
         var p = dir + '/' + name;
-        var mode = FS.stat(p).mode;
-        if (FS.isDir(mode)) walk(p);
+        var stat = FS.stat(p);
+        if (FS.isDir(stat.mode)) walk(p);
+        if (stat.mtime.getTime() < since) return;
+        Module.blockawayLastCopied.push(p);
         IDBFS.loadLocalEntry(p, function (err, entry) {
           if (!err) IDBFS.storeRemoteEntry(store, p, entry, function () {});
         });
       });
     })('/data');
+    tx.oncomplete = function () {
+      // A write in the same millisecond as `started` is copied again next time.
+      Module.blockawaySavedAt = Math.max(Module.blockawaySavedAt || 0, started - 1);
+    };
     if (tx.commit) tx.commit();
     return true;
   }

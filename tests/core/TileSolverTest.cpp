@@ -401,6 +401,16 @@ TEST_F(PatternCache, ReadsBackWhatWasWrittenAndRefusesDamage) {
     EXPECT_EQ(why, "the header is not this game's pattern tables");
 }
 
+TEST_F(PatternCache, OnlyTheOtherSetsCacheIsRemoved) {
+    for (const char* name : {"tile-tables.bin", "tile-tables-555.bin", "prefs.db"}) std::ofstream(folder / name) << "x";
+    EXPECT_EQ(fifteen::RemoveOtherCaches(folder, fifteen::TableSet::FiveFiveFive),
+              std::vector<std::string>{"tile-tables.bin"});
+    EXPECT_FALSE(std::filesystem::exists(folder / "tile-tables.bin"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "tile-tables-555.bin"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "prefs.db"));
+    EXPECT_TRUE(fifteen::RemoveOtherCaches(folder, fifteen::TableSet::FiveFiveFive).empty());  // nothing left to remove
+}
+
 }  // namespace
 
 namespace {

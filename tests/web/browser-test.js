@@ -266,14 +266,18 @@ async function openPage(browser, url, { width = 720, height = 1280, scale = 1, m
       await sleep(300);
       await fresh.waitFor(FIRST_FRAME, 30000, 'the first frame after the reload');
       const again = await hintOn4x4(fresh);
+      // A save copies what changed since the last one, not the tables again.
+      const copied = await fresh.eval('Module.blockawaySync(), Module.blockawayLastCopied');
       await fresh.close();
       expect(again.readyMs < 3000, `the stored tables took ${again.readyMs} ms to read`);
+      expect(!copied.some((p) => p.includes('tile-tables')), `a save copied the tables again: ${copied.join(', ')}`);
       const gaps = (g) => `median ${g.median}, p99 ${g.p99}, max ${g.max} ms`;
       return `fresh: tables ${first.readyAtPress ? 'ready' : 'not ready'} at the press, ready ${first.readyMs} ms after ` +
         `the first frame, hint ${first.hintMs} ms after the press; frame gaps in the menus ${gaps(first.menus)}, ` +
         `under the overlay ${gaps(first.overlay)}; longest idle turn ${first.idle.longest.toFixed(1)} ms ` +
         `(${first.idle.turns} turns). Reopened: tables ready ${again.readyMs} ms after the first frame, hint ` +
-        `${again.hintMs} ms after the press; frame gaps in the menus ${gaps(again.menus)}, under the overlay ${gaps(again.overlay)}`;
+        `${again.hintMs} ms after the press; frame gaps in the menus ${gaps(again.menus)}, under the overlay ${gaps(again.overlay)}; ` +
+        `the next save copied ${copied.length ? copied.join(', ') : 'nothing'}`;
     });
     // A first launch in a fresh profile each: the language is stored then.
     await browser.close();
