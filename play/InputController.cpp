@@ -19,8 +19,19 @@ eng::Routine Poll(InputController* controller) {
 
 }  // namespace
 
+InputController::InputController() {
+    eng::Input::Main().Listen(*this);
+}
+
 InputController::~InputController() {
     poll_.Cancel();
+    eng::Input::Main().Unlisten(*this);
+}
+
+eng::Collider2D* InputController::ColliderAt(eng::Vec2 screen) const {
+    if (hitLayers == 0 || handles.empty() || !enabled()) return nullptr;
+    const eng::Vec2 world = toWorld ? toWorld(screen) : eng::CanvasFrame::Main().ScreenToLayout(screen);
+    return eng::Physics2D::OverlapPoint(world, hitLayers);
 }
 
 void InputController::Enable() {
@@ -58,11 +69,10 @@ void InputController::Step() {
         case eng::PressPhase::Down: {
             open_ = call->press;
             last_ = p;
-            eng::Collider2D* hit = nullptr;
-            if (hitLayers != 0) {
-                const eng::Vec2 world = toWorld ? toWorld(p) : eng::CanvasFrame::Main().ScreenToLayout(p);
-                hit = eng::Physics2D::OverlapPoint(world, hitLayers);
-            }
+            // The press's one lookup, made when it arrived; another area's
+            // collider is not this one's.
+            eng::Collider2D* hit = call->hit;
+            if (hit && (hit->layer < 0 || hit->layer > 31 || !(hitLayers & (1u << hit->layer)))) hit = nullptr;
             CallAll([p, hit](InputHandler& h) { h.HandleTouchDown(p, hit); });
             break;
         }

@@ -24,7 +24,11 @@
 //
 // So a press that this dispatcher was switched off in the middle of ends
 // with an up made at its last position, on the first frame it is back on.
-// Each Down carries the one lookup of the press on `hitLayers`.
+//
+// Each Down carries the collider its press landed on. The dispatcher is the
+// play area that eng::Input asks (ColliderAt: on `hitLayers`, while enabled)
+// when the down arrives, as part of the press's one hit test (UiInput.h);
+// Step hands that answer to every handler and looks nothing up again.
 //
 // The per-frame step runs as a routine of the frame (eng::StartRoutine): it
 // starts on the Step after Enable and stops at Disable or destruction.
@@ -32,13 +36,14 @@
 #include <functional>
 #include <vector>
 
+#include "engine/base/Input.h"
 #include "engine/base/Math.h"
 #include "engine/base/Scheduler.h"
 #include "play/InputHandler.h"
 
-class InputController {
+class InputController : public eng::PressArea {
 public:
-    InputController() = default;
+    InputController();
     ~InputController();
     InputController(const InputController&) = delete;
     InputController& operator=(const InputController&) = delete;
@@ -58,6 +63,10 @@ public:
 
     // One dispatch from the current eng::Input state (the frame routine calls it).
     void Step();
+
+    // The topmost collider on `hitLayers` under the screen point; nullptr
+    // while disabled or without layers.
+    eng::Collider2D* ColliderAt(eng::Vec2 screen) const override;
 
 private:
     template <class Call>

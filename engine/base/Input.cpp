@@ -1,6 +1,16 @@
 #include "engine/base/Input.h"
 
+#include <algorithm>
+
+#include "engine/base/Physics2D.h"
+
 namespace eng {
+
+namespace detail {
+void ForgetCollider(const Collider2D* c) {
+    Input::Main().Forget(c);
+}
+}  // namespace detail
 
 Input& Input::Main() {
     static Input input;
@@ -14,6 +24,33 @@ void Input::Reset() {
     endedThisFrame_.reset();
 }
 
+void Input::Listen(PressArea& area) {
+    if (std::find(areas_.begin(), areas_.end(), &area) == areas_.end()) areas_.push_back(&area);
+}
+
+void Input::Unlisten(PressArea& area) {
+    std::erase(areas_, &area);
+}
+
+Collider2D* Input::ColliderAt(Vec2 screen) const {
+    Collider2D* best = nullptr;
+    for (const PressArea* area : areas_) {
+        Collider2D* c = area->ColliderAt(screen);
+        if (c && (!best || DrawsAfter(c->owner(), best->owner()))) best = c;
+    }
+    return best;
+}
+
+void Input::Queue(const PointerEvent& e) {
+    queue_.push_back({e, e.phase == PointerPhase::Down ? ColliderAt(e.screen) : nullptr});
+}
+
+void Input::Forget(const Collider2D* c) {
+    for (Queued& q : queue_)
+        if (q.hit == c) q.hit = nullptr;
+    if (call_ && call_->hit == c) call_->hit = nullptr;
+}
+
 void Input::BeginFrame() {
     call_.reset();
     endedThisFrame_.reset();
@@ -24,7 +61,8 @@ void Input::BeginFrame() {
     if (!call_ && press_) Call(PressPhase::Move, press_->at);  // held still: a move anyway
 }
 
-bool Input::Apply(const PointerEvent& e) {
+bool Input::Apply(const Queued& q) {
+    const PointerEvent& e = q.e;
     const bool up = e.phase == PointerPhase::Up || e.phase == PointerPhase::Cancel;
     // A Down or an Up already happened this frame: the next one waits.
     const bool changed = call_ && call_->phase != PressPhase::Move;
@@ -32,7 +70,11 @@ bool Input::Apply(const PointerEvent& e) {
     if (Presses(e)) {
         if (e.phase == PointerPhase::Move) {
             press_->at = e.screen;
-            Call(call_ && call_->phase == PressPhase::Down ? PressPhase::Down : PressPhase::Move, e.screen);
+            // A move in the frame of its down moves the down; the hit stays the press point's.
+            if (call_ && call_->phase == PressPhase::Down)
+                call_->screen = e.screen;
+            else
+                Call(PressPhase::Move, e.screen);
             return true;
         }
         if (changed) return false;
@@ -72,7 +114,7 @@ bool Input::Apply(const PointerEvent& e) {
     if (changed) return false;
     press_ = Press{e.source, e.id, e.screen};
     ++serial_;
-    Call(PressPhase::Down, e.screen);
+    Call(PressPhase::Down, e.screen, q.hit);
     return true;
 }
 

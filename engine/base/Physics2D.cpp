@@ -41,6 +41,7 @@ Collider2D::Collider2D(Node& owner, Vec2 s, int l, std::string t)
 
 Collider2D::~Collider2D() {
     std::erase(Registry(), this);
+    detail::ForgetCollider(this);
 }
 
 bool Collider2D::Contains(Vec2 world) const {

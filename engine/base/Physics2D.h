@@ -1,6 +1,7 @@
 #pragma once
-// A 2D point hit test over box colliders, the way the boards find the block
-// under a finger:
+// A 2D point hit test over box colliders, the way a play area finds the block
+// under a finger (once per press, as the press's hit test asks it; see
+// UiInput.h):
 //
 //   class DirSlider : public eng::Node { eng::Collider2D collider{*this, {2.56f, 1.28f}, 9, "Slider"}; };
 //   if (eng::Collider2D* hit = eng::Physics2D::OverlapPoint(world, 1 << 9); hit && hit->tag == "Slider") ...
@@ -45,6 +46,11 @@ Collider2D* OverlapPoint(Vec2 world, unsigned layerMask = ~0u);
 int ColliderCount();
 
 }  // namespace Physics2D
+
+namespace detail {
+// Lets the pointer forget a dying collider that a press is still carrying (Input.cpp).
+void ForgetCollider(const Collider2D* c);
+}  // namespace detail
 
 // Whether a is drawn after b in the tree they share (a descendant draws after
 // its ancestor; siblings by Node::DrawOrderedChildren). Nodes in different

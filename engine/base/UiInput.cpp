@@ -15,6 +15,12 @@ std::vector<UiRouter*>& Routers() {
     return all;
 }
 
+const Node& TreeRoot(const Node& n) {
+    const Node* r = &n;
+    while (r->parent()) r = r->parent();
+    return *r;
+}
+
 ScrollView* EnclosingScrollView(Node& n) {
     for (Node* p = n.parent(); p; p = p->parent())
         if (auto* s = dynamic_cast<ScrollView*>(p)) return s;
@@ -73,7 +79,22 @@ Graphic* UiRouter::HitTest(Vec2 world) const {
     return HitNode(*root_, world);
 }
 
+UiRouter::PressTarget UiRouter::Pick(Vec2 screen, const CanvasFrame& frame) const {
+    Graphic* graphic = HitTest(frame.ScreenToLayout(screen));
+    Collider2D* collider = Input::Main().ColliderAt(screen);
+    if (graphic && collider &&
+        !(&TreeRoot(*graphic) == &TreeRoot(collider->owner()) && DrawsAfter(collider->owner(), *graphic)))
+        collider = nullptr;
+    if (collider) graphic = nullptr;
+    return {graphic, collider};
+}
+
 bool UiRouter::Feed(const PointerEvent& e, const CanvasFrame& frame) {
+    Collider2D* unused = nullptr;
+    return Take(e, frame, unused);
+}
+
+bool UiRouter::Take(const PointerEvent& e, const CanvasFrame& frame, Collider2D*& playHit) {
     DeferNodeDeletion keep;  // handlers may destroy what they stand on
     Vec2 world = frame.ScreenToLayout(e.screen);
     Press* press = FindPress(e.id, e.source);
@@ -83,9 +104,11 @@ bool UiRouter::Feed(const PointerEvent& e, const CanvasFrame& frame) {
             if (press->target) press->target->PointerCancel();
             std::erase_if(presses_, [&](const Press& p) { return &p == press; });
         }
-        Graphic* hit = HitTest(world);
+        const PressTarget pick = Pick(e.screen, frame);
+        Graphic* hit = pick.graphic;
         if (!hit) {
             presses_.push_back({e.id, e.source, nullptr, world, false});
+            playHit = pick.collider;
             return false;
         }
         Graphic* target = hit->WantsPointer() ? hit : nullptr;
@@ -127,7 +150,12 @@ bool UiRouter::Feed(const PointerEvent& e, const CanvasFrame& frame) {
 }
 
 void UiRouter::Route(const PointerEvent& e, const CanvasFrame& frame) {
-    if (!Feed(e, frame)) Input::Main().Queue(e);
+    Collider2D* hit = nullptr;
+    if (Take(e, frame, hit)) return;
+    if (e.phase == PointerPhase::Down)
+        Input::Main().Queue(e, hit);  // looked up once, by Pick
+    else
+        Input::Main().Queue(e);
 }
 
 }  // namespace eng

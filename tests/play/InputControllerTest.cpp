@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/base/Button.h"
 #include "engine/base/CanvasFrame.h"
 #include "engine/base/Physics2D.h"
+#include "engine/base/UiInput.h"
 #include "tests/play/FrameDriver.h"
 
 namespace {
@@ -206,6 +209,96 @@ TEST_F(InputControllerTest, HandlerMayDisableTheDispatcherMidFrame) {
     EXPECT_EQ(Frame(), Calls{"A.down@3,3"}) << "the frame's calls finish";
     frames::Finger(PointerPhase::Up, {3, 3});
     EXPECT_EQ(Frame(), Calls{});
+}
+
+// A press is hit-tested once, as it arrives at the router: the topmost of a
+// button and a block gets all of it, and the block the play area is handed
+// is the one under the press then, whatever happens before the frame.
+TEST_F(InputControllerTest, APressGoesWholeToTheTopmostThingUnderItFoundOnce) {
+    eng::CanvasFrame::SetMain(eng::CanvasFrame::Fit({720, 1280}));
+    dispatcher.hitLayers = 1u << 9;
+    eng::Node root("Scene");
+    eng::Node& block = root.Add<eng::Node>("Block");
+    block.localPosition = {100, 100, 0};
+    eng::Collider2D collider(block, {50, 50}, 9, "Slider");
+    eng::Button& button = root.Add<eng::Button>("Undo_Btn");
+    button.localPosition = {100, 100, 0};
+    button.size = {50, 50};
+    int clicks = 0;
+    button.onClick.Subscribe([&clicks] { ++clicks; });
+    eng::UiRouter router(root);
+    auto screen = [](eng::Vec2 layout) { return eng::CanvasFrame::Main().LayoutToScreen(layout); };
+    auto route = [&](PointerPhase ph, eng::Vec2 layout) {
+        router.Route({ph, screen(layout), 0, eng::PointerSource::Mouse});
+    };
+
+    struct Row {
+        const char* label;
+        int blockDrawOrder;
+        eng::Vec2 at;
+        bool handlersDown;
+        eng::Collider2D* hit;
+        int clicks;
+    };
+    const Row rows[] = {
+        {"the button drawn over the block takes the press", 0, {100, 100}, false, nullptr, 1},
+        {"the block drawn over the button takes the press", 1, {100, 100}, true, &collider, 0},
+        {"beside both: the play area, on nothing", 0, {300, 300}, true, nullptr, 0},
+    };
+    for (const Row& row : rows) {
+        block.drawOrder = row.blockDrawOrder;
+        clicks = 0;
+        a.hits.clear();
+        route(PointerPhase::Down, row.at);
+        const Calls down = Frame();
+        route(PointerPhase::Up, row.at);
+        Frame();
+        EXPECT_EQ(!down.empty(), row.handlersDown) << row.label;
+        EXPECT_EQ(a.hits, row.handlersDown ? std::vector<eng::Collider2D*>{row.hit}
+                                           : std::vector<eng::Collider2D*>{})
+            << row.label;
+        EXPECT_EQ(clicks, row.clicks) << row.label;
+    }
+
+    // The rest of a block's press stays the play area's, even released on the button.
+    block.drawOrder = 1;
+    route(PointerPhase::Down, {100, 100});
+    Frame();
+    block.drawOrder = 0;
+    route(PointerPhase::Move, {110, 100});
+    const Calls moved = Frame();
+    ASSERT_EQ(moved.size(), 2u);
+    EXPECT_EQ(moved[0].rfind("A.move@", 0), 0u);
+    route(PointerPhase::Up, {110, 100});
+    Frame();
+    EXPECT_EQ(clicks, 0) << "the button never saw the press";
+
+    // No second lookup at the frame: the block moved away (and the finger with
+    // it) before the frame still comes with the down; a block destroyed by
+    // then comes as nothing, never as a dangling collider.
+    block.drawOrder = 1;
+    a.hits.clear();
+    route(PointerPhase::Down, {100, 100});
+    block.localPosition = {500, 500, 0};
+    route(PointerPhase::Move, {300, 300});
+    Frame();
+    route(PointerPhase::Up, {300, 300});
+    Frame();
+    EXPECT_EQ(a.hits, std::vector<eng::Collider2D*>{&collider}) << "the press point's block, looked up once";
+
+    block.localPosition = {100, 100, 0};
+    a.hits.clear();
+    {
+        eng::Node& doomed = root.Add<eng::Node>("Doomed");
+        doomed.localPosition = {200, 200, 0};
+        auto gone = std::make_unique<eng::Collider2D>(doomed, eng::Vec2{50, 50}, 9, "Slider");
+        route(PointerPhase::Down, {200, 200});
+        gone.reset();
+    }
+    Frame();
+    route(PointerPhase::Up, {200, 200});
+    Frame();
+    EXPECT_EQ(a.hits, std::vector<eng::Collider2D*>{nullptr});
 }
 
 }  // namespace
