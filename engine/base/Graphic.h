@@ -20,7 +20,7 @@ public:
 
     Vec2 size{100, 100};
     Color color = Color::White();  // fill or tint, by kind
-    bool raycastTarget = false;    // takes pointer hits (and so hides them from the play area)
+    bool raycastTarget = false;    // takes pointer hits (and so hides the play area's blocks drawn under it)
 
     Rect LocalRect() const { return Rect::Centered({0, 0}, size); }
     // The box in world (layout) units, assuming no rotation on the way up.

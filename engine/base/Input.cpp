@@ -13,8 +13,10 @@ void ForgetCollider(const Collider2D* c) {
 }  // namespace detail
 
 Input& Input::Main() {
-    static Input input;
-    return input;
+    // Never destroyed: colliders and dispatchers that outlive the statics
+    // (panels a singleton keeps) still unregister from it at exit.
+    static Input* const input = new Input;
+    return *input;
 }
 
 void Input::Reset() {

@@ -267,26 +267,27 @@ TEST_F(InputControllerTest, APressGoesWholeToTheTopmostThingUnderItFoundOnce) {
     block.drawOrder = 0;
     route(PointerPhase::Move, {110, 100});
     const Calls moved = Frame();
-    ASSERT_EQ(moved.size(), 2u);
-    EXPECT_EQ(moved[0].rfind("A.move@", 0), 0u);
+    EXPECT_EQ(moved.size(), 2u);
+    EXPECT_TRUE(!moved.empty() && moved[0].rfind("A.move@", 0) == 0) << "the play area's move";
     route(PointerPhase::Up, {110, 100});
     Frame();
     EXPECT_EQ(clicks, 0) << "the button never saw the press";
 
-    // No second lookup at the frame: the block moved away (and the finger with
+    // No second lookup at the frame: a block moved away (and the finger with
     // it) before the frame still comes with the down; a block destroyed by
     // then comes as nothing, never as a dangling collider.
-    block.drawOrder = 1;
+    eng::Node& far = root.Add<eng::Node>("Far");
+    far.localPosition = {400, 100, 0};
+    eng::Collider2D farCollider(far, {50, 50}, 9, "Slider");
     a.hits.clear();
-    route(PointerPhase::Down, {100, 100});
-    block.localPosition = {500, 500, 0};
+    route(PointerPhase::Down, {400, 100});
+    far.localPosition = {600, 600, 0};
     route(PointerPhase::Move, {300, 300});
     Frame();
     route(PointerPhase::Up, {300, 300});
     Frame();
-    EXPECT_EQ(a.hits, std::vector<eng::Collider2D*>{&collider}) << "the press point's block, looked up once";
+    EXPECT_EQ(a.hits, std::vector<eng::Collider2D*>{&farCollider}) << "the press point's block, looked up once";
 
-    block.localPosition = {100, 100, 0};
     a.hits.clear();
     {
         eng::Node& doomed = root.Add<eng::Node>("Doomed");
