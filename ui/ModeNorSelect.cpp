@@ -159,9 +159,7 @@ void ModeNorSelect::SelectLevel(int level) {
 
 bool ModeNorSelect::ReadLevelData() {
     auto& gm = GameManager::Instance();
-    const std::string rel =
-        "LevelData/" + std::to_string(gm.model()) + "-" + std::to_string(gm.level()) + ".json";
-    fileName = (eng::Assets::Root() / rel).string();
+    fileName = (eng::Assets::Root() / LevelFileName(gm.model(), gm.level())).string();
     return gm.LoadLevelDatas(gm.model(), gm.level());
 }
 
