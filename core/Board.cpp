@@ -10,11 +10,6 @@ Board::Board() {
     }
 }
 
-void Board::DelOccupa(Grid2D<bool>& verf, const std::vector<Cell>& occupa) {
-    for (const Cell& c : occupa)
-        if (verf.Inside(c)) verf[c] = false;
-}
-
 void Board::Vibrate(int amplitude) {
     if (PlayContext* context = PlayContext::Current()) context->Vibrate(amplitude);
 }

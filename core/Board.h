@@ -1,6 +1,6 @@
 #pragma once
 // Board: the base of the game's boards (UNBLOCK, ESCAPE, ZUVEDA). It holds the
-// grid layout, the occupancy matrix and the victory notice, and owns the
+// grid layout and the victory notice, and owns the
 // scene container "SliderCanvas" in which the pieces live. Board space is the
 // canvas's frame: x right, y up, rows growing towards smaller y.
 
@@ -26,7 +26,6 @@ public:
     float gridSize = 0;                       // the pitch blocks move and snap by: sliderScal x 2.56
     eng::Vec2 startPos;                       // top-left corner of the grid
     eng::Vec2 leftTopPod;                     // the same point: the origin of block positions
-    Grid2D<bool> occupied;                   // true where a block covers the cell
     Grid2D<eng::Vec2> gridPos;                // top-left corner of each cell
     eng::Node* sliderCanvas = nullptr;        // child "SliderCanvas": the pieces' container
 
@@ -37,8 +36,6 @@ public:
     virtual bool Undo(const SliderUndoRecord& record) { return false; }  // true: accepted
 
     void AnnounceVictory() { victoryEvent.Invoke(); }
-    // Sets the given cells of `verf` to false; cells outside it are skipped.
-    static void DelOccupa(Grid2D<bool>& verf, const std::vector<Cell>& occupa);
 
 protected:
     // Feedback through the play context; without one (tools) nothing happens.

@@ -1,6 +1,6 @@
 #pragma once
-// A rows x columns matrix addressed as (row, column), as the sliding boards
-// keep their occupancy (`occupied`) and cell corners (`gridPos`).
+// A rows x columns matrix addressed as (row, column): the sliding boards' cell
+// corners (`gridPos`) and the occupancy they work out from their pieces.
 
 #include <vector>
 

@@ -132,7 +132,7 @@ bool M1Board::Adjust(DirSlider& slider, eng::Vec2 offset, float speed) {
         for (const Cell& c : slider.occupa) k = std::max(k, c.y);
         bool clear = true;
         for (int col = k + 1; col <= 5; ++col)
-            if (occupied.Inside(kExitCell.x, col) && occupied(kExitCell.x, col)) clear = false;
+            if (Taken(Cell(kExitCell.x, col))) clear = false;
         if (clear) {
             GuideAdjust(slider, kExitCell);
             return true;
@@ -214,10 +214,7 @@ DirSlider* M1Board::AddNewValue(int index, int val) {
 }
 
 void M1Board::RefreshOccupa(DirSlider& slider, Cell moved) {
-    if (moved == Cell(0, 0)) return;
-    MarkOccupa(slider.occupa, false);
     for (Cell& c : slider.occupa) c += moved;
-    MarkOccupa(slider.occupa, true);
 }
 
 eng::Vec3 M1Board::GetBlockPosition(const DirSlider& block) const {

@@ -57,9 +57,7 @@ Cell M2Board::InGrid(DirSlider& slider) {
 }
 
 void M2Board::SetSliderOccupa(DirSlider& slider, std::vector<Cell> newOccupa) {
-    DelOccupa(occupied, slider.occupa);
     slider.SetOccupa(std::move(newOccupa));
-    MarkOccupa(slider.occupa, true);
 }
 
 EscapeState M2Board::State() const {
@@ -99,7 +97,6 @@ bool M2Board::MoveSlider(DirSlider& slider, eng::Vec2 offset) {
 
 bool M2Board::Move(DirSlider& slider, eng::Vec2 des, Cell move, bool forceMove) {
     sliderInMove = true;
-    const std::vector<Cell> oldCells = slider.occupa;
     const bool started = slider.Move(
         des, move,
         [this](DirSlider& moved) {
@@ -109,8 +106,6 @@ bool M2Board::Move(DirSlider& slider, eng::Vec2 des, Cell move, bool forceMove) 
         },
         forceMove);
     if (!started) return false;  // the earlier move's end clears sliderInMove
-    DelOccupa(occupied, oldCells);
-    MarkOccupa(slider.occupa, true);
     PlaySound("slide", true);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "core/SliderBoard.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/BlockTemplates.h"
@@ -21,7 +22,6 @@ std::string CellText(Cell c) {
 void SliderBoard::LayoutGrid(Cell size_, float cell, float space) {
     const int R = size_.x, C = size_.y;
     gridPos = Grid2D<eng::Vec2>(R, C);
-    occupied = Grid2D<bool>(R, C, false);
     startPos = eng::Vec2(-(C * cell + (C - 1) * space) / 2, (R * cell + (R - 1) * space) / 2) + pivotOffset;
     cellPitch_ = cell + space;
     for (int i = 0; i < R; ++i)
@@ -32,24 +32,25 @@ eng::Vec2 SliderBoard::CellCorner(Cell c) const {
     return startPos + eng::Vec2(cellPitch_ * static_cast<float>(c.y), -cellPitch_ * static_cast<float>(c.x));
 }
 
-bool SliderBoard::CellsFree(const Grid2D<bool>& verf, const std::vector<Cell>& cells) const {
-    for (const Cell& c : cells)
-        if (!verf.Inside(c) || verf[c]) return false;
-    return true;
+bool SliderBoard::Taken(Cell c) const {
+    if (!gridPos.Inside(c)) return false;
+    auto covers = [c](const DirSlider* piece) {
+        return std::find(piece->occupa.begin(), piece->occupa.end(), c) != piece->occupa.end();
+    };
+    return std::any_of(sliders.begin(), sliders.end(), covers) ||
+           std::any_of(obstacles.begin(), obstacles.end(), covers);
+}
+
+Grid2D<bool> SliderBoard::Occupancy() const {
+    Grid2D<bool> taken(gridPos.rows(), gridPos.columns(), false);
+    for (int r = 0; r < taken.rows(); ++r)
+        for (int c = 0; c < taken.columns(); ++c) taken(r, c) = Taken(Cell(r, c));
+    return taken;
 }
 
 DirSlider* SliderBoard::SliderAt(int index) const {
     if (index < 0 || index >= static_cast<int>(sliders.size())) return nullptr;
     return sliders[index];
-}
-
-void SliderBoard::MarkOccupa(const std::vector<Cell>& cells, bool taken) {
-    for (const Cell& c : cells) {
-        if (occupied.Inside(c))
-            occupied[c] = taken;
-        else
-            eng::LogWarning("Board: cell " + CellText(c) + " lies off the board; ignored");
-    }
 }
 
 void SliderBoard::GenRandomSlider() {
@@ -108,7 +109,8 @@ void SliderBoard::CreateSliderBlock(const SliderData& data) {
     }
     block.dir = data.dir;
     block.SetOccupa(data.occupa);
-    MarkOccupa(data.occupa, true);
+    for (const Cell& c : data.occupa)
+        if (!gridPos.Inside(c)) eng::LogWarning("Board: cell " + CellText(c) + " lies off the board; ignored");
     block.localPosition = eng::Vec3(CellCorner(LeftUp(data.occupa)));
     block.localScale = eng::Vec3(sliderScal, sliderScal, 1);
 }

@@ -3,6 +3,10 @@
 // building of a stage from its Level record, the block lists and the
 // notifications the play controller subscribes to.
 //
+// The pieces' cells are the one record of where the blocks stand: the
+// board's state (State() of each board) and its occupancy are worked out
+// from them when asked, never kept beside them.
+//
 // The notifications are raised from animation callbacks and the board goes on
 // using itself after them: a listener that wants the board gone calls
 // Destroy(), which a frame defers until its callbacks are done.
@@ -59,15 +63,15 @@ public:
     // The top-left corner of cell c: gridPos for cells of the board, the same
     // arithmetic beyond it.
     eng::Vec2 CellCorner(Cell c) const;
-    // Whether every cell lies on the board and is free in `verf`.
-    bool CellsFree(const Grid2D<bool>& verf, const std::vector<Cell>& cells) const;
+    // Whether cell c is on the board and a piece (a movable block or an obstacle) covers it.
+    bool Taken(Cell c) const;
+    // Taken for every cell of the board, size.x rows by size.y columns.
+    Grid2D<bool> Occupancy() const;
 
 protected:
-    // Steps shared by both InitBoard forms: new gridPos and occupied of
-    // size.x rows by size.y columns, centred on pivotOffset.
+    // Steps shared by both InitBoard forms: new gridPos of size.x rows by
+    // size.y columns, centred on pivotOffset.
     void LayoutGrid(Cell size_, float cell, float space);
-    // Marks cells in occupied; cells off the board are skipped with a log line.
-    void MarkOccupa(const std::vector<Cell>& cells, bool taken);
 
     float cellPitch_ = 0;  // cell + space of the last layout
 };

@@ -29,7 +29,7 @@ std::string OccupancyFault(const SliderBoard& b) {
     }
     for (int r = 0; r < b.size.x; ++r)
         for (int c = 0; c < b.size.y; ++c)
-            if (b.occupied(r, c) != (count(r, c) == 1)) return "occupied differs from the blocks";
+            if (b.Taken({r, c}) != (count(r, c) == 1)) return "the board's occupancy differs from the blocks";
     return {};
 }
 

@@ -58,7 +58,7 @@ TEST_F(M1BoardTest, LayoutCentresTheGrid) {
     EXPECT_FLOAT_EQ(b.gridPos(2, 4).y, kP);
     EXPECT_FLOAT_EQ(b.gridSize, kP);
     EXPECT_EQ(b.leftTopPod, b.startPos);
-    EXPECT_EQ(b.occupied.rows(), 6);
+    EXPECT_EQ(b.Occupancy().rows(), 6);
     EXPECT_NE(b.Find("SliderCanvas"), nullptr);
 }
 
@@ -78,9 +78,9 @@ TEST_F(M1BoardTest, BuildsBlocksFromACopyOfTheStage) {
     EXPECT_EQ(truck.occupa, (std::vector<Cell>{{0, 5}, {1, 5}, {2, 5}}));
     EXPECT_EQ(S(2).index(), 2);
     EXPECT_EQ(b.obstacles[0]->index(), -1);
-    EXPECT_TRUE(b.occupied(2, 5));
-    EXPECT_TRUE(b.occupied(5, 5));
-    EXPECT_FALSE(b.occupied(3, 5));
+    EXPECT_TRUE(b.Taken({2, 5}));
+    EXPECT_TRUE(b.Taken({5, 5}));
+    EXPECT_FALSE(b.Taken({3, 5}));
     EXPECT_FLOAT_EQ(truck.localPosition.x, b.gridPos(0, 5).x);
     EXPECT_FLOAT_EQ(truck.localScale.x, 0.7f);
     ASSERT_TRUE(S(0).blockTemplate);
@@ -159,8 +159,8 @@ TEST_F(M1BoardTest, ReleaseSnapsByItsSpeedAndDirection) {
         EXPECT_TRUE(DragAndRelease(S(0), row.cells, row.speed, {row.dragX, 0})) << row.label;
         EXPECT_EQ(S(0).leftUp[0], Cell(0, row.column)) << row.label;
         EXPECT_EQ(S(0).occupa, (std::vector<Cell>{{0, row.column}, {0, row.column + 1}})) << row.label;
-        EXPECT_FALSE(b.occupied(0, 0)) << row.label;
-        EXPECT_TRUE(b.occupied(0, row.column)) << row.label;
+        EXPECT_FALSE(b.Taken({0, 0})) << row.label;
+        EXPECT_TRUE(b.Taken({0, row.column})) << row.label;
         EXPECT_TRUE(b.sliderMoving) << row.label;
         eng::Frame::Run(0.25f);
         EXPECT_FALSE(b.sliderMoving) << row.label;
@@ -296,10 +296,10 @@ TEST_F(M1BoardTest, UndoWaitsForTheSettlingAndReturnsTheBlock) {
     ASSERT_TRUE(b.Undo(record));
     EXPECT_EQ(S(0).leftUp[0], Cell(0, 0));
     EXPECT_EQ(S(0).occupa, (std::vector<Cell>{{0, 0}, {0, 1}}));
-    EXPECT_TRUE(b.occupied(0, 0));
-    EXPECT_TRUE(b.occupied(0, 1));
-    EXPECT_FALSE(b.occupied(0, 3));
-    EXPECT_FALSE(b.occupied(0, 4));
+    EXPECT_TRUE(b.Taken({0, 0}));
+    EXPECT_TRUE(b.Taken({0, 1}));
+    EXPECT_FALSE(b.Taken({0, 3}));
+    EXPECT_FALSE(b.Taken({0, 4}));
     eng::Frame::Run(0.25f);
     EXPECT_FLOAT_EQ(S(0).localPosition.x, b.gridPos(0, 0).x);
 }

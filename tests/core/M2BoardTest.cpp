@@ -72,10 +72,10 @@ TEST_F(M2BoardTest, EscapeMovesDownIntoTwoFreeCells) {
     ASSERT_TRUE(b.MoveSlider(S(0), {0, -1}));
     EXPECT_EQ(S(0).occupa, (std::vector<Cell>{{1, 1}, {1, 2}, {2, 1}, {2, 2}}));
     EXPECT_EQ(S(0).leftUp[0], Cell(1, 1));
-    EXPECT_FALSE(b.occupied(0, 1));
-    EXPECT_FALSE(b.occupied(0, 2));
-    EXPECT_TRUE(b.occupied(2, 1));
-    EXPECT_TRUE(b.occupied(2, 2));
+    EXPECT_FALSE(b.Taken({0, 1}));
+    EXPECT_FALSE(b.Taken({0, 2}));
+    EXPECT_TRUE(b.Taken({2, 1}));
+    EXPECT_TRUE(b.Taken({2, 2}));
     EXPECT_TRUE(b.sliderInMove);
     EXPECT_EQ(context->vibrations, (std::vector<int>{1}));
     EXPECT_EQ(context->sounds, (std::vector<std::string>{"slide!"}));
@@ -126,10 +126,10 @@ TEST_F(M2BoardTest, MovesOffTheBoardOrOntoABlockChangeNothing) {
     for (const Row& row : rows) {
         M2Board& b = Build(row.level);
         const std::vector<Cell> before = S(row.block).occupa;
-        const Grid2D<bool> verf = b.occupied;
+        const Grid2D<bool> verf = b.Occupancy();
         EXPECT_FALSE(b.MoveSlider(S(row.block), row.offset)) << row.label;
         EXPECT_EQ(S(row.block).occupa, before) << row.label;
-        EXPECT_EQ(b.occupied, verf) << row.label;
+        EXPECT_EQ(b.Occupancy(), verf) << row.label;
         EXPECT_FALSE(b.sliderInMove) << row.label;
         EXPECT_TRUE(context->vibrations.empty()) << row.label;
     }
@@ -146,8 +146,8 @@ TEST_F(M2BoardTest, ASecondMoveWhileTheBlockAnimatesIsRefused) {
     EXPECT_FALSE(b.MoveSlider(S(0), {1, 0}));
     EXPECT_EQ(S(0).occupa, (std::vector<Cell>{{0, 1}}))
         << "a refused move keeps the cells the block is moving to";
-    EXPECT_TRUE(b.occupied(0, 1));
-    EXPECT_FALSE(b.occupied(0, 0));
+    EXPECT_TRUE(b.Taken({0, 1}));
+    EXPECT_FALSE(b.Taken({0, 0}));
     EXPECT_EQ(context->vibrations.size(), 2u) << "the vibration comes before the block refuses";
     EXPECT_EQ(context->sounds.size(), 1u);
     Settle();
@@ -189,9 +189,9 @@ TEST_F(M2BoardTest, ABlockIsReAlignedWithItsPositionBeforeItMoves) {
     s.localPosition = eng::Vec3(b.gridPos(2, 3));  // stands on (2, 3); its cells still say (0, 0)
     ASSERT_TRUE(b.MoveSlider(s, {-1, 0}));
     EXPECT_EQ(s.occupa, (std::vector<Cell>{{2, 2}}));
-    EXPECT_FALSE(b.occupied(0, 0));
-    EXPECT_FALSE(b.occupied(2, 3));
-    EXPECT_TRUE(b.occupied(2, 2));
+    EXPECT_FALSE(b.Taken({0, 0}));
+    EXPECT_FALSE(b.Taken({2, 3}));
+    EXPECT_TRUE(b.Taken({2, 2}));
     Settle();
 
     // Between cells nothing is re-aligned.
@@ -208,8 +208,8 @@ TEST_F(M2BoardTest, UndoStepsTheBlockOneCellBack) {
     Settle();
     ASSERT_TRUE(b.Undo(right));
     EXPECT_EQ(S(0).occupa, (std::vector<Cell>{{1, 1}}));
-    EXPECT_TRUE(b.occupied(1, 1));
-    EXPECT_FALSE(b.occupied(1, 2));
+    EXPECT_TRUE(b.Taken({1, 1}));
+    EXPECT_FALSE(b.Taken({1, 2}));
     Settle();
     EXPECT_EQ(S(0).localPosition.xy(), b.gridPos(1, 1));
 

@@ -59,8 +59,8 @@ TEST_F(SlidingPlayTest, UnblockFastReleaseMovesTwoCellsAndUndoWaitsForTheSettlin
     EXPECT_EQ(at(2), Cell(4, 0));
     EXPECT_EQ(moves, 0);
     EXPECT_EQ(undoCount(), 0);
-    EXPECT_EQ(board().occupied(4, 0), true);
-    EXPECT_EQ(board().occupied(4, 2), false);
+    EXPECT_EQ(board().Taken({4, 0}), true);
+    EXPECT_EQ(board().Taken({4, 2}), false);
 }
 
 TEST_F(SlidingPlayTest, UnblockPickAndReleaseWithoutMovingCountsNothing) {
