@@ -249,8 +249,9 @@ std::string PlayDriver::SolveTiles(TileMoves how) {
         NumberTile* tile = nullptr;
         for (NumberTile* t : p->board->sliders)
             if (t->index() == number) tile = t;
-        if (!tile || tile->occupa.empty()) return "no tile " + std::to_string(number) + " on the board";
-        const eng::Cell from = tile->occupa[0];  // the tile's cell; it moves into the gap
+        const std::optional<eng::Cell> cell = tile ? p->board->CellOf(*tile) : std::nullopt;
+        if (!cell) return "no tile " + std::to_string(number) + " on the board";
+        const eng::Cell from = *cell;  // the tile's cell; it moves into the gap
         const std::string before = TilesText();
         if (how == TileMoves::Taps) {
             TapTileAt(tile->position());

@@ -103,7 +103,6 @@ bool M3Board::CreateSlider(const TileLayout& board) {
             NumberTile& tile = Add<NumberTile>();
             tile.localPosition = TilePosition(Cell(column, row));
             tile.localScale = eng::Vec3(sliderScal, sliderScal, 1);
-            tile.SetOccupa(Cell(column, row));
             tile.label = std::to_string(n);
             tile.set_index(n);
             sliders.push_back(&tile);
@@ -119,7 +118,6 @@ bool M3Board::Retry() {
         eng::Tweens::KillTarget(*tile);
         for (const SliderBackup& b : sliderBackups) {
             if (b.num != tile->index()) continue;
-            tile->SetOccupa(b.coord);
             tile->localPosition = TilePosition(b.coord);
             break;
         }
@@ -134,9 +132,16 @@ NumberTile* M3Board::TileByNumber(int num) const {
 }
 
 NumberTile* M3Board::GetSliderByCoord(Cell coord) const {
-    for (NumberTile* tile : sliders)
-        if (!tile->occupa.empty() && tile->occupa[0] == coord) return tile;
-    return nullptr;
+    const int num = GetNumByCoord(coord);
+    return num == 0 ? nullptr : TileByNumber(num);
+}
+
+std::optional<Cell> M3Board::CellOf(const Slider& tile) const {
+    if (tile.parent() != this || tile.index() <= 0) return std::nullopt;
+    for (int row = 0; row < layout.size; ++row)
+        for (int column = 0; column < layout.size; ++column)
+            if (layout(row, column) == tile.index()) return Cell(column, row);
+    return std::nullopt;
 }
 
 void M3Board::SlideLine(Cell touched) {
@@ -146,7 +151,6 @@ void M3Board::SlideLine(Cell touched) {
     for (size_t i = 0; i < steps.size(); ++i) {
         NumberTile* tile = TileByNumber(steps[i].num);
         if (!tile) continue;
-        tile->SetOccupa(steps[i].to);
         eng::Tweens::KillTarget(*tile);  // a slide still running heads for a stale cell
         const eng::Vec3 to = TilePosition(steps[i].to);
         if (i + 1 < steps.size()) {
@@ -158,8 +162,7 @@ void M3Board::SlideLine(Cell touched) {
 }
 
 void M3Board::ClickSlider(Slider& slider) {
-    if (slider.occupa.empty()) return;
-    SlideLine(slider.occupa[0]);
+    if (const std::optional<Cell> cell = CellOf(slider)) SlideLine(*cell);
 }
 
 void M3Board::MoveSlide(Slider& moveSlider, eng::Vec2 newPos) {

@@ -1,13 +1,16 @@
 #pragma once
 // M3Board: the board of the number-tile mode (ZUVEDA). The tile logic is the
-// TileGrid it derives from; this class puts a scene node on every tile,
-// places the tiles in board space and slides them with tweens. A touch on a
-// tile in line with the empty cell slides the whole line toward it; the cells
-// change at once and the nodes follow over 0.2 s, so a touch during a slide
-// is judged on the new layout. The victory notice comes when the last tile
+// TileGrid it derives from, whose layout is the one record of where the tiles
+// stand; this class puts a scene node on every tile, places the tiles in board
+// space and slides them with tweens. A tile node keeps no cell of its own: its
+// cell is looked up in the layout (CellOf). A touch on a tile in line with the
+// empty cell slides the whole line toward it; the layout changes at once and
+// the nodes follow over 0.2 s, so a touch during a slide is judged on the new
+// layout. The victory notice comes when the last tile
 // of the latest move has arrived on a winning layout.
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,7 +21,7 @@
 #include "core/TileGrid.h"
 #include "engine/base/Event.h"
 
-// One numbered tile. Its index is its number and its occupa its one cell.
+// One numbered tile: its index is its number; where it stands is the board's layout.
 class NumberTile : public Slider {
 public:
     NumberTile() { name = "mode3ge"; }
@@ -73,6 +76,8 @@ public:
     void MoveSlide(Slider& moveSlider, eng::Vec2 newPos);
 
     NumberTile* GetSliderByCoord(Cell coord) const;
+    // The cell (column, row) of `tile` in the layout; nullopt for a piece that is no tile of this board.
+    std::optional<Cell> CellOf(const Slider& tile) const;
     bool CheckVictory() override { return TileGrid::CheckVictory(); }
 
     // Slides back the line of the move whose empty cell before the move was

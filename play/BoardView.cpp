@@ -62,9 +62,11 @@ BoardView::BoardView() : eng::Graphic("BoardView") {
 
 std::vector<bool> BoardView::Covered(const M3Board& board) {
     std::vector<bool> covered(static_cast<size_t>(board.size) * board.size, false);
-    for (const NumberTile* tile : board.sliders)
-        if (tile->tweenCount() == 0 && !tile->occupa.empty() && board.InBoard(tile->occupa[0]))
-            covered[static_cast<size_t>(tile->occupa[0].y) * board.size + tile->occupa[0].x] = true;
+    for (const NumberTile* tile : board.sliders) {
+        if (tile->tweenCount() != 0) continue;
+        const std::optional<Cell> c = board.CellOf(*tile);
+        if (c && board.InBoard(*c)) covered[static_cast<size_t>(c->y) * board.size + c->x] = true;
+    }
     return covered;
 }
 

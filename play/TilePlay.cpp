@@ -211,7 +211,8 @@ void TilePlay::HandleTouchDown(eng::Vec2 /*touch*/, eng::Collider2D* hit) {
     }
     if (!isClickSlider || !curSlider) return;
     PlayPause::Main().Run();
-    if (curSlider->occupa.empty() || !board->Moveable(curSlider->occupa[0])) return;
+    const std::optional<Cell> cell = board->CellOf(*curSlider);
+    if (!cell || !board->Moveable(*cell)) return;
     if (hintSolving()) EndHint();  // its answer would be for the board before this move
     history.Push(CreateUndoRedoDate(board->nullGrid), "SliderMove");
     board->ClickSlider(*curSlider);

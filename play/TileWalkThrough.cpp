@@ -31,9 +31,10 @@ void TileWalkThrough::Place() {
     for (NumberTile* tile : sliders) {
         if (tile->index() != i) continue;
         const auto* board = dynamic_cast<const M3Board*>(tile->parent());
-        if (!board || tile->occupa.empty()) return;
+        const std::optional<Cell> onLayout = board ? board->CellOf(*tile) : std::nullopt;
+        if (!onLayout) return;
         // The tile's cell, not its node: a slide still running has not arrived there yet.
-        const Cell c = tile->occupa[0];
+        const Cell c = *onLayout;
         auto at = [&](Cell cell) {
             const eng::Vec2 p = board->gridPos(cell.y, cell.x);
             return markParent_->InverseTransformPoint(board->TransformPoint(eng::Vec3(p.x, p.y, 0))).xy();

@@ -58,8 +58,9 @@ protected:
     void ExpectNodesMatchGrid() {
         ASSERT_EQ(board->sliders.size(), static_cast<size_t>(board->size * board->size - 1));
         for (NumberTile* tile : board->sliders) {
-            ASSERT_EQ(tile->occupa.size(), 1u);
-            const Cell c = tile->occupa[0];
+            const std::optional<Cell> cell = board->CellOf(*tile);
+            ASSERT_TRUE(cell) << tile->index();
+            const Cell c = *cell;
             EXPECT_EQ(board->GetNumByCoord(c), tile->index());
             EXPECT_EQ(tile->label, std::to_string(tile->index()));
             const eng::Vec2 p = board->gridPos(c.y, c.x);
@@ -94,7 +95,7 @@ TEST_F(M3BoardTest, LastTileSlidesInAndTheWinComesWhenItArrives) {
     ASSERT_TRUE(b.Moveable(Cell(2, 2)));
     b.ClickSlider(*eight);
     EXPECT_EQ(b.nullGrid, Cell(2, 2));
-    EXPECT_EQ(eight->occupa[0], Cell(1, 2));  // the cell changes at once
+    EXPECT_EQ(b.CellOf(*eight), Cell(1, 2));  // the cell changes at once
     eng::Frame::Run(0.1f);
     EXPECT_EQ(victories, 0);
     EXPECT_EQ(context.sounds, (std::vector<std::string>{"slide!"}));  // forced, like every tile slide

@@ -86,4 +86,26 @@ TEST_F(TileViewRenderTest, TheTargetBoardLooksLikeTheBoardButTakesNoTouch) {
     EXPECT_NE(play->tragetBoard->FindAs<BoardView>("BoardView"), nullptr);
 }
 
+// The board's picture leaves out the slot under each resting tile, so it is
+// drawn again when a slide ends with the tiles on other cells, and comes back
+// to the same picture when the move is undone.
+TEST_F(TileViewRenderTest, TheBoardPictureFollowsTheCellsTheTilesRestOn) {
+    Tier(1);
+    NewController();
+    play->StartPlay();
+    M3Board& b = *play->board;
+    const auto* view = b.FindAs<BoardView>("BoardView");
+    ASSERT_NE(view, nullptr);
+    const uint64_t atStart = view->ContentKey();
+    const Cell gap = b.nullGrid;
+    const Cell beside = gap.x > 0 ? Cell(gap.x - 1, gap.y) : Cell(gap.x + 1, gap.y);
+    Tap(beside);
+    Settle();
+    ASSERT_EQ(b.nullGrid, beside);
+    EXPECT_NE(view->ContentKey(), atStart);
+    play->Undo();
+    Settle();
+    EXPECT_EQ(view->ContentKey(), atStart);
+}
+
 }  // namespace

@@ -18,7 +18,7 @@ using TileWalkThroughTest = TilePanelTest;
 // The cell (column, row) of tile `number` now.
 Cell CellOf(const M3Board& board, int number) {
     for (NumberTile* t : board.sliders)
-        if (t->index() == number) return t->occupa[0];
+        if (t->index() == number) return board.CellOf(*t).value_or(Cell(-1, -1));
     return Cell(-1, -1);
 }
 
