@@ -62,7 +62,6 @@ SlidingPlay::SlidingPlay(GameManager& game) : eng::Node("ModelNorPlay"), game_(g
 }
 
 SlidingPlay::~SlidingPlay() {
-    if (game_.slidingMoves == &history_) game_.slidingMoves = nullptr;
     guideRoutine_.Cancel();
     lateVibration_.Cancel();
     input_.Disable();
@@ -80,7 +79,6 @@ void SlidingPlay::StartPlay() {
     level = game_.level();
     stage = game_.stage();
     history_.Start();
-    game_.slidingMoves = &history_;
     rules_ = SlidingRulesOf(ModeOf(model));
     if (!rules_) {
         eng::LogError("SlidingPlay: mode " + std::to_string(model) +

@@ -1,18 +1,11 @@
 #pragma once
 // The run flags: what one part of the game writes during a run and another
-// reads later (the sliding stage's moves for the result panel, the walk-through
-// in progress, the last number-tile time for the leaderboard, what the last win
-// earned for the result panels). None is stored.
+// reads later (the walk-through in progress, the last number-tile time for the
+// leaderboard, what the last win earned for the result panels). None is stored.
 
-#include "core/MoveHistory.h"
-#include "core/SliderUndoRecord.h"
 #include "state/WinRecord.h"
 
 struct RunFlags {
-    // The move history of the UNBLOCK / ESCAPE stage in play, set by its
-    // controller (not owned); the result panel rates its count.
-    const MoveHistory<SliderUndoRecord>* slidingMoves = nullptr;
-    int SlidingMoveCount() const { return slidingMoves ? slidingMoves->Count() : 0; }
     int edIndex = 0;                 // kept for the record; nothing reads it
     bool edM3V = true;               // the last number-tile daily challenge was won in time
     int rewardCount = 1;             // hints the reward panel grants

@@ -46,7 +46,7 @@ TEST_F(GamePanelTest, FollowingTheGuideWinsWithTheMovesCountedAndShowsTheResult)
     Tap(CellCentre(g, {2, 0}));
     frames::Run(3);
     EXPECT_EQ(Top(), UIPanelType::GameOver);
-    EXPECT_EQ(gm().SlidingMoveCount(), 2);
+    EXPECT_EQ(gm().lastWin.moves, 2) << "the moves the result rates";
     EXPECT_TRUE(g.pause) << "covered by the result panel";
 }
 
@@ -172,7 +172,7 @@ TEST_F(GamePanelTest, HudCountsDragsAndUndoesAndShowsTheStoredRecord) {
     Drag(from, from + eng::Vec2(1.5f * cell, 0));
     frames::Run(0.5f);
     EXPECT_EQ(g.mnUI->moveText->text, "1");
-    EXPECT_EQ(gm().SlidingMoveCount(), 1);
+    EXPECT_EQ(g.mnPlay->moves(), 1);
     g.OnRevokeBtnClick();
     frames::Run(0.5f);
     EXPECT_EQ(g.mnUI->moveText->text, "0");

@@ -19,13 +19,11 @@ namespace {
 
 class ResultPanelsTest : public SelectTest {
 protected:
-    MoveHistory<SliderUndoRecord> played_;
     void SetUp() override {
         SelectTest::SetUp();
         GuidesSeen();
     }
     void TearDown() override {
-        GameManager::Instance().slidingMoves = nullptr;
         Services::Stop();
         SelectTest::TearDown();
     }
@@ -37,15 +35,9 @@ protected:
         auto& ui = UIManager::Instance();
         if (ui.GetTopPanel() == nullptr || ui.GetTopPanel()->GetUIPanelType() != UIPanelType::Game)
             ui.PushPanel(UIPanelType::Game);
-        Played(moves);
-        StageWin::SlidingWon(gm, gm.SlidingMoveCount());
+        StageWin::SlidingWon(gm, moves);
         ui.PushPanel(UIPanelType::GameOver);
         (void)model, (void)tier;
-    }
-    // The stage in play has `moves` moves made (the game's own stage is empty).
-    void Played(int moves) {
-        played_.Start(moves);
-        GameManager::Instance().slidingMoves = &played_;
     }
     int ShownStars() {
         int n = 0;
@@ -161,8 +153,7 @@ TEST_F(ResultPanelsTest, StageGiftGivesOneHintThenShowsTheResult) {
     gm.set_stage(30);
     auto& ui = UIManager::Instance();
     ui.PushPanel(UIPanelType::Game);
-    Played(10);
-    StageWin::SlidingWon(gm, gm.SlidingMoveCount());
+    StageWin::SlidingWon(gm, 10);
     EXPECT_EQ(gm.tipCount(), 5) << "stored at the win, before the box opens";
     ui.PushPanel(UIPanelType::EveryDayOver);
     EXPECT_EQ(Node<eng::Label>("EveryDayOver/Box/Num/numText")->text, "1");

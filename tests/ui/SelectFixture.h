@@ -22,7 +22,6 @@ protected:
         gm.set_level(1);
         gm.set_stage(1);
         gm.set_ed(false);
-        gm.slidingMoves = nullptr;
         gm.set_levelDatas({});
         gm.stagesStarCounts = {};
     }

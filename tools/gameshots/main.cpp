@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
         game()->OnCancelBtnClick();
         game()->mnPlay->history().Start(9);  // nine moves made: the count the result rates
         game()->mnUI->ShowMoves();
-        StageWin::SlidingWon(gm, gm.SlidingMoveCount());  // what the controller stores at the win
+        StageWin::SlidingWon(gm, game()->mnPlay->moves());  // what the controller stores at the win
         ui.PushPanel(UIPanelType::GameOver);
         ok &= shot("game-result_" + lang, 2.5f);
         ui.PopPanel();

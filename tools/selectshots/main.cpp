@@ -50,8 +50,7 @@ int main(int argc, char** argv) {
     PlayerPre::SetBestTime(2, 35.5f);
     PlayerPre::SetBestTime(3, 121.07f);
     store.SetInt(PlayerPre::tipCount, 3);
-    MoveHistory<SliderUndoRecord> played;  // the stage the result rates: 15 moves (best 12: two stars)
-    played.Start(15);
+    constexpr int kMoves = 15;  // the moves of the won stages (best 12: two stars)
 
     // By default every entry animation has ended.
     auto shot = [&](const std::string& name, float settle = 2.5f) { return shots.Shot(name, settle); };
@@ -73,9 +72,8 @@ int main(int argc, char** argv) {
         ui.SwitchPanel(UIPanelType::Levels);
         ok &= shot("stages_" + l);
         gm.set_stage(40);
-        gm.slidingMoves = &played;
         PlayerPre::SetLvKey(1, 2, 40, 0);
-        StageWin::SlidingWon(gm, gm.SlidingMoveCount());  // what the controller stores at the win
+        StageWin::SlidingWon(gm, kMoves);  // what the controller stores at the win
         // This shot is the result alone: the gift box a first win of a tenth
         // stage opens first is the next shot, so its hint is taken back.
         gm.set_tipCount(gm.lastWin.tipsBefore);
@@ -84,7 +82,7 @@ int main(int argc, char** argv) {
         ui.PopPanel();
         gm.set_stage(110);
         gm.rewardCount = 1;
-        StageWin::SlidingWon(gm, gm.SlidingMoveCount());  // a first win of a tenth stage: the gift, then the result
+        StageWin::SlidingWon(gm, kMoves);  // a first win of a tenth stage: the gift, then the result
         ui.PushPanel(UIPanelType::EveryDayOver);
         ok &= shot("gift_" + l, 2.f);  // open, the hint added; it leaves at 2.5 s
         eng::Frame::Run(1);
@@ -102,6 +100,5 @@ int main(int argc, char** argv) {
         ok &= shot("tiles-result_" + l);
         ui.PopPanel();
     }
-    gm.slidingMoves = nullptr;
     return ok ? 0 : 1;
 }
