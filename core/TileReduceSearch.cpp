@@ -287,6 +287,7 @@ TileReduceSearch::TileReduceSearch(const TileLayout& start, Options options)
     finishSide_ = options_.finishWith4x4 && n_ >= 4 ? 4 : 3;
     PlanRings(0, n_ - finishSide_);
     search_ = std::make_unique<PhaseSearch>(n_, options_.phaseNodes);
+    placer_ = std::make_unique<TilePlacer>(n_);
     if (!phases_.empty()) search_->Start(board_, phases_[0], weight_, options_.restTenths);
 }
 
@@ -363,13 +364,19 @@ SearchProgress TileReduceSearch::Step(int64_t work) {
                     search_->Start(board_, phases_[phase_], weight_, options_.restTenths);
                     continue;
                 }
-                if (weight_ >= 1000) return state_ = SearchProgress::Failed;
-                weight_ *= 3;
-                search_->Start(board_, phases_[phase_], weight_, options_.restTenths);
-                continue;
+                if (weight_ < 1000) {
+                    weight_ *= 3;
+                    search_->Start(board_, phases_[phase_], weight_, options_.restTenths);
+                    continue;
+                }
+                // Even the greediest search met no nearer board: the phase's
+                // tiles go home by rule, a longer way but a sure one.
+                if (!placer_->Place(board_, phases_[phase_].tiles, phases_[phase_].walls, steps_))
+                    return state_ = SearchProgress::Failed;
+            } else {
+                for (int t : search_->path()) steps_.push_back(t);
+                std::copy(search_->board(), search_->board() + board_.size(), board_.begin());
             }
-            for (int t : search_->path()) steps_.push_back(t);
-            std::copy(search_->board(), search_->board() + board_.size(), board_.begin());
             weight_ = options_.weightTenths;
             if (++phase_ < phases_.size()) search_->Start(board_, phases_[phase_], weight_, options_.restTenths);
             continue;

@@ -14,13 +14,15 @@
 // hash of twice as many slots and a bucket queue, reused by every phase. A
 // phase that fills its pool keeps part of its way to the board nearest its
 // end and searches again from there (so a far tile is brought home a stretch
-// at a time); one that met no nearer board is tried again greedier.
+// at a time); one that met no nearer board is tried again greedier, and when
+// even the greediest meets none its tiles go home by rule (TilePlacer).
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "core/TilePathShortener.h"
+#include "core/TilePlacer.h"
 #include "core/TileSearch.h"
 
 class TileReduceSearch : public TileSearch {
@@ -69,6 +71,7 @@ private:
     int finishSide_ = 4;
     int weight_ = 10;  // this phase's
     std::unique_ptr<PhaseSearch> search_;
+    std::unique_ptr<TilePlacer> placer_;  // a phase's sure finish when its search gives up
     std::unique_ptr<TileSearch> finish_;
     TileLayout start_;  // the deal, for the shortening pass
     std::unique_ptr<TilePathShortener> shorten_;

@@ -240,6 +240,26 @@ TEST(TileReduceSearch, ATinyPoolStillReachesTheGoal) {
     }
 }
 
+// A pool of a few boards cannot bring a line's last two tiles home (that
+// needs moves away from the goal): the phase goes home by rule instead.
+TEST(TileReduceSearch, APoolOfAFewBoardsStillSolvesEverySize) {
+    std::mt19937 random(5);
+    for (int64_t pool : {16, 64}) {
+        for (int n = 5; n <= 10; ++n) {
+            for (int i = 0; i < 3; ++i) {
+                const TileLayout start = TileGrid::RandomArr(n, random);
+                TileReduceSearch::Options options = TileReduceSearch::Hint(n);
+                options.phaseNodes = pool;
+                TileReduceSearch search(start, options);
+                SearchProgress p = SearchProgress::Running;
+                while (p == SearchProgress::Running) p = search.Step(1 << 10);
+                ASSERT_EQ(p, SearchProgress::Solved) << pool << " " << start.ToText();
+                ExpectSolves(start, search.steps());
+            }
+        }
+    }
+}
+
 TEST(TileReduceSearch, WithoutThe4x4FinishItShrinksTo3x3) {
     std::mt19937 random(8);
     TileReduceSearch::Options options;
