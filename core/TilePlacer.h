@@ -5,8 +5,9 @@
 // The last two tiles of a row (or column) go home together by the corner
 // manoeuvre: the one before the last into the line's corner, then the last
 // and the gap into the 3 x 3 square at the corner, where a breadth-first
-// search over the two tiles' and the gap's cells turns both home. The answers are long but it cannot fail, so the large-board search
-// falls back on it when a phase's bounded search gives up.
+// search over the two tiles' and the gap's cells turns both home. The
+// answers are long but it cannot fail, so the large-board search falls back
+// on it when a phase's bounded search gives up.
 //
 // Scratch space is sized once for the board; a placement allocates nothing.
 
