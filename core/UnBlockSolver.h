@@ -38,7 +38,8 @@ private:
 class UnBlockSolver {
 public:
     // Breadth-first search; none when no board with the first block beyond
-    // column 3 is reachable. Logs one debug line per expanded node: its
+    // column 3 is reachable. The states it has seen are kept as packed leads
+    // in flat arrays, so a node costs a few words and no allocation. Logs one debug line per expanded node: its
     // iteration number, nine spaces and the milliseconds spent on it.
     static std::optional<BoardSolution> Solver(const UnblockState& initial);
 };

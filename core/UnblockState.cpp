@@ -39,21 +39,17 @@ UnblockState::Reach UnblockState::ReachOf(int index) const {
 std::vector<UnblockMove> UnblockState::Moves() const {
     std::vector<UnblockMove> moves;
     moves.reserve(4 * blocks_.size());
-    for (size_t i = 0; i < blocks_.size(); ++i) {
-        const UnblockBlock& b = blocks_[i];
-        if (b.obstacle) continue;
-        const Reach reach = ReachOf(int(i));
-        const int lead = b.Lead();
-        auto add = [&](int to) { moves.push_back({int(i), to}); };
-        if (b.Horizontal()) {
-            for (int k = 1; k <= reach.ahead; ++k) add(lead + k);
-            for (int k = 1; k <= reach.back; ++k) add(lead - k);
-        } else {
-            for (int k = 1; k <= reach.back; ++k) add(lead - k);
-            for (int k = 1; k <= reach.ahead; ++k) add(lead + k);
-        }
-    }
+    ForEachMove([&](const UnblockMove& m) { moves.push_back(m); });
     return moves;
+}
+
+void UnblockState::SetLeads(const int* leads) {
+    taken_ = 0;
+    for (size_t i = 0; i < blocks_.size(); ++i) {
+        UnblockBlock& b = blocks_[i];
+        (b.Horizontal() ? b.col : b.row) = leads[i];
+        taken_ |= CellsOf(b);
+    }
 }
 
 MoveOutcome UnblockState::Apply(const UnblockMove& move) {

@@ -51,6 +51,10 @@ public:
     // other block's upward, then downward slides. A direction ends at the
     // first taken cell.
     std::vector<UnblockMove> Moves() const;
+    // The same slides in the same order, handed to visit(move) one by one
+    // with no list built: for searches that expand many states.
+    template <class Visit>
+    void ForEachMove(Visit&& visit) const;
     // The free cells beside block `index` along its line: toward smaller
     // (left / up) and larger (right / down) leads, by the slide rule of
     // UnblockLine.h. A block not wholly on the grid reaches nothing.
@@ -64,6 +68,11 @@ public:
     MoveOutcome Apply(const UnblockMove& move);
     // The escape block stands on the exit cell.
     bool Won() const;
+
+    // Puts every block at the lead given for it (leads[i] for block i; its
+    // row, or column, stays) and works out the cells taken again. No rule is
+    // checked: this is how a search puts back a state it stored as leads.
+    void SetLeads(const int* leads);
 
     bool operator==(const UnblockState& o) const { return blocks_ == o.blocks_; }
     size_t Hash() const;
@@ -80,6 +89,23 @@ private:
     std::vector<UnblockBlock> blocks_;  // the first block is the one that must escape
     uint64_t taken_ = 0;                // the union of every block's cells
 };
+
+template <class Visit>
+void UnblockState::ForEachMove(Visit&& visit) const {
+    for (size_t i = 0; i < blocks_.size(); ++i) {
+        const UnblockBlock& b = blocks_[i];
+        if (b.obstacle) continue;
+        const Reach reach = ReachOf(int(i));
+        const int lead = b.Lead();
+        if (b.Horizontal()) {
+            for (int k = 1; k <= reach.ahead; ++k) visit(UnblockMove{int(i), lead + k});
+            for (int k = 1; k <= reach.back; ++k) visit(UnblockMove{int(i), lead - k});
+        } else {
+            for (int k = 1; k <= reach.back; ++k) visit(UnblockMove{int(i), lead - k});
+            for (int k = 1; k <= reach.ahead; ++k) visit(UnblockMove{int(i), lead + k});
+        }
+    }
+}
 
 struct UnblockStateHash {
     size_t operator()(const UnblockState& s) const { return s.Hash(); }

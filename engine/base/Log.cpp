@@ -48,6 +48,8 @@ void Log(LogLevel level, std::string_view line) {
     if (recent.size() > kRecentLines) recent.pop_front();
 }
 
+bool LogWanted(LogLevel level) { return g_capture != nullptr || level >= g_level; }
+
 std::vector<std::string> RecentLines() {
     std::lock_guard lock(g_recentMutex);
     return {Recent().begin(), Recent().end()};

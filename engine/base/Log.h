@@ -16,6 +16,10 @@ inline void LogInfo(std::string_view line) { Log(LogLevel::Info, line); }
 inline void LogWarning(std::string_view line) { Log(LogLevel::Warning, line); }
 inline void LogError(std::string_view line) { Log(LogLevel::Error, line); }
 
+// Whether a line at this level goes anywhere (out, or into a capture): a
+// caller can skip building a costly line that nobody would read.
+bool LogWanted(LogLevel level);
+
 // The last lines written out (at or above the level in force), oldest first,
 // each as "[level] text": what a player can send with a bug report. At most
 // kRecentLines are kept; lines may come from worker threads.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "core/SlidingHints.h"
@@ -193,10 +194,36 @@ TEST(UnBlockSolverTest, AgreesWithTheHintSolverOnMoveCounts) {
         const bool solvable = hint.Scan(SlidingHints::ToMap(blocks, 6, 6, SlidingHints::Tail::Unblock));
         std::optional<BoardSolution> s = UnBlockSolver::Solver(*board);
         ASSERT_EQ(bool(s), solvable) << n;
-        if (s) {
-            EXPECT_EQ(s->MoveCount + 1, int(hint.GetBestStepPrecess().size())) << n;
+        if (!s) continue;
+        EXPECT_EQ(s->MoveCount + 1, int(hint.GetBestStepPrecess().size())) << n;
+        // The boards of the solution are the start, then one legal slide each.
+        ASSERT_EQ(s->MovesLeft(), size_t(s->MoveCount + 1)) << n;
+        Board before = *s->Pop();
+        EXPECT_EQ(before, *board) << n;
+        while (std::optional<Board> after = s->Pop()) {
+            const std::vector<std::string> reachable = Texts(before);
+            EXPECT_NE(std::find(reachable.begin(), reachable.end(), ToText(*after)), reachable.end()) << n;
+            before = *after;
         }
+        EXPECT_GT(before.Blocks()[0].col, 3) << n;
     }
+}
+
+TEST(UnBlockSolverTest, SolvesABoardCrowdedWithSingleCells) {
+    // 27 one-cell blocks fill rows 0-1 and 3-5 but for column 3 below the
+    // escape row: with the escape block and the cell in its way, more blocks
+    // than one word of the search's keys holds. The cell steps down, the
+    // escape block leaves: two moves.
+    std::vector<UnblockBlock> blocks{Block(O::Horizontal, 2, 0, 2, false), Block(O::None, 2, 3, 1, false)};
+    for (int r : {0, 1, 3, 4, 5})
+        for (int c = 0; c < 6; ++c)
+            if (r < 2 || c != 3) blocks.push_back(Block(O::None, r, c, 1, false));
+    ASSERT_EQ(blocks.size(), 29u);
+    std::optional<BoardSolution> s = UnBlockSolver::Solver(Make(blocks));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->MoveCount, 2);
+    s->Pop();
+    EXPECT_EQ(ToText(*s->Pop()).substr(12, 6), "AA....");
 }
 
 TEST(UnblockStateTest, FromBlocksRefusesBlocksThatAreNotStraightLines) {
