@@ -34,7 +34,7 @@ void CountTilesCompletion(int L) {
     eng::LogInfo("AF Track :" + sub);
 
     int total = 0;
-    for (int j = 1; j <= 8; ++j)
+    for (int j = 1; j <= FindMode(Mode::Tiles)->tiers; ++j)
         total = StoredRanges::SaturatingAdd(total, store.GetInt(PlayerPre::NPuzzleCompleteCountKey(j), 0));
     eng::LogInfo("NPuzzlePlayTotalCount : " + std::to_string(total));
     // The total milestones of ZUVEDA go out under the name the attribution
