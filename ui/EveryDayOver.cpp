@@ -85,6 +85,8 @@ void EveryDayOver::OnEnter() {
     director.Play();
     rewardPending_ = true;
     RefreshPanel();
+    // One event per reward, as it opens; the refresh when the hints are added sends none.
+    TrackEvent::Track("Daily_Challenge", "Complete_Count", std::to_string(GameManager::Instance().model()));
     PlayPause::Main().Run();
     rewardLater_ = eng::After(1.8f, [this] { RewardAnimOver(); });
     exitLater_ = eng::After(2.5f, [this] { Exit(); });
@@ -111,7 +113,6 @@ void EveryDayOver::RefreshPanel() {
         giftBox->SetSprite("Sprites/icon/gift_lv_d");
         giftBoxCover->SetSprite("Sprites/icon/gift_lv_s");
     }
-    TrackEvent::Track("Daily_Challenge", "Complete_Count", std::to_string(model));
 }
 
 void EveryDayOver::RewardAnimOver() {

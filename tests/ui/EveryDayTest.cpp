@@ -1,5 +1,6 @@
 #include "ui/EveryDay.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -187,6 +188,7 @@ TEST_F(EveryDayTest, RewardOfChallengeTwoThenThePanelOnChallengeThree) {
     ui.PushPanel(UIPanelType::GameStart);
     ui.SwitchPanel(UIPanelType::Game);
     StageWin::SlidingDailyWon(gm);  // the controller at the win
+    eng::LogCapture log;
     ui.PushPanel(UIPanelType::EveryDayOver);
     EXPECT_EQ(Text("EveryDayOver/Box/Num/numText"), "2");
     EXPECT_EQ(Text("EveryDayOver/Box/Held/hitCountText"), "4");
@@ -203,6 +205,8 @@ TEST_F(EveryDayTest, RewardOfChallengeTwoThenThePanelOnChallengeThree) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->curRing->localPosition.x, panel->challenges[2]->localPosition.x);
     EXPECT_EQ(TakeJournal(), (V{"ad Daily Challenge Gift Disappears", "sound pass the level forced"}));
+    // One completion, one count: the event goes out once for the reward, not at each refresh.
+    EXPECT_EQ(std::count(log.Lines().begin(), log.Lines().end(), "--track Daily_Challenge Complete_Count 2"), 1);
 }
 
 }  // namespace
