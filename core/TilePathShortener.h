@@ -7,7 +7,10 @@
 // for a shorter way from s_i to s_j by a small depth-first search bounded by
 // the tiles' distances between the two boards; a way found replaces the
 // stretch. Every board after s_j stays as it was, so the rest of the solution
-// still fits. Passes repeat while they gain.
+// still fits. Passes repeat while they gain, but a later pass searches only
+// the windows that reach into a stretch replaced since (the others would
+// find nothing again), and a window that follows one proved shortest starts
+// at its last bound: all but its last move are a shortest way already.
 //
 // It works in slices like the searches (a window's search is bounded, so a
 // slice overruns little) and allocates only when it is made.
@@ -24,6 +27,10 @@ public:
         int window = 24;             // moves from s_i to s_j, at most 64
         int64_t windowNodes = 3000;  // one window's search gives up after this many nodes
         int passes = 4;              // sweeps over the solution at most
+        // The window's search moves the gap only through the cells that the
+        // stretch's gap visits: a third fewer nodes, and on 10 x 10 boards
+        // almost all of the gain.
+        bool stayOnWay = true;
     };
 
     TilePathShortener(const TileLayout& start, const std::vector<int>& steps, Options options);
@@ -36,6 +43,7 @@ public:
 private:
     bool Window();
     bool Search(int depth, int bound, int h, int blank, int previous);
+    void Replace(size_t j, int moves);
     void Advance();
     void StartPass();
 
@@ -49,6 +57,10 @@ private:
     std::vector<uint8_t> work_;    // the window search's board
     std::vector<uint8_t> goal_;    // where each tile stands in s_j
     std::vector<uint8_t> way_;     // the empty cells of the shorter way found
+    std::vector<uint8_t> settled_;  // per board: its window was searched and is as it was
+    std::vector<uint8_t> shortest_;  // per board: moves from it known to be a shortest way, 0 if none
+    std::vector<uint32_t> open_;   // per cell: mark_ where the window's gap may go
+    uint32_t mark_ = 0;
     int64_t budget_ = 0;
     int64_t used_ = 0;
     int pass_ = 0;

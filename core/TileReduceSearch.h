@@ -42,8 +42,8 @@ public:
     // phases of three tiles; above, greedier phases of five in a smaller pool
     // keep a 10 x 10 hint near 50 ms, the shortening pass included.
     static Options Hint(int size) {
-        return size <= 6 ? Options{10, 10, 3, true, true, 1 << 16, 4'000'000, 24, 50}
-                         : Options{28, 10, 5, true, true, 1 << 15, 4'000'000, 20, 50};
+        return size <= 6 ? Options{10, 10, 3, true, true, 1 << 16, 4'000'000, 32, 50}
+                         : Options{28, 10, 5, true, true, 1 << 15, 4'000'000, 28, 50};
     }
     static Options Greedy() { return {1000, 0, 1, false, false, 1 << 16, 0, 0, 100}; }
 

@@ -2,6 +2,7 @@
 // still ends on the same board, and slices do not change the answer.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 
 #include "core/TileGrid.h"
@@ -47,6 +48,51 @@ TEST(TilePathShortener, TakesOutDetours) {
         const std::vector<int> shorter = Shorten(start, c.steps);
         EXPECT_EQ(shorter.size(), c.expected) << c.name;
         EXPECT_EQ(After(start, shorter), After(start, c.steps)) << c.name;
+    }
+}
+
+// The moves of the fewest from `from` to `to`, by breadth-first search up
+// to `limit` moves; limit + 1 when it is farther.
+size_t Distance(const TileLayout& from, const TileLayout& to, size_t limit) {
+    std::map<std::vector<int>, size_t> seen = {{from.cells, 0}};
+    std::vector<TileLayout> layer = {from};
+    for (size_t d = 0; d <= limit; ++d) {
+        std::vector<TileLayout> next;
+        for (const TileLayout& board : layer) {
+            if (board == to) return d;
+            for (int t = 1; t < board.size * board.size; ++t) {
+                TileLayout moved = board;
+                if (ApplyTileSteps(moved, {t}) && seen.emplace(moved.cells, d + 1).second) next.push_back(moved);
+            }
+        }
+        layer = std::move(next);
+    }
+    return limit + 1;
+}
+
+// A long random walk comes out with no stretch of a window's length that a
+// shorter way could replace: the pass skips only windows it has searched and
+// that have not changed since, whatever it replaced around them.
+TEST(TilePathShortener, LeavesNoWindowThatCouldBeShorter) {
+    std::mt19937 random(11);
+    const TileLayout start = TileLayout::FromRows({{1, 2, 3}, {4, 5, 6}, {7, 8, 0}});
+    const int window = 8;
+    for (int walk = 0; walk < 4; ++walk) {
+        std::vector<int> steps;
+        TileLayout board = start;
+        while (steps.size() < 120) {
+            const int t = static_cast<int>(random() % 8) + 1;
+            if (ApplyTileSteps(board, {t})) steps.push_back(t);
+        }
+        // Searching every cell, so that a window left alone has no shorter way at all.
+        const std::vector<int> shorter = Shorten(start, steps, {window, 1 << 20, 100, false});
+        ASSERT_EQ(After(start, shorter), board);
+        std::vector<TileLayout> boards = {start};
+        for (int t : shorter) boards.push_back(After(boards.back(), {t}));
+        for (size_t i = 0; i + 2 < boards.size(); ++i) {
+            const size_t j = std::min(boards.size() - 1, i + window);
+            EXPECT_EQ(Distance(boards[i], boards[j], j - i), j - i) << "walk " << walk << " from move " << i;
+        }
     }
 }
 
