@@ -23,6 +23,8 @@ public:
         }
     }
     int Distance(int a, int b) const { return distance_[static_cast<size_t>(a) * cells_ + b]; }
+    // The same as one table, a row of cells per cell.
+    const uint8_t* Distances() const { return distance_.data(); }
     // Above, below, left, right; -1 off the board.
     const std::array<int8_t, 4>& Beside(int cell) const { return beside_[cell]; }
 

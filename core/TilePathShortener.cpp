@@ -93,7 +93,7 @@ bool TilePathShortener::Window() {
     // measured there and saves a fifth of the nodes.)
     const int known = at_ > 0 ? std::max(shortest_[at_ - 1] - 1, 0) : 0;
     for (int bound = std::max(distance, 2 * known - length); bound <= length - 2; bound += 2) {
-        if (!Search(0, bound, distance, blanks_[at_], -1)) {
+        if (!Search(bound, distance, blanks_[at_])) {
             if (used_ >= budget_) return false;
             continue;
         }
@@ -119,24 +119,65 @@ void TilePathShortener::Replace(size_t j, int moves) {
     gained_ = true;
 }
 
-// Depth-first within `bound` moves; `h` is the tiles' distance to s_j.
-bool TilePathShortener::Search(int depth, int bound, int h, int blank, int previous) {
-    if (h == 0) return depth == bound;  // every tile in place, so the gap too
-    if (depth + h > bound || used_ >= budget_) return false;
-    ++used_;
-    for (int q : geometry_.Beside(blank)) {
-        if (q < 0 || q == previous || (options_.stayOnWay && open_[q] != mark_)) continue;
-        const int t = work_[q];
-        const int next = h + geometry_.Distance(blank, goal_[t]) - geometry_.Distance(q, goal_[t]);
-        work_[blank] = static_cast<uint8_t>(t);
-        work_[q] = 0;
-        way_[static_cast<size_t>(depth) + 1] = static_cast<uint8_t>(q);
-        const bool found = Search(depth + 1, bound, next, q, blank);
-        work_[q] = static_cast<uint8_t>(t);
-        work_[blank] = 0;
-        if (found) return true;
+// Depth-first within `bound` moves from the window's first board; `h` is the
+// tiles' distance to s_j. A loop over a stack of its own, on raw pointers: a
+// store to a board of bytes could otherwise change any member as far as the
+// compiler knows, and each would be read again after every move.
+bool TilePathShortener::Search(int bound, int h, int blank) {
+    if (h == 0) return bound == 0;
+    if (h > bound || used_ >= budget_) return false;
+    uint8_t* board = work_.data();
+    uint8_t* way = way_.data();
+    const uint8_t* goal = goal_.data();
+    const uint8_t* distance = geometry_.Distances();
+    const uint32_t* open = open_.data();
+    const uint32_t mark = mark_;
+    const bool anywhere = !options_.stayOnWay;
+    const size_t cells = start_.size();
+    int64_t used = used_ + 1;
+    const int64_t budget = budget_;
+    int hs[65], tried[65];  // per depth: the distance, and the neighbours of the gap tried
+    hs[0] = h;
+    tried[0] = 0;
+    way[0] = static_cast<uint8_t>(blank);
+    bool found = false;
+    for (int depth = 0;;) {
+        const int gap = way[depth];
+        if (tried[depth] == 4) {
+            if (depth == 0) break;
+            // Back up a move: the tile returns from the gap's cell before.
+            board[gap] = board[way[depth - 1]];
+            board[way[depth - 1]] = 0;
+            --depth;
+            continue;
+        }
+        const int q = geometry_.Beside(gap)[static_cast<size_t>(tried[depth]++)];
+        if (q < 0 || (depth > 0 && q == way[depth - 1]) || (!anywhere && open[q] != mark)) continue;
+        const int t = board[q];
+        const int next = hs[depth] + distance[static_cast<size_t>(gap) * cells + goal[t]] -
+                         distance[static_cast<size_t>(q) * cells + goal[t]];
+        if (depth + 1 + next > bound) continue;
+        if (next == 0) {
+            // Every tile in place, so the gap too: the way ends here, or
+            // would have to leave s_j and come back, which a lower bound found.
+            if (depth + 1 != bound) continue;
+            way[depth + 1] = static_cast<uint8_t>(q);
+            found = true;
+            break;
+        }
+        if (used >= budget) break;
+        ++used;
+        board[gap] = static_cast<uint8_t>(t);
+        board[q] = 0;
+        ++depth;
+        way[depth] = static_cast<uint8_t>(q);
+        hs[depth] = next;
+        tried[depth] = 0;
     }
-    return false;
+    used_ = used;
+    // The board back as it was: every move still on the stack undone.
+    work_ = board_;
+    return found;
 }
 
 void TilePathShortener::Advance() {

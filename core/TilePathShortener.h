@@ -42,7 +42,7 @@ public:
 
 private:
     bool Window();
-    bool Search(int depth, int bound, int h, int blank, int previous);
+    bool Search(int bound, int h, int blank);
     void Replace(size_t j, int moves);
     void Advance();
     void StartPass();
