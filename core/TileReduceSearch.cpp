@@ -29,11 +29,13 @@ public:
         path_.reserve(static_cast<size_t>(capacity));
     }
 
-    // Starts the phase from `board`.
-    void Start(const std::vector<uint8_t>& board, const Phase& phase, int weightTenths, int restTenths) {
+    // Starts the phase from `board`, in the first `limit` boards of the pool.
+    void Start(const std::vector<uint8_t>& board, const Phase& phase, int weightTenths, int restTenths,
+               int64_t limit) {
         phase_ = &phase;
         weight_ = weightTenths;
         restWeight_ = restTenths;
+        limit_ = static_cast<int32_t>(std::min(capacity_, limit));
         inPhase_.fill(0);
         for (size_t i = 0; i < phase.tiles.size(); ++i) inPhase_[phase.tiles[i]] = static_cast<uint8_t>(i + 1);
         int rest = 0;
@@ -48,7 +50,7 @@ public:
         g_[0] = 0;
         rest_[0] = static_cast<int16_t>(rest);
         MakeKey(0);
-        Insert(0);
+        Insert(keys_[0], Hash(keys_[0]));
         count_ = 1;
         best_ = -1;
         Push(0);
@@ -71,23 +73,38 @@ public:
             const int blank = KeyOf(at)[phase_->tiles.size()];
             const int parentBlank =
                 parent_[at] < 0 ? -1 : KeyOf(parent_[at])[phase_->tiles.size()];
+            // The children's keys first, each with a look ahead into the
+            // hash table, so its memory is on the way while they are checked.
+            const size_t count = phase_->tiles.size(), mask = slots_.size() - 1;
+            std::array<Child, 4> children;
+            size_t found = 0;
             for (int q : geometry_.Beside(blank)) {
                 if (q < 0 || q == parentBlank || phase_->walls[q]) continue;
-                if (count_ == capacity_) return SearchProgress::Failed;
-                const int32_t child = count_;
+                Child& c = children[found++];
+                c.from = q;
+                c.key = keys_[static_cast<size_t>(at)];
+                uint8_t* key = reinterpret_cast<uint8_t*>(c.key.w);
+                if (const int t = board[q]; inPhase_[t]) key[inPhase_[t] - 1] = static_cast<uint8_t>(blank);
+                key[count] = static_cast<uint8_t>(q);
+                c.hash = Hash(c.key);
+                __builtin_prefetch(&slots_[c.hash & mask]);
+            }
+            for (size_t i = 0; i < found; ++i) {
+                const Child& c = children[i];
+                if (count_ == limit_) return SearchProgress::Failed;
+                if (!Insert(c.key, c.hash)) continue;  // reached before
+                const int32_t child = count_++;
+                const int q = c.from, t = board[q];
                 uint8_t* b = Board(child);
                 CopyBoard(board, b);
-                b[blank] = b[q];
+                b[blank] = static_cast<uint8_t>(t);
                 b[q] = 0;
                 parent_[child] = at;
-                moved_[child] = b[blank];
+                moved_[child] = static_cast<uint8_t>(t);
                 g_[child] = static_cast<int16_t>(g_[at] + 1);
-                const int t = b[blank];
                 rest_[child] = static_cast<int16_t>(
                     rest_[at] + (inPhase_[t] ? 0 : Distance(t, blank) - Distance(t, q)));
-                ChildKey(at, child, t, q, blank);
-                if (!Insert(child)) continue;  // reached before
-                ++count_;
+                keys_[static_cast<size_t>(child)] = c.key;
                 Push(child);
             }
         }
@@ -120,12 +137,18 @@ private:
         uint64_t w[2];
         bool operator==(const Key&) const = default;
     };
-    static constexpr size_t kKey = sizeof(Key);
+    struct Child {
+        int from;  // the cell of the tile that moves into the gap
+        Key key;
+        uint64_t hash;
+    };
     // A board's bytes in the pool, rounded up to whole words for the copy.
     static constexpr size_t kStride = 104;
+    // A hash slot holds the key itself, so telling boards apart costs one
+    // look into the table rather than a second into the pool.
     struct Slot {
+        Key key{};
         uint32_t stamp = 0;
-        int32_t node = -1;
     };
 
     int Distance(int tile, int cell) const {
@@ -155,38 +178,24 @@ private:
         }
     }
 
-    // The child's key from its parent's: `tile` left `from` for the old empty cell `to`.
-    void ChildKey(int32_t parent, int32_t child, int tile, int from, int to) {
-        const size_t count = phase_->tiles.size();
-        keys_[static_cast<size_t>(child)] = keys_[static_cast<size_t>(parent)];
-        uint8_t* key = KeyOf(child);
-        if (inPhase_[tile]) key[inPhase_[tile] - 1] = static_cast<uint8_t>(to);
-        key[count] = static_cast<uint8_t>(from);
-    }
-
-    uint64_t Hash(int32_t node) const {
-        const Key& key = keys_[static_cast<size_t>(node)];
+    static uint64_t Hash(const Key& key) {
         uint64_t h = key.w[0] ^ (key.w[1] * 0x9E3779B97F4A7C15ull);
         h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDull;
         h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ull;
         return h ^ (h >> 33);
     }
 
-    bool SameKey(int32_t a, int32_t b) const {
-        return keys_[static_cast<size_t>(a)] == keys_[static_cast<size_t>(b)];
-    }
-
-    // False when a node with the same key is already known.
-    bool Insert(int32_t node) {
+    // False when a board with the same key is already known.
+    bool Insert(const Key& key, uint64_t hash) {
         const size_t mask = slots_.size() - 1;
-        for (size_t i = Hash(node) & mask;; i = (i + 1) & mask) {
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& s = slots_[i];
             if (s.stamp != stamp_) {
                 s.stamp = stamp_;
-                s.node = node;
+                s.key = key;
                 return true;
             }
-            if (SameKey(s.node, node)) return false;
+            if (s.key == key) return false;
         }
     }
 
@@ -254,6 +263,7 @@ private:
     int weight_ = 10, restWeight_ = 0;
     std::array<uint8_t, 101> inPhase_{};
     int32_t count_ = 0;
+    int32_t limit_ = 0;  // this phase's share of the pool
     int32_t best_ = -1;
     int startH_ = 0;
     uint32_t stamp_ = 0;
@@ -288,7 +298,7 @@ TileReduceSearch::TileReduceSearch(const TileLayout& start, Options options)
     PlanRings(0, n_ - finishSide_);
     search_ = std::make_unique<PhaseSearch>(n_, options_.phaseNodes);
     placer_ = std::make_unique<TilePlacer>(n_);
-    if (!phases_.empty()) search_->Start(board_, phases_[0], weight_, options_.restTenths);
+    if (!phases_.empty()) search_->Start(board_, phases_[0], weight_, options_.restTenths, options_.phaseNodes);
 }
 
 TileReduceSearch::~TileReduceSearch() = default;
@@ -361,12 +371,12 @@ SearchProgress TileReduceSearch::Step(int64_t work) {
                 if (search_->TakeBest(options_.keepPercent)) {
                     for (int t : search_->path()) steps_.push_back(t);
                     std::copy(search_->board(), search_->board() + board_.size(), board_.begin());
-                    search_->Start(board_, phases_[phase_], weight_, options_.restTenths);
+                    search_->Start(board_, phases_[phase_], weight_, options_.restTenths, options_.phaseNodes);
                     continue;
                 }
                 if (weight_ < 1000) {
                     weight_ *= 3;
-                    search_->Start(board_, phases_[phase_], weight_, options_.restTenths);
+                    search_->Start(board_, phases_[phase_], weight_, options_.restTenths, options_.phaseNodes);
                     continue;
                 }
                 // Even the greediest search met no nearer board: the phase's
@@ -378,7 +388,7 @@ SearchProgress TileReduceSearch::Step(int64_t work) {
                 std::copy(search_->board(), search_->board() + board_.size(), board_.begin());
             }
             weight_ = options_.weightTenths;
-            if (++phase_ < phases_.size()) search_->Start(board_, phases_[phase_], weight_, options_.restTenths);
+            if (++phase_ < phases_.size()) search_->Start(board_, phases_[phase_], weight_, options_.restTenths, options_.phaseNodes);
             continue;
         }
         if (!finish_) StartFinish();
@@ -399,7 +409,7 @@ SearchProgress TileReduceSearch::Step(int64_t work) {
         finish_.reset();
         finishSide_ = 3;
         PlanRings(n_ - 4, n_ - 3);
-        search_->Start(board_, phases_[phase_], weight_, options_.restTenths);
+        search_->Start(board_, phases_[phase_], weight_, options_.restTenths, options_.phaseNodes);
     }
     return state_;
 }
