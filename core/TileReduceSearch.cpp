@@ -293,39 +293,79 @@ TileReduceSearch::TileReduceSearch(const TileLayout& start, Options options)
     }
     board_.assign(start.cells.begin(), start.cells.end());
     start_ = start;
-    weight_ = options_.weightTenths;
     finishSide_ = options_.finishWith4x4 && n_ >= 4 ? 4 : 3;
-    PlanRings(0, n_ - finishSide_);
     search_ = std::make_unique<PhaseSearch>(n_, options_.phaseNodes);
     placer_ = std::make_unique<TilePlacer>(n_);
-    if (!phases_.empty()) search_->Start(board_, phases_[0], weight_, options_.restTenths, options_.phaseNodes);
+    NextLine();
 }
 
 TileReduceSearch::~TileReduceSearch() = default;
 
-// Rings from..to-1: each ring is the top row and left column of the square
-// that is still unsolved.
-void TileReduceSearch::PlanRings(int from, int to) {
-    std::vector<uint8_t> walls(static_cast<size_t>(n_) * n_, 0);
-    for (int cell = 0; cell < n_ * n_; ++cell)
-        if (cell / n_ < from || cell % n_ < from) walls[cell] = 1;
-    for (int ring = from; ring < to; ++ring) {
-        for (int line = 0; line < 2; ++line) {
-            std::vector<uint8_t> cells;
-            for (int k = ring + line; k < n_; ++k) cells.push_back(static_cast<uint8_t>(line == 0 ? ring * n_ + k : k * n_ + ring));
-            std::vector<uint8_t> tiles;
-            for (size_t i = 0; i < cells.size(); ++i) {
-                tiles.push_back(static_cast<uint8_t>(cells[i] + 1));
-                const bool pairsWithNext = options_.pairLastTwo && i + 2 == cells.size();
-                const bool last = i + 1 == cells.size();
-                if (!pairsWithNext && (last || (i + 1) % options_.tilesPerPhase == 0))
-                    phases_.push_back({tiles, walls});
-            }
-            for (uint8_t cell : cells) walls[cell] = 1;
-        }
-    }
+// The lines that may go next: the unsolved part's top row while it has more
+// rows than the finish takes, its left column likewise. With both open each
+// is tried (the row first); otherwise rows and columns take turns.
+void TileReduceSearch::NextLine() {
+    phases_.clear();
+    phase_ = 0;
+    const bool row = n_ - top_ > finishSide_, column = n_ - left_ > finishSide_;
+    if (!row && !column) return;  // the finish's turn
+    lineStart_ = board_;
+    lineSteps_ = steps_.size();
+    if (row && column && options_.trialNodes > 0)
+        StartLine(true, true);
+    else
+        StartLine(row && (!column || top_ <= left_), false);
 }
 
+// Cuts the line into phases and starts the first.
+void TileReduceSearch::StartLine(bool row, bool trial) {
+    row_ = row;
+    trial_ = trial;
+    std::vector<uint8_t> walls(static_cast<size_t>(n_) * n_, 0);
+    for (int cell = 0; cell < n_ * n_; ++cell)
+        if (cell / n_ < top_ || cell % n_ < left_) walls[cell] = 1;
+    std::vector<uint8_t> cells;
+    for (int k = row ? left_ : top_; k < n_; ++k)
+        cells.push_back(static_cast<uint8_t>(row ? top_ * n_ + k : k * n_ + left_));
+    phases_.clear();
+    std::vector<uint8_t> tiles;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        tiles.push_back(static_cast<uint8_t>(cells[i] + 1));
+        const bool pairsWithNext = options_.pairLastTwo && i + 2 == cells.size();
+        const bool last = i + 1 == cells.size();
+        if (!pairsWithNext && (last || (i + 1) % options_.tilesPerPhase == 0)) phases_.push_back({tiles, walls});
+    }
+    phase_ = 0;
+    StartPhase();
+}
+
+void TileReduceSearch::StartPhase() {
+    weight_ = options_.weightTenths;
+    search_->Start(board_, phases_[phase_], weight_, options_.restTenths, PhaseLimit());
+}
+
+// The line is home. A trial's cost is its moves and what it leaves to do;
+// after both trials the cheaper line (the row on a tie) is searched in full
+// from the same board.
+void TileReduceSearch::LineDone() {
+    if (!trial_) {
+        ++(row_ ? top_ : left_);
+        NextLine();
+        return;
+    }
+    TileLayout rest(n_);
+    std::copy(board_.begin(), board_.end(), rest.cells.begin());
+    const int64_t cost = static_cast<int64_t>(steps_.size() - lineSteps_) * 10 +
+                         static_cast<int64_t>(options_.restAheadTenths) * TileLowerBound(rest);
+    board_ = lineStart_;
+    steps_.resize(lineSteps_);
+    if (row_) {
+        rowCost_ = cost;
+        StartLine(false, true);
+    } else {
+        StartLine(rowCost_ <= cost, false);
+    }
+}
 bool TileReduceSearch::StartFinish() {
     // The unsolved square in the bottom right, renumbered as a small board.
     const int side = finishSide_, offset = n_ - side;
@@ -371,12 +411,12 @@ SearchProgress TileReduceSearch::Step(int64_t work) {
                 if (search_->TakeBest(options_.keepPercent)) {
                     for (int t : search_->path()) steps_.push_back(t);
                     std::copy(search_->board(), search_->board() + board_.size(), board_.begin());
-                    search_->Start(board_, phases_[phase_], weight_, options_.restTenths, options_.phaseNodes);
+                    search_->Start(board_, phases_[phase_], weight_, options_.restTenths, PhaseLimit());
                     continue;
                 }
                 if (weight_ < 1000) {
                     weight_ *= 3;
-                    search_->Start(board_, phases_[phase_], weight_, options_.restTenths, options_.phaseNodes);
+                    search_->Start(board_, phases_[phase_], weight_, options_.restTenths, PhaseLimit());
                     continue;
                 }
                 // Even the greediest search met no nearer board: the phase's
@@ -387,8 +427,10 @@ SearchProgress TileReduceSearch::Step(int64_t work) {
                 for (int t : search_->path()) steps_.push_back(t);
                 std::copy(search_->board(), search_->board() + board_.size(), board_.begin());
             }
-            weight_ = options_.weightTenths;
-            if (++phase_ < phases_.size()) search_->Start(board_, phases_[phase_], weight_, options_.restTenths, options_.phaseNodes);
+            if (++phase_ < phases_.size())
+                StartPhase();
+            else
+                LineDone();
             continue;
         }
         if (!finish_) StartFinish();
@@ -405,11 +447,10 @@ SearchProgress TileReduceSearch::Step(int64_t work) {
             continue;
         }
         if (finishSide_ == 3) return state_ = SearchProgress::Failed;
-        // The 4 x 4 finish ran past its budget: one more ring, then the 3 x 3 table.
+        // The 4 x 4 finish ran past its budget: lines down to 3 x 3, then the 3 x 3 table.
         finish_.reset();
         finishSide_ = 3;
-        PlanRings(n_ - 4, n_ - 3);
-        search_->Start(board_, phases_[phase_], weight_, options_.restTenths, options_.phaseNodes);
+        NextLine();
     }
     return state_;
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The search for boards above 4 x 4 (and the greedy baseline on any size):
-// it shrinks the board a line at a time. The top row of the unsolved square,
-// then its left column, are brought home a tile at a time (the last two of a
+// it shrinks the board a line at a time. The top row or the left column of
+// the unsolved part is brought home a few tiles at a time (the last two of a
 // line together, which is where the classic corner manoeuvres are needed);
 // each such phase is a small A* over the whole board in which only the
-// phase's tiles count and the finished lines are walls. When a 4 x 4 square
-// is left, the optimal 4 x 4 search finishes it (or, past its node budget, one
+// phase's tiles count and the finished lines are walls. Where both lines may
+// go next, each is tried from the same board in a small pool and the one
+// whose moves plus what it leaves to do (the lower bound of the rest) cost
+// less is searched in full; without the choice rows and columns take turns.
+// When a 4 x 4 square is left, the optimal 4 x 4 search finishes it (or, past its node budget, one
 // more ring is shrunk and the 3 x 3 table finishes). The whole solution then
 // goes through the shortening pass (TilePathShortener), which takes out the
 // detours that a line-at-a-time plan leaves between and inside its phases.
@@ -37,15 +40,18 @@ public:
         int64_t finishNodes = 4'000'000;  // budget of the 4 x 4 finish
         int shortenWindow = 0;            // moves per window of the shortening pass; 0: none
         int keepPercent = 100;            // of the way to the best board a full pool met
+        int64_t trialNodes = 0;           // the pool that tries both lines; 0: no choice, rows and columns alternate
+        int restAheadTenths = 15;         // a tried line's cost: its moves + this * the lower bound left
     };
     // Measured on random deals (bench_core_TileSolvers): up to 6 x 6 plain A*
     // phases of three tiles; above, greedier phases of five in a smaller pool
-    // keep a 10 x 10 hint near 50 ms, the shortening pass included.
+    // keep a 10 x 10 hint under 50 ms, the shortening pass included. Trying
+    // both lines in pools of 4 096 boards costs about a third more nodes.
     static Options Hint(int size) {
-        return size <= 6 ? Options{10, 10, 3, true, true, 1 << 16, 4'000'000, 32, 50}
-                         : Options{28, 10, 5, true, true, 1 << 15, 4'000'000, 28, 50};
+        return size <= 6 ? Options{10, 10, 3, true, true, 1 << 16, 4'000'000, 32, 50, 1 << 12, 15}
+                         : Options{28, 10, 5, true, true, 1 << 15, 4'000'000, 28, 50, 1 << 12, 15};
     }
-    static Options Greedy() { return {1000, 0, 1, false, false, 1 << 16, 0, 0, 100}; }
+    static Options Greedy() { return {1000, 0, 1, false, false, 1 << 16, 0, 0, 100, 0, 0}; }
 
     TileReduceSearch(const TileLayout& start, Options options);
     ~TileReduceSearch() override;
@@ -59,14 +65,26 @@ private:
     };
     class PhaseSearch;
 
-    void PlanRings(int from, int to);
+    void NextLine();
+    void StartLine(bool row, bool trial);
+    void LineDone();
+    void StartPhase();
+    int64_t PhaseLimit() const { return trial_ ? options_.trialNodes : options_.phaseNodes; }
     bool StartFinish();
     void AppendFinish(const std::vector<int>& smallSteps, int side);
 
     int n_;
     Options options_;
     std::vector<uint8_t> board_;  // cell -> tile, row by row
-    std::vector<Phase> phases_;
+    int top_ = 0, left_ = 0;  // rows and columns home
+    // The line being searched: a row or a column, a trial or the real one.
+    bool row_ = true, trial_ = false;
+    // While both lines are tried: the board and the moves so far before
+    // them, and the first trial's cost.
+    std::vector<uint8_t> lineStart_;
+    size_t lineSteps_ = 0;
+    int64_t rowCost_ = 0;
+    std::vector<Phase> phases_;  // the line's
     size_t phase_ = 0;
     int finishSide_ = 4;
     int weight_ = 10;  // this phase's

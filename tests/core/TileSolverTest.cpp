@@ -260,16 +260,28 @@ TEST(TileReduceSearch, APoolOfAFewBoardsStillSolvesEverySize) {
     }
 }
 
+// Down to 3 x 3 without the 4 x 4 finish, or when the finish runs past its
+// budget after the lines were brought home; with rows and columns taking
+// turns or with both lines tried at each step.
 TEST(TileReduceSearch, WithoutThe4x4FinishItShrinksTo3x3) {
+    fifteen::EnsureShared();
     std::mt19937 random(8);
-    TileReduceSearch::Options options;
-    options.finishWith4x4 = false;
-    const TileLayout start = TileGrid::RandomArr(6, random);
-    TileReduceSearch search(start, options);
-    SearchProgress p = SearchProgress::Running;
-    while (p == SearchProgress::Running) p = search.Step(3);
-    ASSERT_EQ(p, SearchProgress::Solved);
-    ExpectSolves(start, search.steps());
+    struct Case {
+        bool finishWith4x4;
+        int64_t trialNodes;
+    };
+    for (const Case c : {Case{false, 0}, Case{false, 1 << 12}, Case{true, 1 << 12}}) {
+        TileReduceSearch::Options options;
+        options.finishWith4x4 = c.finishWith4x4;
+        options.finishNodes = 1;
+        options.trialNodes = c.trialNodes;
+        const TileLayout start = TileGrid::RandomArr(6, random);
+        TileReduceSearch search(start, options);
+        SearchProgress p = SearchProgress::Running;
+        while (p == SearchProgress::Running) p = search.Step(3);
+        ASSERT_EQ(p, SearchProgress::Solved) << c.finishWith4x4 << " " << c.trialNodes;
+        ExpectSolves(start, search.steps());
+    }
 }
 
 TEST(TileSearch, RefusesWhatCannotBeSolved) {
