@@ -2,6 +2,7 @@
 
 #include "core/EightPuzzleTable.h"
 #include "core/FifteenSearch.h"
+#include "core/TileBeamSearch.h"
 #include "core/TileReduceSearch.h"
 
 namespace {
@@ -20,6 +21,7 @@ std::unique_ptr<TileSearch> MakeTileSearch(const TileLayout& start, TileSolverKi
     if (kind == TileSolverKind::Greedy)
         return std::make_unique<TileReduceSearch>(start, TileReduceSearch::Greedy());
     if (start.size == 4) return std::make_unique<FifteenSearch>(start);
+    if (start.size >= TileBeamSearch::kHintFrom) return std::make_unique<TileBeamSearch>(start, TileBeamSearch::Hint(start.size));
     return std::make_unique<TileReduceSearch>(start, TileReduceSearch::Hint(start.size));
 }
 

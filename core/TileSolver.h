@@ -1,7 +1,8 @@
 #pragma once
 // The game's number-tile solver: which search serves which board. Optimal
 // on 3 x 3 (the distance table) and 4 x 4 (IDA* on the pattern tables),
-// near-optimal above (line by line down to a 4 x 4 finish).
+// near-optimal above (line by line down to a 4 x 4 finish, on the largest
+// boards after a whole-board beam has tidied them).
 
 #include <memory>
 

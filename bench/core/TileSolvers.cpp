@@ -13,7 +13,9 @@
 #include "core/EightPuzzleTable.h"
 #include "core/FifteenPatternTables.h"
 #include "core/NPuzzle.h"
+#include "core/TileBeamSearch.h"
 #include "core/TileGrid.h"
+#include "core/TileReduceSearch.h"
 #include "core/TileSolver.h"
 
 namespace {
@@ -163,6 +165,69 @@ void BM_LargeBoards(benchmark::State& state) {
     state.counters["greedy_mean_ms"] = g.mean;
 }
 BENCHMARK(BM_LargeBoards)->DenseRange(5, 10)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The same deals by the whole-board beam (TileBeamSearch) and by the
+// line-by-line plan alone (TileReduceSearch), one after the other on each
+// deal, so that a busy machine slows both alike. `beam_MB` is the beam's own
+// tables; the longest slices are those of the beam run in slices of 16 384
+// and 1 024 nodes, as the worker and the web page run it.
+void BM_LargeBoardsBeam(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    fifteen::SetTableSet(fifteen::TableSet::SixSixThree);
+    fifteen::EnsureShared();
+    TileRandom random(static_cast<unsigned>(100 + n));
+    std::vector<TileLayout> deals;
+    for (int i = 0; i < 100; ++i) deals.push_back(TileGrid::RandomArr(n, random));
+    double bound = 0, beamMoves = 0, planMoves = 0, bytes = 0;
+    std::vector<double> beamMs, planMs;
+    double longest[2] = {0, 0};
+    int solved = 0;
+    auto run = [](TileSearch& search, int64_t slice, double* longestSlice) {
+        SearchProgress p = SearchProgress::Running;
+        while (p == SearchProgress::Running) {
+            const auto t0 = std::chrono::steady_clock::now();
+            p = search.Step(slice);
+            if (longestSlice) *longestSlice = std::max(*longestSlice, Ms(std::chrono::steady_clock::now() - t0));
+        }
+        return p;
+    };
+    for (auto _ : state) {
+        for (size_t d = 0; d < deals.size(); ++d) {
+            const TileLayout& start = deals[d];
+            bound += TileLowerBound(start);
+            auto t0 = std::chrono::steady_clock::now();
+            TileBeamSearch beam(start, TileBeamSearch::Hint(n));
+            bytes = static_cast<double>(beam.Bytes());
+            const SearchProgress p = run(beam, 1 << 16, nullptr);
+            beamMs.push_back(Ms(std::chrono::steady_clock::now() - t0));
+            TileLayout board = start;
+            if (p == SearchProgress::Solved && ApplyTileSteps(board, beam.steps()) && IsGoalLayout(board)) ++solved;
+            beamMoves += static_cast<double>(beam.steps().size());
+            t0 = std::chrono::steady_clock::now();
+            TileReduceSearch plan(start, TileReduceSearch::Hint(n));
+            run(plan, 1 << 16, nullptr);
+            planMs.push_back(Ms(std::chrono::steady_clock::now() - t0));
+            planMoves += static_cast<double>(plan.steps().size());
+            if (d < 20) {  // the slices' lengths on a fifth of the deals
+                TileBeamSearch big(start, TileBeamSearch::Hint(n)), small(start, TileBeamSearch::Hint(n));
+                run(big, 16384, &longest[0]);
+                run(small, 1024, &longest[1]);
+            }
+        }
+    }
+    const Spread b = SpreadOf(beamMs), p = SpreadOf(planMs);
+    state.counters["solved"] = solved;
+    state.counters["beam_ratio"] = beamMoves / bound;
+    state.counters["beam_mean_ms"] = b.mean;
+    state.counters["beam_worst_ms"] = b.worst;
+    state.counters["plan_ratio"] = planMoves / bound;
+    state.counters["plan_mean_ms"] = p.mean;
+    state.counters["plan_worst_ms"] = p.worst;
+    state.counters["beam_MB"] = bytes / (1 << 20);
+    state.counters["slice16k_ms"] = longest[0];
+    state.counters["slice1k_ms"] = longest[1];
+}
+BENCHMARK(BM_LargeBoardsBeam)->DenseRange(5, 10)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The A* solver, mended, with its default node budget.
 void BM_AStar(benchmark::State& state) {

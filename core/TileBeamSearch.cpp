@@ -1,0 +1,265 @@
+#include "core/TileBeamSearch.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/TileRandom.h"
+
+TileBeamSearch::Options TileBeamSearch::Hint(int size) {
+    Options o;
+    o.plan = TileReduceSearch::Hint(size);
+    o.shortenWindow = o.plan.shortenWindow;
+    o.plan.shortenWindow = 0;  // the pass goes over the whole answer instead
+    return o;
+}
+
+TileBeamSearch::TileBeamSearch(const TileLayout& start, Options options)
+    : n_(start.size), cells_(start.size * start.size), options_(options), start_(start), geometry_(start.size) {
+    if (n_ < 5 || n_ > 10 || !IsSolvableLayout(start)) {
+        state_ = SearchProgress::Failed;
+        return;
+    }
+    options_.width = std::max(1, options_.width);
+    options_.rings = std::clamp(options_.rings, 1, n_ - 4);
+    options_.maxDepth = std::max(0, options_.maxDepth);
+    options_.hashBits = std::clamp(options_.hashBits, 10, 26);
+
+    const size_t cells = static_cast<size_t>(cells_);
+    const size_t width = static_cast<size_t>(options_.width);
+    TileRandom random(0x7113u);
+    zobrist_.resize(cells * cells);
+    for (uint64_t& z : zobrist_) z = (static_cast<uint64_t>(random()) << 32) ^ random();
+    for (int layer = 0; layer < 2; ++layer) {
+        boards_[layer].resize(width * cells);
+        blank_[layer].resize(width);
+        previous_[layer].resize(width);
+        ringDistance_[layer].resize(width);
+        weighted_[layer].resize(width);
+        hash_[layer].resize(width);
+    }
+    candidates_.reserve(width * 4);
+    parents_.resize(width * (static_cast<size_t>(options_.maxDepth) + 1));
+    moved_.resize(parents_.size());
+    seen_.resize(size_t{1} << options_.hashBits);
+    counts_.resize(4096);
+    weight_.resize(cells);
+    ring_.resize(cells);
+    Start();
+}
+
+TileBeamSearch::~TileBeamSearch() = default;
+
+size_t TileBeamSearch::Bytes() const {
+    size_t bytes = zobrist_.size() * 8 + seen_.size() * 8 + candidates_.capacity() * sizeof(Candidate) +
+                   parents_.size() * 4 + moved_.size() + weight_.size() + ring_.size() + counts_.size() * 4;
+    for (int layer = 0; layer < 2; ++layer)
+        bytes += boards_[layer].size() + blank_[layer].size() + previous_[layer].size() +
+                 (ringDistance_[layer].size() + weighted_[layer].size()) * 4 + hash_[layer].size() * 8;
+    return bytes;
+}
+
+// The deal as the beam's first layer.
+void TileBeamSearch::Start() {
+    for (int cell = 0; cell + 1 < cells_; ++cell) {
+        const bool ring = std::min(cell / n_, cell % n_) < options_.rings;
+        ring_[static_cast<size_t>(cell + 1)] = ring;
+        weight_[static_cast<size_t>(cell + 1)] = static_cast<uint8_t>(ring ? 10 : options_.restTenths);
+    }
+    count_ = 1;
+
+    uint8_t* board = BoardOf(0, 0);
+    int ring = 0, weighted = 0;
+    uint64_t hash = 0;
+    for (int cell = 0; cell < cells_; ++cell) {
+        const int t = start_.cells[static_cast<size_t>(cell)];
+        board[cell] = static_cast<uint8_t>(t);
+        if (t == 0) {
+            blank_[0][0] = static_cast<uint8_t>(cell);
+            continue;
+        }
+        const int d = geometry_.Distance(t - 1, cell);
+        if (ring_[static_cast<size_t>(t)]) ring += d;
+        weighted += weight_[static_cast<size_t>(t)] * d;
+        hash ^= zobrist_[static_cast<size_t>(cell) * cells_ + t];
+    }
+    previous_[0][0] = 0xFF;
+    ringDistance_[0][0] = ring;
+    weighted_[0][0] = weighted;
+    hash_[0][0] = hash;
+    Seen(hash);
+    bestRing_ = ring;
+    bestDepth_ = bestSlot_ = 0;
+    if (ring == 0 || options_.maxDepth == 0) HandOver(0, 0);
+}
+
+// Drops the children met before. The table is far larger than a cache
+// line's reach, so each slot is fetched a few children ahead.
+void TileBeamSearch::DropSeen() {
+    const size_t mask = seen_.size() - 1;
+    size_t out = 0;
+    for (size_t i = 0; i < candidates_.size(); ++i) {
+        if (i + 8 < candidates_.size())
+            __builtin_prefetch(&seen_[static_cast<size_t>(candidates_[i + 8].hash >> 17) & mask]);
+        if (!Seen(candidates_[i].hash)) candidates_[out++] = candidates_[i];
+    }
+    candidates_.resize(out);
+}
+
+// False the first time a board's hash is met, true after. A run of eight
+// taken slots gives its first to the new board.
+bool TileBeamSearch::Seen(uint64_t hash) {
+    const uint64_t key = hash | 1;
+    const size_t mask = seen_.size() - 1;
+    const size_t first = static_cast<size_t>(hash >> 17) & mask;
+    for (size_t i = 0; i < 8; ++i) {
+        uint64_t& slot = seen_[(first + i) & mask];
+        if (slot == key) return true;
+        if (slot == 0) {
+            slot = key;
+            return false;
+        }
+    }
+    seen_[first] = key;
+    return false;
+}
+
+void TileBeamSearch::ExpandOne(int slot) {
+    const size_t s = static_cast<size_t>(slot);
+    const uint8_t* board = BoardOf(cur_, slot);
+    const int blank = blank_[cur_][s];
+    const int previous = previous_[cur_][s];
+    for (int q : geometry_.Beside(blank)) {
+        if (q < 0 || q == previous) continue;
+        const int t = board[q];
+        const int delta = geometry_.Distance(t - 1, blank) - geometry_.Distance(t - 1, q);
+        const uint64_t hash = hash_[cur_][s] ^ zobrist_[static_cast<size_t>(q) * cells_ + t] ^
+                              zobrist_[static_cast<size_t>(blank) * cells_ + t];
+        candidates_.push_back({hash, weighted_[cur_][s] + weight_[static_cast<size_t>(t)] * delta, slot,
+                               static_cast<uint8_t>(q)});
+    }
+}
+
+// The best `width` children become the next layer.
+void TileBeamSearch::NextLayer() {
+    expanded_ = 0;
+    if (candidates_.empty() || depth_ >= options_.maxDepth || depth_ - bestDepth_ > options_.stall) {
+        HandOver(bestDepth_, bestSlot_);
+        return;
+    }
+    DropSeen();
+    if (candidates_.empty()) {
+        HandOver(bestDepth_, bestSlot_);
+        return;
+    }
+    const size_t keep = std::min(candidates_.size(), static_cast<size_t>(options_.width));
+    if (keep < candidates_.size()) Select(keep);
+    const int next = 1 - cur_;
+    ++depth_;
+    const size_t row = static_cast<size_t>(depth_) * static_cast<size_t>(options_.width);
+    for (size_t k = 0; k < keep; ++k) {
+        const Candidate& c = candidates_[k];
+        const size_t p = static_cast<size_t>(c.parent);
+        uint8_t* board = BoardOf(next, static_cast<int>(k));
+        std::memcpy(board, BoardOf(cur_, c.parent), static_cast<size_t>(cells_));
+        const int blank = blank_[cur_][p];
+        const int t = board[c.from];
+        board[blank] = static_cast<uint8_t>(t);
+        board[c.from] = 0;
+        const int delta = geometry_.Distance(t - 1, blank) - geometry_.Distance(t - 1, c.from);
+        ringDistance_[next][k] = ringDistance_[cur_][p] + (ring_[static_cast<size_t>(t)] ? delta : 0);
+        weighted_[next][k] = c.score;
+        blank_[next][k] = c.from;
+        previous_[next][k] = static_cast<uint8_t>(blank);
+        hash_[next][k] = c.hash;
+        parents_[row + k] = c.parent;
+        moved_[row + k] = static_cast<uint8_t>(t);
+        if (ringDistance_[next][k] < bestRing_) {
+            bestRing_ = ringDistance_[next][k];
+            bestDepth_ = depth_;
+            bestSlot_ = static_cast<int>(k);
+        }
+    }
+    candidates_.clear();
+    cur_ = next;
+    count_ = static_cast<int>(keep);
+    if (bestRing_ == 0) HandOver(bestDepth_, bestSlot_);
+}
+
+// Moves the `keep` candidates of least score to the front: a count of
+// scores finds the cut, those below it and the first at it are kept (in the
+// order they were met, so the choice among equals is the search's own).
+void TileBeamSearch::Select(size_t keep) {
+    int low = candidates_[0].score, high = low;
+    for (const Candidate& c : candidates_) {
+        low = std::min(low, c.score);
+        high = std::max(high, c.score);
+    }
+    const int bins = std::min(high - low + 1, static_cast<int>(counts_.size()));
+    std::fill(counts_.begin(), counts_.begin() + bins, 0);
+    auto bin = [&](int score) { return std::min(score - low, bins - 1); };
+    for (const Candidate& c : candidates_) ++counts_[static_cast<size_t>(bin(c.score))];
+    int cut = 0;
+    size_t below = 0;
+    while (below + static_cast<size_t>(counts_[static_cast<size_t>(cut)]) < keep) below += static_cast<size_t>(counts_[static_cast<size_t>(cut++)]);
+    size_t atCut = keep - below, out = 0;
+    for (size_t i = 0; i < candidates_.size() && out < keep; ++i) {
+        const int b = bin(candidates_[i].score);
+        if (b < cut || (b == cut && atCut > 0)) {
+            if (b == cut) --atCut;
+            candidates_[out++] = candidates_[i];
+        }
+    }
+}
+
+// The beam's way to the board at `depth` and `slot`, and the plan from there.
+void TileBeamSearch::HandOver(int depth, int slot) {
+    steps_.assign(static_cast<size_t>(depth), 0);
+    for (int d = depth, s = slot; d > 0; --d) {
+        const size_t i = static_cast<size_t>(d) * static_cast<size_t>(options_.width) + static_cast<size_t>(s);
+        steps_[static_cast<size_t>(d - 1)] = moved_[i];
+        s = parents_[i];
+    }
+    TileLayout board = start_;
+    ApplyTileSteps(board, steps_);
+    plan_ = std::make_unique<TileReduceSearch>(board, options_.plan);
+}
+
+// The plan's moves after the beam's, then the pass over the whole answer.
+void TileBeamSearch::EndPlan() {
+    steps_.insert(steps_.end(), plan_->steps().begin(), plan_->steps().end());
+    plan_.reset();
+    if (options_.shortenWindow <= 0) {
+        state_ = SearchProgress::Solved;
+        return;
+    }
+    shorten_ = std::make_unique<TilePathShortener>(
+        start_, steps_, TilePathShortener::Options{options_.shortenWindow, 3000, 4});
+}
+
+SearchProgress TileBeamSearch::Step(int64_t work) {
+    while (state_ == SearchProgress::Running && work > 0) {
+        if (shorten_) {
+            if (!shorten_->Step(work, nodes_)) return state_;
+            steps_ = shorten_->steps();
+            shorten_.reset();
+            return state_ = SearchProgress::Solved;
+        }
+        if (plan_) {
+            const int64_t before = plan_->nodes();
+            const SearchProgress p = plan_->Step(work);
+            nodes_ += plan_->nodes() - before;
+            work -= std::max<int64_t>(plan_->nodes() - before, 1);
+            if (p == SearchProgress::Running) continue;
+            if (p == SearchProgress::Failed) return state_ = SearchProgress::Failed;
+            EndPlan();
+            continue;
+        }
+        while (expanded_ < count_ && work > 0) {
+            ExpandOne(expanded_++);
+            --work;
+            ++nodes_;
+        }
+        if (expanded_ == count_) NextLayer();
+    }
+    return state_;
+}
