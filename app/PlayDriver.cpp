@@ -107,8 +107,8 @@ std::string PlayDriver::TapBlock(int index) {
     DirSlider* block = p->boardGO->SliderAt(index);
     if (!block) return "the board has no block " + std::to_string(index);
     const float g = p->boardGO->gridSize;
-    const eng::Vec2 at =
-        p->camera().BoardToScreen(p->boardGO->CellCorner(block->LeftUp()) + eng::Vec2(g / 2, -g / 2));
+    const eng::Vec2 at = p->camera().BoardToScreen(p->boardGO->CellCorner(p->boardGO->TopLeftOf(*block)) +
+                                                   eng::Vec2(g / 2, -g / 2));
     Down(at);
     Up(at);
     return {};
@@ -127,28 +127,28 @@ std::string PlayDriver::DragBlock(int index, eng::Cell target, AfterDrag after) 
 
     if (ModeOf(p->model) == Mode::Unblock) {
         // One drag from the top-left cell to the target cell; the release settles it.
-        Drag(centre(block->LeftUp()), centre(target), kDragSteps);
+        Drag(centre(p->boardGO->TopLeftOf(*block)), centre(target), kDragSteps);
         if (after == AfterDrag::Release) return {};
         Settle();
         p = sliding();
         if (!p) return {};  // the board went: the stage is over
         block = p->boardGO->SliderAt(index);
-        if (block && block->LeftUp() == target) return {};
+        if (block && p->boardGO->TopLeftOf(*block) == target) return {};
         // A winning drag carries the escape block on out through the exit.
         if (WaitForResult(kSettleLimit)) return {};
         if (!block) return "block " + std::to_string(index) + " is gone";
-        return "block " + std::to_string(index) + " stopped at " + CellText(block->LeftUp()) + " short of " +
-               CellText(target);
+        return "block " + std::to_string(index) + " stopped at " + CellText(p->boardGO->TopLeftOf(*block)) +
+               " short of " + CellText(target);
     }
     // ESCAPE: one drag per cell, along the longer way first, the other if blocked.
-    const eng::Cell start = block->LeftUp();
+    const eng::Cell start = p->boardGO->TopLeftOf(*block);
     const int cells = std::abs(target.x - start.x) + std::abs(target.y - start.y);
     for (int tries = 0; tries < cells * kCellDragsPerCell + 1; ++tries) {
         p = sliding();
         if (!p) return {};  // the escape block left: the stage is won
         block = p->boardGO->SliderAt(index);
         if (!block) return "block " + std::to_string(index) + " is gone";
-        const eng::Cell at = block->LeftUp();
+        const eng::Cell at = p->boardGO->TopLeftOf(*block);
         if (at == target) return {};
         const int dr = target.x - at.x, dc = target.y - at.y;
         const eng::Cell rowStep(dr > 0 ? 1 : -1, 0), colStep(0, dc > 0 ? 1 : -1);
@@ -158,12 +158,14 @@ std::string PlayDriver::DragBlock(int index, eng::Cell target, AfterDrag after) 
         for (eng::Cell step : {first, second}) {
             Drag(centre(at), centre(at + step), kDragSteps);
             Settle();
-            if (!sliding() || sliding()->boardGO->SliderAt(index)->LeftUp() != at) break;
+            if (!sliding()) break;
+            const SliderBoard& board = *sliding()->boardGO;
+            if (board.TopLeftOf(*board.SliderAt(index)) != at) break;
         }
     }
     p = sliding();
     if (!p) return {};
-    const eng::Cell now = p->boardGO->SliderAt(index)->LeftUp();
+    const eng::Cell now = p->boardGO->TopLeftOf(*p->boardGO->SliderAt(index));
     return now == target ? std::string{}
                          : "block " + std::to_string(index) + " stopped at " + CellText(now) + " short of " +
                                CellText(target);

@@ -33,7 +33,8 @@ nlohmann::json GuideDrag() {
         const float g = p->boardGO->gridSize;
         return p->camera().BoardToScreen(p->boardGO->CellCorner(c) + eng::Vec2(g / 2, -g / 2));
     };
-    return {{"from", Point(centre(block->LeftUp()))}, {"to", Point(centre(eng::Cell(s.y, s.z)))}};
+    return {{"from", Point(centre(p->boardGO->TopLeftOf(*block)))},
+            {"to", Point(centre(eng::Cell(s.y, s.z)))}};
 }
 
 nlohmann::json TileGuide() {

@@ -4,17 +4,24 @@
 #include <climits>
 #include <utility>
 
-void DirSlider::SetOccupa(std::vector<Cell> vs) {
-    leftUp.clear();
-    Slider::SetOccupa(std::move(vs));
-    const Cell first = LeftUp();
-    leftUp.push_back(first);
-    if (dir != BlockOrientation::Horizontal || occupa.empty()) return;
-    for (int a = 1;; ++a) {
-        const Cell below = first + Cell(a, 0);
-        if (std::find(occupa.begin(), occupa.end(), below) == occupa.end()) break;
-        leftUp.push_back(below);
-    }
+void DirSlider::SetShape(const std::vector<Cell>& cells) {
+    const Cell top = LeftUp(cells);
+    shape = cells;
+    for (Cell& c : shape) c = c - top;
+}
+
+std::vector<Cell> DirSlider::CellsAt(Cell topLeft) const {
+    std::vector<Cell> cells = shape;
+    for (Cell& c : cells) c += topLeft;
+    return cells;
+}
+
+int DirSlider::LeadCount() const {
+    if (shape.empty()) return 0;
+    int count = 1;
+    if (dir != BlockOrientation::Horizontal) return count;
+    while (std::find(shape.begin(), shape.end(), Cell(count, 0)) != shape.end()) ++count;
+    return count;
 }
 
 Cell DirSlider::LeftUp(const std::vector<Cell>& cells) {
@@ -26,11 +33,8 @@ Cell DirSlider::LeftUp(const std::vector<Cell>& cells) {
     return top;
 }
 
-bool DirSlider::Move(eng::Vec2 des, Cell move, MoveEnd callback, bool forceMove) {
-    if (moveAnim && !forceMove) return false;
-    for (Cell& c : leftUp) c += move;
-    for (Cell& c : occupa) c += move;
-
+bool DirSlider::Move(eng::Vec2 des, MoveEnd callback, bool forceMove) {
+    if (!CanMove(forceMove)) return false;
     const eng::Vec3 to(des);
     const float duration = eng::Vec3::Distance(localPosition, to) / 12.f;
     eng::TweenPtr anim = eng::Tweens::LocalMoveTo(*this, to, duration);

@@ -49,10 +49,9 @@ void M1Board::InitBoard(Cell size_, float cell, float space) {
     gridSize = sliderScal * 2.56f;
 }
 
-UnblockBlock M1Board::StateBlock(const DirSlider& piece, bool obstacle, bool noneAsVertical) {
-    const Cell lead = piece.leftUp.empty() ? Cell(0, 0) : piece.leftUp[0];
+UnblockBlock M1Board::StateBlock(const DirSlider& piece, Cell lead, bool obstacle, bool noneAsVertical) {
     BlockOrientation dir = piece.dir;
-    int length = piece.leftUp.empty() ? 0 : piece.length;
+    int length = piece.length;
     if (dir == BlockOrientation::None) {
         if (noneAsVertical) dir = BlockOrientation::Vertical;
         else length = 0, obstacle = true;
@@ -60,22 +59,32 @@ UnblockBlock M1Board::StateBlock(const DirSlider& piece, bool obstacle, bool non
     return {dir, lead.x, lead.y, length, obstacle};
 }
 
-UnblockState M1Board::State() const {
+void M1Board::StartState(const std::vector<Cell>& topLefts) {
     std::vector<UnblockBlock> blocks;
-    blocks.reserve(sliders.size() + obstacles.size());
-    for (const DirSlider* s : sliders) blocks.push_back(StateBlock(*s, false, false));
-    for (const DirSlider* s : obstacles) blocks.push_back(StateBlock(*s, true, false));
-    return UnblockState(std::move(blocks));
+    blocks.reserve(topLefts.size());
+    for (size_t i = 0; i < topLefts.size(); ++i) {
+        const bool obstacle = i >= sliders.size();
+        const DirSlider& piece = obstacle ? *obstacles[i - sliders.size()] : *sliders[i];
+        blocks.push_back(StateBlock(piece, topLefts[i], obstacle, false));
+    }
+    state_ = UnblockState(std::move(blocks));
+}
+
+Cell M1Board::TopLeftOf(const DirSlider& piece) const {
+    const int i = PieceOf(piece);
+    if (i < 0 || i >= static_cast<int>(state_.Blocks().size())) return Cell(-1, -1);
+    const UnblockBlock& b = state_.Blocks()[size_t(i)];
+    return Cell(b.row, b.col);
 }
 
 Movement M1Board::CalculateMovement(int index) const {
     const DirSlider* b = SliderAt(index);
-    if (!b || b->leftUp.empty()) {
+    if (!b) {
         eng::LogWarning("M1Board: no movable block " + std::to_string(index));
         return Movement();
     }
-    std::vector<UnblockBlock> blocks = State().Blocks();
-    blocks[size_t(index)] = StateBlock(*b, false, true);
+    std::vector<UnblockBlock> blocks = state_.Blocks();
+    blocks[size_t(index)] = StateBlock(*b, TopLeftOf(*b), false, true);
     const UnblockState::Reach reach = UnblockState(std::move(blocks)).ReachOf(index);
     Movement m;
     if (b->dir == BlockOrientation::Horizontal) {
@@ -127,16 +136,9 @@ bool M1Board::Adjust(DirSlider& slider, eng::Vec2 offset, float speed) {
     }
     // The escape block released with a clear road to the right edge drives out,
     // whichever way it was dragged; the road is judged from its touch-down cells.
-    if (slider.prefabIndex == 0) {
-        int k = 0;
-        for (const Cell& c : slider.occupa) k = std::max(k, c.y);
-        bool clear = true;
-        for (int col = k + 1; col <= 5; ++col)
-            if (Taken(Cell(kExitCell.x, col))) clear = false;
-        if (clear) {
-            GuideAdjust(slider, kExitCell);
-            return true;
-        }
+    if (slider.prefabIndex == 0 && ClearRoadToTheEdge(slider.index())) {
+        GuideAdjust(slider, kExitCell);
+        return true;
     }
     int b = 0;
     if (slider.dir != BlockOrientation::None) {
@@ -169,22 +171,26 @@ bool M1Board::GuideAdjust(DirSlider& slider, Cell newPos) {
     return SettleAt(slider, b, true);
 }
 
+bool M1Board::ClearRoadToTheEdge(int index) const {
+    const UnblockBlock& b = state_.Blocks()[size_t(index)];
+    const int lastColumn = b.col + b.length - 1;
+    return b.Horizontal() && b.row == kExitCell.x &&
+           lastColumn + state_.ReachOf(index).ahead == UnblockState::Width - 1;
+}
+
 bool M1Board::SettleAt(DirSlider& slider, int b, bool guided) {
     const bool horizontal = slider.dir == BlockOrientation::Horizontal;
-    const Cell oldTopLeft = slider.leftUp.empty() ? slider.LeftUp() : slider.leftUp[0];
+    const Cell oldTopLeft = TopLeftOf(slider);
     const int oldLead = horizontal ? oldTopLeft.y : oldTopLeft.x;
     int applied = oldLead;
     if (slider.dir != BlockOrientation::None) {
         applied = std::min(b, 5);
         // The state decides: a slide it refuses leaves the block where it was.
-        UnblockState state = State();
-        if (applied != oldLead && state.Apply({slider.index(), applied}) == MoveOutcome::Refused) {
+        if (applied != oldLead && state_.Apply({slider.index(), applied}) == MoveOutcome::Refused) {
             eng::LogWarning("M1Board: block " + std::to_string(slider.index()) + " cannot slide to " +
                             std::to_string(applied) + "; it stays");
             applied = oldLead;
         }
-        AddNewValue(slider.index(), applied);
-        RefreshOccupa(slider, slider.leftUp[0] - oldTopLeft);
     }
 
     const eng::Vec3 end = GetBlockPosition(slider);
@@ -203,33 +209,19 @@ bool M1Board::SettleAt(DirSlider& slider, int b, bool guided) {
     return slider.dir != BlockOrientation::None && applied != oldLead;
 }
 
-DirSlider* M1Board::AddNewValue(int index, int val) {
-    DirSlider* block = SliderAt(index);
-    if (!block) return nullptr;
-    for (Cell& c : block->leftUp) {
-        if (block->dir == BlockOrientation::Vertical) c.x = val;
-        if (block->dir == BlockOrientation::Horizontal) c.y = val;
-    }
-    return block;
-}
-
-void M1Board::RefreshOccupa(DirSlider& slider, Cell moved) {
-    for (Cell& c : slider.occupa) c += moved;
-}
-
 eng::Vec3 M1Board::GetBlockPosition(const DirSlider& block) const {
-    const Cell top = block.leftUp.empty() ? block.LeftUp() : block.leftUp[0];
+    const Cell top = TopLeftOf(block);
     return eng::Vec3(leftTopPod.x + gridSize * top.y, leftTopPod.y - gridSize * top.x, 0);
 }
 
 bool M1Board::Solved() const {
     for (const DirSlider* s : sliders)
-        if (s->prefabIndex == 0 && !s->leftUp.empty() && s->leftUp[0] == kExitCell) return true;
+        if (s->prefabIndex == 0 && TopLeftOf(*s) == kExitCell) return true;
     return false;
 }
 
 bool M1Board::StartExitIfOnExitCell(DirSlider& slider, eng::Vec2 checkPos) {
-    if (slider.prefabIndex != 0 || slider.leftUp.empty() || slider.leftUp[0] != kExitCell) return false;
+    if (slider.prefabIndex != 0 || TopLeftOf(slider) != kExitCell) return false;
     // The exit runs once: a drag of the escape block while it settles on the
     // exit cell must not start a second exit and a second victory.
     if (exiting_) return true;
@@ -248,10 +240,9 @@ bool M1Board::Undo(const SliderUndoRecord& record) {
         return false;
     }
     const int lead = block->dir == BlockOrientation::Horizontal ? record.leftUp.y : record.leftUp.x;
-    UnblockState state = State();
-    if (block->dir != BlockOrientation::None &&
-        (block->leftUp.empty() || (lead != state.Blocks()[size_t(record.index)].Lead() &&
-                                   state.Apply({record.index, lead}) == MoveOutcome::Refused))) {
+    UnblockState probe = state_;
+    if (block->dir != BlockOrientation::None && lead != probe.Blocks()[size_t(record.index)].Lead() &&
+        probe.Apply({record.index, lead}) == MoveOutcome::Refused) {
         eng::LogWarning("M1Board: undo of block " + std::to_string(record.index) + " to (" +
                         std::to_string(record.leftUp.x) + ", " + std::to_string(record.leftUp.y) +
                         ") would leave the board or cover another block; refused");

@@ -9,8 +9,9 @@
 // it and the right edge it slides there by itself.
 //
 // A block is idle, dragged (ClickSlider .. Adjust) or settling (sliderMoving,
-// the 0.2 s animation after Adjust/GuideAdjust). Its cells change when the
-// settling starts: while dragged they are the cells it was touched on. A
+// the 0.2 s animation after Adjust/GuideAdjust). The state takes the move when
+// the settling starts: while dragged the block stands on the cells it was
+// touched on. A
 // touch on a block that still settles is refused: the block neither follows
 // the finger nor moves at the release, so a tap on it counts no move.
 
@@ -32,10 +33,12 @@ public:
     void SetBoardSize(Cell size_, float sliderScal_, float space, eng::Vec2 offset);
     void InitBoard(Cell size_, float cell, float space);
 
-    // The board as the move rules see it: movable blocks by index, then the
-    // obstacles, each by its top-left lead cell and its length. A block of
-    // orientation None takes no cells: on this board it stops nothing.
-    UnblockState State() const;
+    // The board as the move rules see it, the one record of where its blocks
+    // stand: movable blocks by index, then the obstacles, each by its top-left
+    // lead cell and its length. A block of orientation None takes no cells: on
+    // this board it stops nothing.
+    const UnblockState& State() const { return state_; }
+    Cell TopLeftOf(const DirSlider& piece) const override;
     // The free cells of movable block `index` in each direction, as the state
     // finds them (a block of orientation None measures as a vertical one).
     Movement CalculateMovement(int index) const;
@@ -49,8 +52,6 @@ public:
     bool Adjust(DirSlider& slider, eng::Vec2 offset, float speed);
     // Moves a block straight to a top-left cell (the guide, undo). True: other cells.
     bool GuideAdjust(DirSlider& slider, Cell newPos);
-    DirSlider* AddNewValue(int index, int val);
-    void RefreshOccupa(DirSlider& slider, Cell moved);
     eng::Vec3 GetBlockPosition(const DirSlider& block) const;
     // Starts the exit when the escape block stands at (2, 4); true then.
     bool StartExitIfOnExitCell(DirSlider& slider, eng::Vec2 checkPos);
@@ -64,14 +65,22 @@ public:
     // this mode's tail; writes each hrRoadSign. An empty list gives "".
     static std::string ToMap(std::vector<BlockData>& sliders, int row, int col);
 
+protected:
+    void StartState(const std::vector<Cell>& topLefts) override;
+
 private:
     // Steps 2 and 4..9 of a release once the target lead value b is known.
     bool SettleAt(DirSlider& slider, int b, bool guided);
-    // The state's block for a piece of this board; None pieces as Vertical when asked.
-    static UnblockBlock StateBlock(const DirSlider& piece, bool obstacle, bool noneAsVertical);
+    // The state's block for a piece of this board with its top-left cell at
+    // `lead`; None pieces as Vertical when asked.
+    static UnblockBlock StateBlock(const DirSlider& piece, Cell lead, bool obstacle, bool noneAsVertical);
 
     bool Settling(const DirSlider& slider) const;
+    // Block `index` (the escape block) stands in the exit row with nothing
+    // between it and the right edge.
+    bool ClearRoadToTheEdge(int index) const;
 
+    UnblockState state_;                       // where the blocks stand
     bool exiting_ = false;                     // the exit animation has been started
     std::vector<const DirSlider*> settling_;   // blocks whose settling animation runs (compared, never read)
     const DirSlider* refusedTouch_ = nullptr;  // the block of the current touch when it was touched settling

@@ -38,7 +38,24 @@ void M2Board::InitBoard(float scale, Cell size_, float sliderSize_, float space)
 }
 
 void M2Board::RecordOldVal(DirSlider& slider) {
-    oldVal = slider.LeftUp();
+    oldVal = TopLeftOf(slider);
+}
+
+void M2Board::StartState(const std::vector<Cell>& topLefts) {
+    std::vector<EscapeBlock> blocks;
+    blocks.reserve(topLefts.size());
+    for (size_t i = 0; i < topLefts.size(); ++i) {
+        const bool obstacle = i >= sliders.size();
+        const DirSlider& piece = obstacle ? *obstacles[i - sliders.size()] : *sliders[i];
+        blocks.push_back({piece.CellsAt(topLefts[i]), piece.prefabIndex, obstacle});
+    }
+    state_ = EscapeState(std::move(blocks));
+}
+
+Cell M2Board::TopLeftOf(const DirSlider& piece) const {
+    const int i = PieceOf(piece);
+    if (i < 0 || i >= static_cast<int>(state_.Blocks().size())) return Cell(-1, -1);
+    return state_.Blocks()[size_t(i)].TopLeft();
 }
 
 Cell M2Board::InGrid(DirSlider& slider) {
@@ -46,32 +63,20 @@ Cell M2Board::InGrid(DirSlider& slider) {
     for (int i = 0; i < gridPos.rows(); ++i) {
         for (int j = 0; j < gridPos.columns(); ++j) {
             if (eng::Vec2::Distance(gridPos(i, j), pos) >= kAlignSlack) continue;
-            if (!slider.occupa.empty()) {
-                const Cell d = Cell(i, j) - slider.occupa[0];
-                SetSliderOccupa(slider, movedOccupa(slider.occupa, d));
+            const int piece = PieceOf(slider);
+            if (piece >= 0 && !state_.Blocks()[size_t(piece)].cells.empty()) {
+                std::vector<EscapeBlock> blocks = state_.Blocks();
+                std::vector<Cell>& cells = blocks[size_t(piece)].cells;
+                const Cell d = Cell(i, j) - cells[0];
+                if (d != Cell(0, 0)) {
+                    for (Cell& c : cells) c += d;
+                    state_ = EscapeState(std::move(blocks));
+                }
             }
             return Cell(i, j);
         }
     }
     return Cell(-1, -1);
-}
-
-void M2Board::SetSliderOccupa(DirSlider& slider, std::vector<Cell> newOccupa) {
-    slider.SetOccupa(std::move(newOccupa));
-}
-
-EscapeState M2Board::State() const {
-    std::vector<EscapeBlock> blocks;
-    blocks.reserve(sliders.size() + obstacles.size());
-    for (const DirSlider* s : sliders) blocks.push_back({s->occupa, s->prefabIndex, false});
-    for (const DirSlider* s : obstacles) blocks.push_back({s->occupa, s->prefabIndex, true});
-    return EscapeState(std::move(blocks));
-}
-
-std::vector<Cell> M2Board::movedOccupa(const std::vector<Cell>& occupa, Cell dir) {
-    std::vector<Cell> moved = occupa;
-    for (Cell& c : moved) c += dir;
-    return moved;
 }
 
 M2Board::Step M2Board::StepFor(eng::Vec2 offset) const {
@@ -90,15 +95,21 @@ bool M2Board::MoveSlider(DirSlider& slider, eng::Vec2 offset) {
     // is leaving, and re-aligning it would hand it back its old cells.
     if (!sliderInMove) InGrid(slider);
     const Step step = StepFor(offset);
-    if (!State().Allows({slider.index(), step.cell})) return false;
+    if (!state_.Allows({slider.index(), step.cell})) return false;
     Vibrate(1);
     return Move(slider, slider.localPosition.xy() + step.position, step.cell, false);
 }
 
 bool M2Board::Move(DirSlider& slider, eng::Vec2 des, Cell move, bool forceMove) {
+    // The state takes the step only when the block can start it.
+    if (slider.CanMove(forceMove) && state_.Apply({PieceOf(slider), move}) == MoveOutcome::Refused) {
+        eng::LogWarning("M2Board: block " + std::to_string(slider.index()) + " cannot step by (" +
+                        std::to_string(move.x) + ", " + std::to_string(move.y) + "); it stays");
+        return false;
+    }
     sliderInMove = true;
     const bool started = slider.Move(
-        des, move,
+        des,
         [this](DirSlider& moved) {
             StartExitIfOnExitCell(moved);
             sliderMoveOver.Invoke(moved);
@@ -112,12 +123,12 @@ bool M2Board::Move(DirSlider& slider, eng::Vec2 des, Cell move, bool forceMove) 
 
 bool M2Board::Solved() const {
     for (const DirSlider* s : sliders)
-        if (s->prefabIndex == 0 && !s->leftUp.empty() && s->leftUp[0] == kExitCell) return true;
+        if (s->prefabIndex == 0 && TopLeftOf(*s) == kExitCell) return true;
     return false;
 }
 
 void M2Board::StartExitIfOnExitCell(DirSlider& slider) {
-    if (slider.prefabIndex != 0 || slider.leftUp.empty() || slider.leftUp[0] != kExitCell || exiting_) return;
+    if (slider.prefabIndex != 0 || TopLeftOf(slider) != kExitCell || exiting_) return;
     exiting_ = true;
     eng::Tweens::LocalMoveY(slider, kExitY, kExitSeconds)
         ->SetDelay(kExitDelay)
@@ -133,11 +144,11 @@ bool M2Board::UndoMoveSlider(DirSlider& slider, eng::Vec2 offset) {
 bool M2Board::Undo(const SliderUndoRecord& record) {
     if (sliderInMove) return false;
     DirSlider* block = SliderAt(record.index);
-    if (!block || block->occupa.empty()) {
+    if (!block) {
         eng::LogWarning("M2Board: undo names no block " + std::to_string(record.index) + "; refused");
         return false;
     }
-    const Cell now = block->LeftUp();
+    const Cell now = TopLeftOf(*block);
     const Cell back = record.leftUp - now;
     const std::string what = "M2Board: undo of block " + std::to_string(record.index) + " to (" +
                              std::to_string(record.leftUp.x) + ", " + std::to_string(record.leftUp.y) + ")";
@@ -147,7 +158,7 @@ bool M2Board::Undo(const SliderUndoRecord& record) {
         eng::LogWarning(what + " is not one cell from where it stands; refused");
         return false;
     }
-    if (!State().Allows({record.index, back})) {
+    if (!state_.Allows({record.index, back})) {
         eng::LogWarning(what + " would leave the board or cover another block; refused");
         return false;
     }

@@ -6,7 +6,8 @@
 // (3, 1), from where it leaves downwards.
 //
 // Which steps are allowed is decided by the board's EscapeState before any
-// animation starts; the blocks are its view and animate to the cells it gives.
+// animation starts; the state takes the step and the blocks, its view,
+// animate to the cells it gives.
 //
 // A block is idle or moving (Move until its animation ends; sliderInMove is
 // set meanwhile, and undo is refused then).
@@ -36,13 +37,17 @@ public:
     // One cell in the offset's dominant direction if the cells there are free;
     // true when the move started.
     bool MoveSlider(DirSlider& slider, eng::Vec2 offset);
-    // Re-aligns the block's cells with its position; the cell it stands on, or
-    // (-1, -1) when it stands between cells.
+    // Re-aligns the block's cells in the state with its position (a block put
+    // on another cell by hand moves there); the cell it stands on, or (-1, -1)
+    // when it stands between cells.
     Cell InGrid(DirSlider& slider);
-    void SetSliderOccupa(DirSlider& slider, std::vector<Cell> newOccupa);
-    // The board as the move rules see it: movable blocks by index, then the obstacles.
-    EscapeState State() const;
-    static std::vector<Cell> movedOccupa(const std::vector<Cell>& occupa, Cell dir);
+    // The board as the move rules see it, the one record of where its blocks
+    // stand: movable blocks by index, then the obstacles.
+    const EscapeState& State() const { return state_; }
+    Cell TopLeftOf(const DirSlider& piece) const override;
+    // Applies the step to the state and animates the block to `des`; refused
+    // (false, nothing changed) when the state refuses the step or, without
+    // forceMove, while the block's earlier move still animates.
     bool Move(DirSlider& slider, eng::Vec2 des, Cell move, bool forceMove);
     // Starts the exit when the escape block stands at (3, 1).
     void StartExitIfOnExitCell(DirSlider& slider);
@@ -66,6 +71,10 @@ public:
     };
     Step StepFor(eng::Vec2 offset) const;
 
+protected:
+    void StartState(const std::vector<Cell>& topLefts) override;
+
 private:
+    EscapeState state_;     // where the blocks stand
     bool exiting_ = false;  // the exit animation has been started
 };

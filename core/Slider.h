@@ -2,7 +2,8 @@
 // Slider: the base of every piece on a board — the blocks of UNBLOCK and
 // ESCAPE (DirSlider) and the number tiles of ZUVEDA. A piece is a scene node
 // whose local position is in board space (x right, y up): the top-left corner
-// of its top-left cell.
+// of its top-left cell. Where a piece stands its board's state says; the node
+// only shows it.
 
 #include <cstdint>
 #include <vector>
@@ -12,8 +13,7 @@
 
 class Slider : public eng::Node {
 public:
-    std::vector<Cell> occupa;  // the cells the piece covers; boards change it in place as it moves
-    std::vector<Cell> block;   // kept for the record layout; play does not read it
+    std::vector<Cell> block;  // kept for the record layout; play does not read it
     BlockOrientation dir = BlockOrientation::Horizontal;
     int32_t length = 1;       // extent in cells along `dir`; a block takes it from its template
     int32_t _index = -1;      // number on its board: movable blocks 0, 1, 2 ... in creation order,
@@ -22,11 +22,4 @@ public:
 
     int32_t index() const { return _index; }
     void set_index(int32_t v) { _index = v; }
-
-    // The piece covers the one cell v.
-    void SetOccupa(Cell v);
-    // The piece covers vs; derived pieces rebuild what they derive from the cells.
-    virtual void SetOccupa(std::vector<Cell> vs);
-    std::vector<Cell>& GetOccupa() { return occupa; }
-    const std::vector<Cell>& GetOccupa() const { return occupa; }
 };

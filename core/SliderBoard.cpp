@@ -34,8 +34,9 @@ eng::Vec2 SliderBoard::CellCorner(Cell c) const {
 
 bool SliderBoard::Taken(Cell c) const {
     if (!gridPos.Inside(c)) return false;
-    auto covers = [c](const DirSlider* piece) {
-        return std::find(piece->occupa.begin(), piece->occupa.end(), c) != piece->occupa.end();
+    auto covers = [this, c](const DirSlider* piece) {
+        const std::vector<Cell> cells = CellsOf(*piece);
+        return std::find(cells.begin(), cells.end(), c) != cells.end();
     };
     return std::any_of(sliders.begin(), sliders.end(), covers) ||
            std::any_of(obstacles.begin(), obstacles.end(), covers);
@@ -53,28 +54,42 @@ DirSlider* SliderBoard::SliderAt(int index) const {
     return sliders[index];
 }
 
+int SliderBoard::PieceOf(const DirSlider& piece) const {
+    if (IsMovable(piece)) return piece.index();
+    const auto at = std::find(obstacles.begin(), obstacles.end(), &piece);
+    if (at == obstacles.end()) return -1;
+    return static_cast<int>(sliders.size() + size_t(at - obstacles.begin()));
+}
+
 void SliderBoard::GenRandomSlider() {
     PlayContext* context = PlayContext::Current();
     const Level* level = stageRecord ? stageRecord : context ? context->CurrentLevel() : nullptr;
     if (!level) {
         eng::LogError("Board: no stage record to build; the board stays empty");
         ClearSlider();
+        StartState({});
         return;
     }
     // A value copy shares nothing with the loaded records, so play never changes them.
     const std::vector<SliderData> sliderData = level->sliders;
     const std::vector<SliderData> obstacleData = level->obstacles;
     ClearSlider();
-    if (sliderData.empty()) return;
-    for (const SliderData& d : sliderData) CreateSliderBlock(d);
-    for (const SliderData& d : obstacleData) CreateSliderBlock(d);
+    std::vector<Cell> starts, obstacleStarts;  // the top-left cells the blocks start on
+    if (!sliderData.empty()) {
+        for (const std::vector<SliderData>* list : {&sliderData, &obstacleData})
+            for (const SliderData& d : *list)
+                if (const DirSlider* block = CreateSliderBlock(d))
+                    (IsMovable(*block) ? starts : obstacleStarts).push_back(LeftUp(d.occupa));
+    }
+    starts.insert(starts.end(), obstacleStarts.begin(), obstacleStarts.end());
+    StartState(starts);
 }
 
-void SliderBoard::CreateSliderBlock(const SliderData& data) {
+DirSlider* SliderBoard::CreateSliderBlock(const SliderData& data) {
     if (data.occupa.empty()) {
         eng::LogError("Board: a block of prefabIndex " + std::to_string(data.prefabIndex) +
                       " covers no cell; skipped");
-        return;
+        return nullptr;
     }
     PlayContext* context = PlayContext::Current();
     const BlockTemplate* tpl =
@@ -108,14 +123,17 @@ void SliderBoard::CreateSliderBlock(const SliderData& data) {
         obstacles.push_back(&block);
     }
     block.dir = data.dir;
-    block.SetOccupa(data.occupa);
+    block.SetShape(data.occupa);
     for (const Cell& c : data.occupa)
         if (!gridPos.Inside(c)) eng::LogWarning("Board: cell " + CellText(c) + " lies off the board; ignored");
     block.localPosition = eng::Vec3(CellCorner(LeftUp(data.occupa)));
     block.localScale = eng::Vec3(sliderScal, sliderScal, 1);
+    return &block;
 }
 
 void SliderBoard::ClearSlider() {
     for (DirSlider* s : sliders) s->Destroy();
+    for (DirSlider* s : obstacles) s->Destroy();
     sliders.clear();
+    obstacles.clear();
 }

@@ -3,9 +3,10 @@
 // building of a stage from its Level record, the block lists and the
 // notifications the play controller subscribes to.
 //
-// The pieces' cells are the one record of where the blocks stand: the
-// board's state (State() of each board) and its occupancy are worked out
-// from them when asked, never kept beside them.
+// The board's state (State() of each board: movable blocks by index, then
+// the obstacles) is the one record of where the blocks stand. A move is
+// applied to it first; the block nodes only show it, and ask the board for
+// their cells (CellsOf, TopLeftOf).
 //
 // The notifications are raised from animation callbacks and the board goes on
 // using itself after them: a listener that wants the board gone calls
@@ -40,25 +41,40 @@ public:
     // Hint solver glue (SliderBoardSolver.cpp): the whole solution from the
     // current position, empty when there is none or the stage is already won.
     std::vector<HintStep> Solver();
-    // The block as the solver sees it; occupa is the block's own cell list.
-    static BlockData SliderToBlock(DirSlider& slider);
+    // The blocks as the solvers see them, movable blocks then obstacles; each
+    // block's occupa points at its cells in `cells`, so the input cannot be copied.
+    struct SolverInput {
+        std::vector<std::vector<Cell>> cells;
+        std::vector<BlockData> blocks;
+        SolverInput() = default;
+        SolverInput(SolverInput&&) = default;
+        SolverInput(const SolverInput&) = delete;
+        SolverInput& operator=(const SolverInput&) = delete;
+    };
+    SolverInput SolverBlocks() const;
     // The steps between consecutive cell parts of the solver's sequence.
     std::vector<HintStep> GetSln(const std::vector<BlockData>& blocks,
                                  const std::vector<std::string>& allNodes) const;
 
     // Builds the stage of the play context (element stage - 1 of its level
-    // array) from a copy of its records; the loaded Level stays untouched.
+    // array) from a copy of its records, and the board's state from it; the
+    // loaded Level stays untouched.
     void GenRandomSlider();
-    // Creates one block from a record inside "SliderCanvas".
-    void CreateSliderBlock(const SliderData& data);
-    // Destroys the movable blocks and empties `sliders`.
-    void ClearSlider();
     static Cell LeftUp(const std::vector<Cell>& occupaGrid) { return DirSlider::LeftUp(occupaGrid); }
 
     // The movable block numbered `index`, or nullptr.
     DirSlider* SliderAt(int index) const;
     // Whether `slider` is one of this board's movable blocks.
     bool IsMovable(const DirSlider& slider) const { return SliderAt(slider.index()) == &slider; }
+    // The piece's entry in the board's state: a movable block's index, the
+    // obstacles after the movable blocks; -1 for a piece not of this board.
+    int PieceOf(const DirSlider& piece) const;
+    // The top-left cell of a piece as the board's state has it ((-1, -1) for
+    // a piece not of this board), and every cell it covers.
+    virtual Cell TopLeftOf(const DirSlider& piece) const = 0;
+    std::vector<Cell> CellsOf(const DirSlider& piece) const { return piece.CellsAt(TopLeftOf(piece)); }
+    // The undo record of a move the block is about to make: where it stands now.
+    SliderUndoRecord UndoRecordOf(const DirSlider& block) const { return {block.index(), TopLeftOf(block)}; }
 
     // The top-left corner of cell c: gridPos for cells of the board, the same
     // arithmetic beyond it.
@@ -69,9 +85,18 @@ public:
     Grid2D<bool> Occupancy() const;
 
 protected:
+    // Builds the board's state from the pieces' starting top-left cells,
+    // movable blocks then obstacles, as `sliders` and `obstacles` list them.
+    virtual void StartState(const std::vector<Cell>& topLefts) = 0;
     // Steps shared by both InitBoard forms: new gridPos of size.x rows by
     // size.y columns, centred on pivotOffset.
     void LayoutGrid(Cell size_, float cell, float space);
 
     float cellPitch_ = 0;  // cell + space of the last layout
+
+private:
+    // Creates one block from a record inside "SliderCanvas"; null for a record without cells.
+    DirSlider* CreateSliderBlock(const SliderData& data);
+    // Destroys the blocks and obstacles and empties both lists.
+    void ClearSlider();
 };

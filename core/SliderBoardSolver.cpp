@@ -5,22 +5,27 @@
 #include "core/SlidingHints.h"
 
 std::vector<HintStep> SliderBoard::Solver() {
-    std::vector<BlockData> blocks;
-    for (const std::vector<DirSlider*>* list : {&sliders, &obstacles})
-        for (DirSlider* s : *list)
-            if (s) blocks.push_back(SliderToBlock(*s));
+    SolverInput input = SolverBlocks();
     const auto tail = mode() == Mode::Unblock ? SlidingHints::Tail::Unblock : SlidingHints::Tail::Escape;
-    return SlidingHints::Solve(blocks, size.x, size.y, tail);
+    return SlidingHints::Solve(input.blocks, size.x, size.y, tail);
 }
 
-BlockData SliderBoard::SliderToBlock(DirSlider& slider) {
-    BlockData data;
-    data.index = slider.index();
-    data.prefabIndex = slider.prefabIndex;
-    data.length = slider.length;
-    data.dir = slider.dir;
-    data.occupa = &slider.occupa;
-    return data;
+SliderBoard::SolverInput SliderBoard::SolverBlocks() const {
+    SolverInput input;
+    input.cells.reserve(sliders.size() + obstacles.size());  // the blocks point into it: no reallocation
+    for (const std::vector<DirSlider*>* list : {&sliders, &obstacles})
+        for (const DirSlider* s : *list) {
+            if (!s) continue;
+            input.cells.push_back(CellsOf(*s));
+            BlockData data;
+            data.index = s->index();
+            data.prefabIndex = s->prefabIndex;
+            data.length = s->length;
+            data.dir = s->dir;
+            data.occupa = &input.cells.back();
+            input.blocks.push_back(data);
+        }
+    return input;
 }
 
 std::vector<HintStep> SliderBoard::GetSln(const std::vector<BlockData>& blocks,

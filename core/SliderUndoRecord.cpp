@@ -2,11 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/DirSlider.h"
-
-SliderUndoRecord::SliderUndoRecord(const DirSlider& slider)
-    : index(slider.index()), leftUp(slider.leftUp.empty() ? slider.LeftUp() : slider.leftUp[0]) {}
-
 void to_json(nlohmann::json& j, const SliderUndoRecord& r) {
     j = nlohmann::json{{"index", r.index}, {"leftUp", r.leftUp}};
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The undo record of the sliding modes: which block moved and where its
-// top-left cell was before the move. The undo history deep-copies it through
-// JSON, so it has a JSON form.
+// top-left cell was before the move (SliderBoard::UndoRecordOf). The undo
+// history deep-copies it through JSON, so it has a JSON form.
 
 #include <cstdint>
 
@@ -9,15 +9,12 @@
 
 #include "core/Level.h"
 
-class DirSlider;
-
 struct SliderUndoRecord {
     int32_t index = -1;  // the moved block's `index` on its board
     Cell leftUp;         // the block's top-left cell before the move
 
     SliderUndoRecord() = default;
     SliderUndoRecord(int32_t index_, Cell leftUp_) : index(index_), leftUp(leftUp_) {}
-    explicit SliderUndoRecord(const DirSlider& slider);  // the block's index and leftUp[0]
 
     bool operator==(const SliderUndoRecord&) const = default;
 };

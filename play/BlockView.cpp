@@ -25,25 +25,25 @@ struct Piece {
 
 // The block's cells as rectangles that touch where two cells of the block
 // meet, inset by `inset` only on the outer edges.
-std::vector<Piece> Shape(const std::vector<Cell>& occupa, float inset) {
+std::vector<Piece> Shape(const std::vector<Cell>& cells, float inset) {
     std::vector<Piece> out;
-    if (occupa.empty()) return out;
-    const Cell top = DirSlider::LeftUp(occupa);
+    if (cells.empty()) return out;
+    const Cell top = DirSlider::LeftUp(cells);
     // A block that fills its bounding box (every straight block, the 2 x 2)
     // is one part.
     int maxRow = top.x, maxCol = top.y;
-    for (const Cell& c : occupa) {
+    for (const Cell& c : cells) {
         maxRow = std::max(maxRow, c.x);
         maxCol = std::max(maxCol, c.y);
     }
-    if (static_cast<int>(occupa.size()) == (maxRow - top.x + 1) * (maxCol - top.y + 1)) {
+    if (static_cast<int>(cells.size()) == (maxRow - top.x + 1) * (maxCol - top.y + 1)) {
         const float w = static_cast<float>(maxCol - top.y + 1) * kCell,
                     h = static_cast<float>(maxRow - top.x + 1) * kCell;
         out.push_back({eng::Rect{inset, -h + inset, w - 2 * inset, h - 2 * inset}, true, true, true, true});
         return out;
     }
-    auto has = [&](Cell c) { return std::find(occupa.begin(), occupa.end(), c) != occupa.end(); };
-    for (const Cell& c : occupa) {
+    auto has = [&](Cell c) { return std::find(cells.begin(), cells.end(), c) != cells.end(); };
+    for (const Cell& c : cells) {
         Piece p;
         p.top = !has(c + Cell(-1, 0));
         p.bottom = !has(c + Cell(1, 0));
@@ -106,16 +106,14 @@ BlockView::BlockView(DirSlider& block, Mode model) : eng::Graphic("BlockView"), 
     base_ = block.blockTemplate ? Tools::HexToColor(block.blockTemplate->color)
                                 : (block.prefabIndex >= 10 ? eng::Rgb(0x455A64) : eng::Rgb(0x8D6E63));
     const bool movable = block.prefabIndex <= 9;
-    const Cell top = block.LeftUp();
-    for (const Cell& c : block.occupa) {
+    for (const Cell& c : block.shape) {
         auto col = std::make_unique<eng::Collider2D>(block, eng::Vec2(kCell, kCell), kBlockLayer,
                                                      movable ? "Slider" : "Obstacle");
-        col->offset = {(static_cast<float>(c.y - top.y) + 0.5f) * kCell,
-                       -(static_cast<float>(c.x - top.x) + 0.5f) * kCell};
+        col->offset = {(static_cast<float>(c.y) + 0.5f) * kCell, -(static_cast<float>(c.x) + 0.5f) * kCell};
         colliders_.push_back(std::move(col));
     }
     CacheAsLayer(true);
-    const std::vector<Piece> shape = Shape(block.occupa, 0);
+    const std::vector<Piece> shape = Shape(block.shape, 0);
     const eng::Rect b = Bounds(shape);
     size = {b.w, b.h};
     localPosition = rest_ = eng::Vec3(b.Center());
@@ -141,16 +139,16 @@ uint64_t BlockView::ContentKey() const {
         eng::MixKey(eng::MixKey(0, static_cast<uint64_t>(block_.prefabIndex)), static_cast<uint64_t>(Number(model_)));
     h = eng::MixKey(
         h, (uint64_t(base_.r) << 24) | (uint64_t(base_.g) << 16) | (uint64_t(base_.b) << 8) | base_.a);
-    for (const Cell& k : block_.occupa)
+    for (const Cell& k : block_.shape)
         h = eng::MixKey(
             h, (static_cast<uint64_t>(static_cast<uint32_t>(k.x)) << 32) | static_cast<uint32_t>(k.y));
-    return eng::MixKey(h, static_cast<uint64_t>(block_.occupa.size()));
+    return eng::MixKey(h, static_cast<uint64_t>(block_.shape.size()));
 }
 
 void BlockView::Draw(eng::Canvas& c) {
     // Drawn in the block's frame: undo the centring of this node.
     const eng::Vec2 shift = eng::Vec2(-localPosition.x, -localPosition.y);
-    std::vector<Piece> outer = Shape(block_.occupa, kGap);
+    std::vector<Piece> outer = Shape(block_.shape, kGap);
     for (Piece& p : outer) p.r = {p.r.x + shift.x, p.r.y + shift.y, p.r.w, p.r.h};
     if (outer.empty()) return;
     std::vector<Piece> face = outer;

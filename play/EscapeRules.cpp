@@ -49,8 +49,7 @@ void EscapeRules::Pick(SlidingPlay& play, DirSlider& block) const {
 }
 
 bool EscapeRules::MoveTowardsGuide(SlidingPlay& play, DirSlider& block) {
-    if (block.leftUp.empty()) return false;
-    const Cell lead = block.leftUp[0];
+    const Cell lead = Board(play).TopLeftOf(block);
     const eng::Vec2 toward(static_cast<float>(play.guideStep.z - lead.y),
                            -static_cast<float>(play.guideStep.y - lead.x));
     return Board(play).MoveSlider(block, toward);
@@ -59,19 +58,19 @@ bool EscapeRules::MoveTowardsGuide(SlidingPlay& play, DirSlider& block) {
 void EscapeRules::Drag(SlidingPlay& play, eng::Vec2 p) const {
     DirSlider& block = *play.curSlider;
     if (play.Guided()) {
-        const Cell noted = block.LeftUp();
+        const SliderUndoRecord noted = Board(play).UndoRecordOf(block);
         if (MoveTowardsGuide(play, block)) {
             play.sliderInMove = true;
-            play.CountMove(SlidingPlay::CreateUndoRedoDate(block.index(), noted));
+            play.CountMove(noted);
             play.curSlider = nullptr;
             play.isClickSlider = false;
         }
     } else if (eng::Vec2::Distance(p, play.startMousePos) > kDragStart) {
-        const Cell noted = block.LeftUp();
+        const SliderUndoRecord noted = Board(play).UndoRecordOf(block);
         M2Board& b = Board(play);
         if (b.MoveSlider(block, p - play.startMousePos)) {
             play.sliderInMove = true;
-            play.CountMove(SlidingPlay::CreateUndoRedoDate(block.index(), noted));
+            play.CountMove(noted);
             play.isClickSlider = false;
         } else if (!b.sliderInMove) {
             play.Refuse(block, p - play.startMousePos);
@@ -82,9 +81,9 @@ void EscapeRules::Drag(SlidingPlay& play, eng::Vec2 p) const {
 void EscapeRules::Release(SlidingPlay& play, eng::Vec2 /*p*/) const {
     if (!play.Guided()) return;
     DirSlider& block = *play.curSlider;
-    const Cell noted = block.LeftUp();
+    const SliderUndoRecord noted = Board(play).UndoRecordOf(block);
     if (MoveTowardsGuide(play, block)) {
         play.sliderInMove = true;
-        play.CountMove(SlidingPlay::CreateUndoRedoDate(block.index(), noted));
+        play.CountMove(noted);
     }
 }

@@ -31,8 +31,7 @@ void GameGuide::SetEnabled(bool on) {
     }
 }
 
-void GameGuide::StartGuide(std::vector<DirSlider*> sliders_, Grid2D<eng::Vec2> gridPos_,
-                           std::vector<HintStep> bestSteps_, float gridSize_, float /*rectScale*/) {
+void GameGuide::StartGuide(const SliderBoard& board, std::vector<HintStep> bestSteps_, float /*rectScale*/) {
     game_.inGuide = true;
     // A guide started again over a running one replaces its overlay.
     DestroyOverlay();
@@ -41,10 +40,11 @@ void GameGuide::StartGuide(std::vector<DirSlider*> sliders_, Grid2D<eng::Vec2> g
     // Both draw above the board, the arrow over the highlight.
     guideRect->drawOrder = 10;
     arrow->drawOrder = 11;
-    sliders = std::move(sliders_);
-    gridPos = std::move(gridPos_);
+    board_ = &board;
+    sliders = board.sliders;
+    gridPos = board.gridPos;
     bestSteps = std::move(bestSteps_);
-    gridSize = gridSize_;
+    gridSize = board.gridSize;
     stepCount = -1;
 }
 
@@ -61,7 +61,7 @@ void GameGuide::NextStep() {
             curSlider = b;
             break;
         }
-    if (!curSlider || curSlider->leftUp.empty()) {
+    if (!curSlider || !board_) {
         // The solvers never name a missing block; should a step do so, the walk
         // through ends rather than point at nothing.
         eng::LogError("Guide: step " + std::to_string(stepCount) + " names no block " + std::to_string(s.x) +
@@ -70,7 +70,7 @@ void GameGuide::NextStep() {
         return;
     }
     src = GetSliderPivot(*curSlider);
-    const Cell lead = curSlider->leftUp[0];
+    const Cell lead = board_->TopLeftOf(*curSlider);
     const int r0 = lead.x, c0 = lead.y;
     des = src + eng::Vec2(static_cast<float>(s.z - c0) * gridSize, -static_cast<float>(s.y - r0) * gridSize);
 
@@ -99,7 +99,7 @@ eng::Vec2 GameGuide::BoardPosition(const DirSlider& slider) const {
 Cell GameGuide::Extent(const DirSlider& slider) {
     // By orientation, length and lead cells: (length, lead cells) with several
     // lead cells, (1, length) upright, (length, 1) lying.
-    const int leads = static_cast<int>(slider.leftUp.size());
+    const int leads = slider.LeadCount();
     Cell size;
     if (leads > 1)
         size = Cell(slider.length, leads);
@@ -111,12 +111,11 @@ Cell GameGuide::Extent(const DirSlider& slider) {
     // keeps one lead cell whatever its height, so the rule above would
     // shrink a 2 x 2 block to one row: such blocks take the box of their cells,
     // which is what the rule gives for every oriented block.
-    if (slider.dir == BlockOrientation::None && !slider.occupa.empty()) {
-        const Cell top = slider.LeftUp();
+    if (slider.dir == BlockOrientation::None && !slider.shape.empty()) {
         int rows = 0, cols = 0;
-        for (const Cell& c : slider.occupa) {
-            rows = std::max(rows, c.x - top.x + 1);
-            cols = std::max(cols, c.y - top.y + 1);
+        for (const Cell& c : slider.shape) {
+            rows = std::max(rows, c.x + 1);
+            cols = std::max(cols, c.y + 1);
         }
         size = Cell(cols, rows);
     }
@@ -162,11 +161,9 @@ void GameGuide::HandleTouchUp(eng::Vec2 /*touch*/) {
     curSlider = nullptr;
 }
 
-void ModeGameGuide::StartGuide(std::vector<DirSlider*> sliders_, Grid2D<eng::Vec2> gridPos_,
-                               std::vector<HintStep> bestSteps_, float gridSize_, float rectScale) {
+void ModeGameGuide::StartGuide(const SliderBoard& board, std::vector<HintStep> bestSteps_, float rectScale) {
     Prefs::Store().SetInt(PlayerPre::GuideKey(mode_), 1);
-    GameGuide::StartGuide(std::move(sliders_), std::move(gridPos_), std::move(bestSteps_), gridSize_,
-                          rectScale);
+    GameGuide::StartGuide(board, std::move(bestSteps_), rectScale);
     if (guideRect) guideRect->edgeLen = rectSize * rectScale;
     NextStep();
 }

@@ -20,6 +20,7 @@
 #include "core/DirSlider.h"
 #include "core/Grid2D.h"
 #include "core/Level.h"
+#include "core/SliderBoard.h"
 #include "engine/base/Event.h"
 #include "play/ArrowAction.h"
 #include "play/BoardCamera.h"
@@ -54,8 +55,8 @@ public:
     void SetEnabled(bool on);
     bool enabled() const { return enabled_; }
 
-    virtual void StartGuide(std::vector<DirSlider*> sliders_, Grid2D<eng::Vec2> gridPos_,
-                            std::vector<HintStep> bestSteps_, float gridSize_, float rectScale);
+    // Walks through `bestSteps_` on `board`, which outlives the walk-through.
+    virtual void StartGuide(const SliderBoard& board, std::vector<HintStep> bestSteps_, float rectScale);
     void NextStep();
     void PreStep();
     void Disable();
@@ -77,6 +78,7 @@ private:
 
     eng::Node& overlayParent_;
     const BoardCamera& camera_;
+    const SliderBoard* board_ = nullptr;  // the board walked through: where its blocks stand
     bool enabled_ = false;
 };
 
@@ -86,8 +88,7 @@ class ModeGameGuide : public GameGuide {
 public:
     ModeGameGuide(int mode, GameManager& game, eng::Node& overlayParent, const BoardCamera& camera)
         : GameGuide(game, overlayParent, camera), mode_(mode) {}
-    void StartGuide(std::vector<DirSlider*> sliders_, Grid2D<eng::Vec2> gridPos_,
-                    std::vector<HintStep> bestSteps_, float gridSize_, float rectScale) override;
+    void StartGuide(const SliderBoard& board, std::vector<HintStep> bestSteps_, float rectScale) override;
 
 private:
     int mode_;

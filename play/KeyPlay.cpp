@@ -176,10 +176,11 @@ bool BlockKeys::Key(const eng::KeyPress& key) {
 void BlockKeys::Drag(int dx, int dy) {
     SliderBoard* board = play_.boardGO;
     DirSlider* block = board ? board->SliderAt(selected_) : nullptr;
-    if (!block || block->occupa.empty()) return;
+    const std::vector<Cell> cells = block ? board->CellsOf(*block) : std::vector<Cell>{};
+    if (cells.empty()) return;
     // Press on a cell of the block, release one cell further that way.
     const float g = board->gridSize;
-    const eng::Vec2 centre = board->CellCorner(block->occupa.front()) + eng::Vec2(g / 2, -g / 2);
+    const eng::Vec2 centre = board->CellCorner(cells.front()) + eng::Vec2(g / 2, -g / 2);
     const BoardCamera& cam = play_.camera();
     const eng::Vec2 from = cam.BoardToScreen(centre);
     const eng::Vec2 to = cam.BoardToScreen(centre + eng::Vec2(dx * g, dy * g));

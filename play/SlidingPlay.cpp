@@ -33,8 +33,7 @@ eng::Routine GuideRoutine(SlidingPlay* play, GameGuide* guide, float rectScale) 
     }
     const int count = static_cast<int>(steps.size());
     guide->SetEnabled(true);
-    guide->StartGuide(play->boardGO->sliders, play->boardGO->gridPos, std::move(steps),
-                      play->boardGO->gridSize, rectScale);
+    guide->StartGuide(*play->boardGO, std::move(steps), rectScale);
     play->solveComplete.Invoke(count);
 }
 
@@ -208,7 +207,7 @@ void SlidingPlay::SaveProgress() {
     save.stage = stage;
     save.stageHash = StageHash(*stageRecord);
     save.moves = history_.Count();
-    for (const DirSlider* b : boardGO->sliders) save.blocks.push_back(b->LeftUp());
+    for (const DirSlider* b : boardGO->sliders) save.blocks.push_back(boardGO->TopLeftOf(*b));
     save.undo = history_.Records();
     Prefs::Store().SetString(SlidingSaveKey(model), WriteSlidingSave(save));
 }
@@ -262,7 +261,7 @@ void SlidingPlay::SliderMoveOver(DirSlider& block) {
     sliderInMove = false;
     // The end of an undo under the walk-through steps the guide back with the board.
     if (revokeGuide) return SliderRevokeMoveOver(block);
-    if (Guided() && !block.leftUp.empty() && block.leftUp[0] == Cell(guideStep.y, guideStep.z))
+    if (Guided() && boardGO && boardGO->TopLeftOf(block) == Cell(guideStep.y, guideStep.z))
         m2Guide_->NextStep();
 }
 

@@ -129,11 +129,6 @@ public:
     // Leaving play: the board goes, the guides and the dispatcher stop.
     void OnDisable();
 
-    static SliderUndoRecord CreateUndoRedoDate(const DirSlider& slider) {
-        return SliderUndoRecord(slider);
-    }
-    static SliderUndoRecord CreateUndoRedoDate(int index, Cell leftUp) { return {index, leftUp}; }
-
 private:
     // The rules of each mode work the touch state and the moves directly.
     friend class UnblockRules;

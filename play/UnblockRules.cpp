@@ -43,7 +43,7 @@ bool UnblockRules::Settling(const SlidingPlay& play) const {
 }
 
 void UnblockRules::Pick(SlidingPlay& play, DirSlider& block) const {
-    play.undoTempData = SlidingPlay::CreateUndoRedoDate(block);
+    play.undoTempData = Board(play).UndoRecordOf(block);
     Board(play).ClickSlider(block);
 }
 

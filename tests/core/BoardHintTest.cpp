@@ -31,7 +31,7 @@ std::string PlayUnblock(M1Board& b, const std::vector<HintStep>& steps) {
         if (won) return "won before step " + std::to_string(n);
         DirSlider* s = b.SliderAt(steps[n].x);
         if (!s) return "step " + std::to_string(n) + " names no block";
-        const Cell from = s->LeftUp();
+        const Cell from = b.TopLeftOf(*s);
         const Movement free = b.CalculateMovement(s->index());
         const int dr = steps[n].y - from.x, dc = steps[n].z - from.y;
         const bool fits = s->dir == BlockOrientation::Horizontal
@@ -52,14 +52,14 @@ std::string PlayEscape(M2Board& b, const std::vector<HintStep>& steps) {
         if (won) return "won before step " + std::to_string(n);
         DirSlider* s = b.SliderAt(steps[n].x);
         if (!s) return "step " + std::to_string(n) + " names no block";
-        const Cell from = s->LeftUp();
+        const Cell from = b.TopLeftOf(*s);
         const int dr = steps[n].y - from.x, dc = steps[n].z - from.y;
         if (std::abs(dr) + std::abs(dc) != 1) return "step " + std::to_string(n) + " is not one cell";
         // Board space has y upwards: a step down the rows is a finger moving down.
         if (!b.MoveSlider(*s, eng::Vec2(float(dc), float(-dr))))
             return "step " + std::to_string(n) + " refused";
         eng::Frame::Run(0.5f);
-        if (s->LeftUp() != Cell(steps[n].y, steps[n].z))
+        if (b.TopLeftOf(*s) != Cell(steps[n].y, steps[n].z))
             return "step " + std::to_string(n) + " landed elsewhere";
     }
     eng::Frame::Run(1.f);
@@ -89,11 +89,12 @@ TEST_F(BoardHint, EscapeExampleStageGivesTheDocumentedMap) {
                  {Block(10, BlockOrientation::None, {{0, 0}})}));
     M2Board b;
     b.SetBoardSize(1.f, {5, 4}, 0.7f, 0.f, {0, 0});
-    std::vector<BlockData> blocks;
-    for (DirSlider* s : b.sliders) blocks.push_back(M2Board::SliderToBlock(*s));
-    for (DirSlider* s : b.obstacles) blocks.push_back(M2Board::SliderToBlock(*s));
+    SliderBoard::SolverInput input = b.SolverBlocks();
+    std::vector<BlockData>& blocks = input.blocks;
     EXPECT_EQ(M2Board::ToMap(blocks, 5, 4), "1AA||AA||BB|C||D||||-D-B-CD-1");
-    EXPECT_EQ(blocks[0].occupa, &b.sliders[0]->occupa);  // the block's own list
+    ASSERT_EQ(blocks.size(), 5u);
+    EXPECT_EQ(*blocks[0].occupa, b.CellsOf(*b.sliders[0]));  // the cells the board's state gives
+    EXPECT_EQ(*blocks[4].occupa, b.CellsOf(*b.obstacles[0]));
     const std::vector<HintStep> steps = b.Solver();
     ASSERT_FALSE(steps.empty());
     EXPECT_EQ(PlayEscape(b, steps), "");

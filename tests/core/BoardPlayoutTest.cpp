@@ -21,8 +21,10 @@ std::string OccupancyFault(const SliderBoard& b) {
     std::vector<const DirSlider*> all(b.sliders.begin(), b.sliders.end());
     all.insert(all.end(), b.obstacles.begin(), b.obstacles.end());
     for (const DirSlider* s : all) {
-        if (s->leftUp.empty() || s->leftUp[0] != s->LeftUp()) return "leftUp[0] is not the top-left cell";
-        for (const Cell& c : s->occupa) {
+        const std::vector<Cell> cells = b.CellsOf(*s);
+        if (cells.empty() || b.TopLeftOf(*s) != DirSlider::LeftUp(cells))
+            return "the top-left cell is not the cells'";
+        for (const Cell& c : cells) {
             if (!count.Inside(c)) return "a cell off the board";
             if (++count[c] > 1) return "two blocks on one cell";
         }
@@ -35,7 +37,7 @@ std::string OccupancyFault(const SliderBoard& b) {
 
 std::vector<std::vector<Cell>> Cells(const SliderBoard& b) {
     std::vector<std::vector<Cell>> out;
-    for (const DirSlider* s : b.sliders) out.push_back(s->occupa);
+    for (const DirSlider* s : b.sliders) out.push_back(b.CellsOf(*s));
     return out;
 }
 
@@ -61,7 +63,7 @@ TEST_F(BoardPlayout, UnblockMovesKeepTheBoardConsistentAndUndoRestoresTheStart) 
         std::vector<SliderUndoRecord> history;
         for (int move = 0; move < 60; ++move) {
             DirSlider& s = *b.sliders[random() % b.sliders.size()];
-            const SliderUndoRecord before(s);
+            const SliderUndoRecord before = b.UndoRecordOf(s);
             b.ClickSlider(s);
             const float drag = std::uniform_real_distribution<float>(-6.f, 6.f)(random);
             const eng::Vec2 offset = s.dir == O::Horizontal ? eng::Vec2(drag, 0) : eng::Vec2(0, drag);
@@ -100,7 +102,7 @@ TEST_F(BoardPlayout, EscapeMovesKeepTheBoardConsistentAndUndoRestoresTheStart) {
         std::vector<SliderUndoRecord> history;
         for (int move = 0; move < 80; ++move) {
             DirSlider& s = *b.sliders[random() % b.sliders.size()];
-            const SliderUndoRecord before(s);
+            const SliderUndoRecord before = b.UndoRecordOf(s);
             if (b.MoveSlider(s, offsets[random() % 4])) history.push_back(before);
             eng::Frame::Run(0.2f);
             ASSERT_EQ(OccupancyFault(b), "") << "seed " << seed << " move " << move;
@@ -114,7 +116,7 @@ TEST_F(BoardPlayout, EscapeMovesKeepTheBoardConsistentAndUndoRestoresTheStart) {
         }
         EXPECT_EQ(Cells(b), start) << "seed " << seed;
         for (const DirSlider* s : b.sliders)
-            EXPECT_NEAR(s->localPosition.x, b.CellCorner(s->LeftUp()).x, 1e-3f) << "seed " << seed;
+            EXPECT_NEAR(s->localPosition.x, b.CellCorner(b.TopLeftOf(*s)).x, 1e-3f) << "seed " << seed;
     }
 }
 

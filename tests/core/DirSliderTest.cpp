@@ -17,7 +17,7 @@ std::unique_ptr<DirSlider> Piece(O dir, std::vector<Cell> cells, int length) {
     auto s = std::make_unique<DirSlider>();
     s->dir = dir;
     s->length = length;
-    s->SetOccupa(std::move(cells));
+    s->SetShape(cells);
     return s;
 }
 
@@ -42,8 +42,11 @@ TEST(DirSliderLeadCells, FollowTheTopLeftCellAndAHorizontalBlocksColumn) {
     };
     for (const Row& row : rows) {
         auto s = Piece(row.dir, row.cells, 2);
-        EXPECT_EQ(s->leftUp, row.leftUp) << row.label;
-        EXPECT_EQ(s->occupa, row.cells) << row.label << ": the block keeps the list it was given";
+        EXPECT_EQ(s->LeadCount(), static_cast<int>(row.leftUp.size())) << row.label;
+        EXPECT_EQ(s->CellsAt(row.leftUp[0]), row.cells)
+            << row.label << ": the block keeps the list it was given";
+        EXPECT_EQ(s->CellsAt(row.leftUp[0] + Cell(1, 2)).front(), row.cells.front() + Cell(1, 2))
+            << row.label;
     }
 }
 
@@ -64,9 +67,7 @@ TEST_F(DirSliderMove, TakesDistanceOverTwelveSecondsWithAnEaseIn) {
     DirSlider& s = *piece;
     int ends = 0;
     ASSERT_TRUE(s.Move(
-        {1.2f, 0}, {0, 1}, [&](DirSlider& moved) { ends += &moved == &s; }, false));
-    EXPECT_EQ(s.occupa, (std::vector<Cell>{{0, 1}, {0, 2}})) << "cells change at once";
-    EXPECT_EQ(s.leftUp, (std::vector<Cell>{{0, 1}}));
+        {1.2f, 0}, [&](DirSlider& moved) { ends += &moved == &s; }, false));
     eng::Frame::Run(0.05f, 0.01f);
     EXPECT_LT(s.localPosition.x, 0.6f) << "ease-in: less than half the way at half the time";
     EXPECT_GT(s.localPosition.x, 0.f);
@@ -83,18 +84,18 @@ TEST_F(DirSliderMove, SecondMoveIsRefusedUnlessForced) {
     DirSlider& s = *piece;
     std::vector<std::string> ends;
     ASSERT_TRUE(s.Move(
-        {0, -2.4f}, {1, 0}, [&](DirSlider&) { ends.push_back("first"); }, false));
+        {0, -2.4f}, [&](DirSlider&) { ends.push_back("first"); }, false));
+    EXPECT_FALSE(s.CanMove(false));
     EXPECT_FALSE(s.Move(
-        {0, -4.8f}, {1, 0}, [&](DirSlider&) { ends.push_back("refused"); }, false));
-    EXPECT_EQ(s.occupa, (std::vector<Cell>{{1, 0}, {2, 0}})) << "a refused move changes nothing";
+        {0, -4.8f}, [&](DirSlider&) { ends.push_back("refused"); }, false));
 
+    EXPECT_TRUE(s.CanMove(true));
     ASSERT_TRUE(s.Move(
-        {0, -1.2f}, {1, 0}, [&](DirSlider&) { ends.push_back("forced"); }, true));
-    EXPECT_EQ(s.occupa, (std::vector<Cell>{{2, 0}, {3, 0}}));
+        {0, -1.2f}, [&](DirSlider&) { ends.push_back("forced"); }, true));
     eng::Frame::Run(0.5f);
     EXPECT_EQ(ends, (std::vector<std::string>{"forced", "first"})) << "the forced move is shorter";
     EXPECT_FALSE(s.moveAnim) << "the first move's end clears the guard";
-    EXPECT_TRUE(s.Move({0, 0}, {-1, 0}, nullptr, false));
+    EXPECT_TRUE(s.Move({0, 0}, nullptr, false));
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(M1BoardTest, BuildsBlocksFromACopyOfTheStage) {
     EXPECT_EQ(truck.index(), 1);
     EXPECT_EQ(truck.dir, O::Vertical);
     EXPECT_EQ(truck.length, 2) << "length comes from the template of prefabIndex 2";
-    EXPECT_EQ(truck.occupa, (std::vector<Cell>{{0, 5}, {1, 5}, {2, 5}}));
+    EXPECT_EQ(board->CellsOf(truck), (std::vector<Cell>{{0, 5}, {1, 5}, {2, 5}}));
     EXPECT_EQ(S(2).index(), 2);
     EXPECT_EQ(b.obstacles[0]->index(), -1);
     EXPECT_TRUE(b.Taken({2, 5}));
@@ -91,10 +91,10 @@ TEST_F(M1BoardTest, BuildsBlocksFromACopyOfTheStage) {
     // Play a move, then restart: the loaded record is untouched and the start comes back.
     ASSERT_TRUE(DragAndRelease(S(2), 3, 0.01f, {1, 0}));
     eng::Frame::Run(0.3f);
-    EXPECT_EQ(S(2).occupa, (std::vector<Cell>{{4, 3}, {4, 4}}));
+    EXPECT_EQ(board->CellsOf(S(2)), (std::vector<Cell>{{4, 3}, {4, 4}}));
     EXPECT_EQ(context->stageRecord(), loaded);
     Rebuild();
-    EXPECT_EQ(S(2).occupa, (std::vector<Cell>{{4, 0}, {4, 1}}));
+    EXPECT_EQ(board->CellsOf(S(2)), (std::vector<Cell>{{4, 0}, {4, 1}}));
 }
 
 TEST_F(M1BoardTest, StagesWithoutBlocksBuildAnEmptyBoard) {
@@ -157,8 +157,9 @@ TEST_F(M1BoardTest, ReleaseSnapsByItsSpeedAndDirection) {
     for (const Row& row : rows) {
         M1Board& b = Build(Level({Line(1, O::Horizontal, {0, 0}, 2)}, {}));
         EXPECT_TRUE(DragAndRelease(S(0), row.cells, row.speed, {row.dragX, 0})) << row.label;
-        EXPECT_EQ(S(0).leftUp[0], Cell(0, row.column)) << row.label;
-        EXPECT_EQ(S(0).occupa, (std::vector<Cell>{{0, row.column}, {0, row.column + 1}})) << row.label;
+        EXPECT_EQ(board->TopLeftOf(S(0)), Cell(0, row.column)) << row.label;
+        EXPECT_EQ(board->CellsOf(S(0)), (std::vector<Cell>{{0, row.column}, {0, row.column + 1}}))
+            << row.label;
         EXPECT_FALSE(b.Taken({0, 0})) << row.label;
         EXPECT_TRUE(b.Taken({0, row.column})) << row.label;
         EXPECT_TRUE(b.sliderMoving) << row.label;
@@ -171,16 +172,16 @@ TEST_F(M1BoardTest, ReleaseSnapsByItsSpeedAndDirection) {
 TEST_F(M1BoardTest, VerticalFastReleaseRoundsTowardsTheDrag) {
     Build(Level({Line(1, O::Vertical, {0, 2}, 2)}, {}));
     EXPECT_TRUE(DragAndRelease(S(0), 1.2f, 0.5f, {0, -1}));  // down
-    EXPECT_EQ(S(0).leftUp[0], Cell(2, 2));
+    EXPECT_EQ(board->TopLeftOf(S(0)), Cell(2, 2));
     eng::Frame::Run(0.25f);
     EXPECT_TRUE(DragAndRelease(S(0), 1.2f, 0.5f, {0, 1}));  // up
-    EXPECT_EQ(S(0).leftUp[0], Cell(1, 2));
+    EXPECT_EQ(board->TopLeftOf(S(0)), Cell(1, 2));
 }
 
 TEST_F(M1BoardTest, ReleaseOnTheSameCellIsNoMove) {
     Build(Level({Line(1, O::Horizontal, {0, 1}, 2), Line(4, O::None, {3, 3}, 1)}, {}));
     EXPECT_FALSE(DragAndRelease(S(0), 1.3f, 0.01f, {0.2f, 0}));
-    EXPECT_EQ(S(0).leftUp[0], Cell(0, 1));
+    EXPECT_EQ(board->TopLeftOf(S(0)), Cell(0, 1));
     EXPECT_EQ(context->vibrations, (std::vector<int>{1})) << "the block still lands";
     eng::Frame::Run(0.25f);
     EXPECT_FLOAT_EQ(S(0).localPosition.x, board->gridPos(0, 1).x);
@@ -190,7 +191,7 @@ TEST_F(M1BoardTest, ReleaseOnTheSameCellIsNoMove) {
     ASSERT_EQ(none.dir, O::None);
     board->ClickSlider(none);
     EXPECT_FALSE(board->Adjust(none, {3, 0}, 1.f));
-    EXPECT_EQ(none.occupa, (std::vector<Cell>{{3, 3}}));
+    EXPECT_EQ(board->CellsOf(none), (std::vector<Cell>{{3, 3}}));
 }
 
 TEST_F(M1BoardTest, ATouchOnASettlingBlockIsNoMove) {
@@ -199,13 +200,13 @@ TEST_F(M1BoardTest, ATouchOnASettlingBlockIsNoMove) {
     // count as a move nor send it back there.
     M1Board& b = Build(Level({Line(1, O::Horizontal, {0, 0}, 2)}, {}));
     ASSERT_TRUE(DragAndRelease(S(0), 1.2f, 0.5f, {1, 0}));
-    ASSERT_EQ(S(0).leftUp[0], Cell(0, 2));
+    ASSERT_EQ(board->TopLeftOf(S(0)), Cell(0, 2));
     eng::Frame::Run(0.03f);
     ASSERT_TRUE(b.sliderMoving);
     board->ClickSlider(S(0));
     EXPECT_FALSE(board->Adjust(S(0), {0, 0}, 0.f));
-    EXPECT_EQ(S(0).leftUp[0], Cell(0, 2));
-    EXPECT_EQ(S(0).occupa, (std::vector<Cell>{{0, 2}, {0, 3}}));
+    EXPECT_EQ(board->TopLeftOf(S(0)), Cell(0, 2));
+    EXPECT_EQ(board->CellsOf(S(0)), (std::vector<Cell>{{0, 2}, {0, 3}}));
     eng::Frame::Run(0.3f);
     EXPECT_FLOAT_EQ(S(0).localPosition.x, b.gridPos(0, 2).x) << "it ends on the cell it was released on";
 }
@@ -222,7 +223,7 @@ TEST_F(M1BoardTest, ABoxedInBlockDoesNotFollowTheFinger) {
     board->MoveSlider(s, {2.f, 0});
     EXPECT_EQ(s.localPosition, start);
     EXPECT_FALSE(board->Adjust(s, {2.f, 0}, 1.f));
-    EXPECT_EQ(s.leftUp[0], Cell(1, 2));
+    EXPECT_EQ(board->TopLeftOf(s), Cell(1, 2));
 }
 
 class M1VictoryTest : public M1BoardTest {
@@ -241,8 +242,8 @@ TEST_F(M1VictoryTest, EscapeWithAClearRoadDrivesOutWhicheverWayItIsDragged) {
     Watch();
     DirSlider& escape = S(0);
     EXPECT_TRUE(DragAndRelease(escape, 0.6f, 0.5f, {-0.5f, 0}));
-    EXPECT_EQ(escape.leftUp[0], Cell(2, 4));
-    EXPECT_EQ(escape.occupa, (std::vector<Cell>{{2, 4}, {2, 5}}));
+    EXPECT_EQ(board->TopLeftOf(escape), Cell(2, 4));
+    EXPECT_EQ(board->CellsOf(escape), (std::vector<Cell>{{2, 4}, {2, 5}}));
     EXPECT_EQ(context->sounds, (std::vector<std::string>{"slide"}));
 
     eng::Frame::Run(0.19f);
@@ -265,7 +266,7 @@ TEST_F(M1VictoryTest, ABlockedRoadSnapsNormally) {
     Build(Level({Line(0, O::Horizontal, {2, 1}, 2), Line(1, O::Vertical, {2, 5}, 2)}, {}));
     Watch();
     EXPECT_TRUE(DragAndRelease(S(0), 2.4f, 0.01f, {1, 0}));
-    EXPECT_EQ(S(0).leftUp[0], Cell(2, 2));
+    EXPECT_EQ(board->TopLeftOf(S(0)), Cell(2, 2));
     eng::Frame::Run(1.f);
     EXPECT_TRUE(gameOverAt.empty());
     EXPECT_TRUE(victoryAt.empty());
@@ -286,16 +287,16 @@ TEST_F(M1VictoryTest, DraggingTheSettlingEscapeBlockWinsOnce) {
 
 TEST_F(M1BoardTest, UndoWaitsForTheSettlingAndReturnsTheBlock) {
     M1Board& b = Build(Level({Line(1, O::Horizontal, {0, 0}, 2), Line(2, O::Vertical, {1, 5}, 2)}, {}));
-    const SliderUndoRecord record(S(0));
+    const SliderUndoRecord record = board->UndoRecordOf(S(0));
     EXPECT_EQ(record.leftUp, Cell(0, 0));
     ASSERT_TRUE(DragAndRelease(S(0), 3, 0.01f, {1, 0}));
     EXPECT_FALSE(b.Undo(record)) << "refused while the block settles";
-    EXPECT_EQ(S(0).leftUp[0], Cell(0, 3));
+    EXPECT_EQ(board->TopLeftOf(S(0)), Cell(0, 3));
     eng::Frame::Run(0.25f);
 
     ASSERT_TRUE(b.Undo(record));
-    EXPECT_EQ(S(0).leftUp[0], Cell(0, 0));
-    EXPECT_EQ(S(0).occupa, (std::vector<Cell>{{0, 0}, {0, 1}}));
+    EXPECT_EQ(board->TopLeftOf(S(0)), Cell(0, 0));
+    EXPECT_EQ(board->CellsOf(S(0)), (std::vector<Cell>{{0, 0}, {0, 1}}));
     EXPECT_TRUE(b.Taken({0, 0}));
     EXPECT_TRUE(b.Taken({0, 1}));
     EXPECT_FALSE(b.Taken({0, 3}));
@@ -321,8 +322,8 @@ TEST_F(M1BoardTest, UndoRefusesRecordsThatWouldStackBlocks) {
         EXPECT_FALSE(b.Undo(row.record)) << row.label;
         EXPECT_TRUE(log.Contains("refused")) << row.label;
     }
-    EXPECT_EQ(S(0).leftUp[0], Cell(0, 0));
-    EXPECT_EQ(S(1).leftUp[0], Cell(0, 5));
+    EXPECT_EQ(board->TopLeftOf(S(0)), Cell(0, 0));
+    EXPECT_EQ(board->TopLeftOf(S(1)), Cell(0, 5));
     EXPECT_FALSE(b.sliderMoving);
 }
 

@@ -70,8 +70,8 @@ TEST_F(M2BoardTest, LayoutScalesPiecesGapAndOffsetByTheFitFactor) {
 TEST_F(M2BoardTest, EscapeMovesDownIntoTwoFreeCells) {
     M2Board& b = Build(Level({Escape({0, 1})}, {}));
     ASSERT_TRUE(b.MoveSlider(S(0), {0, -1}));
-    EXPECT_EQ(S(0).occupa, (std::vector<Cell>{{1, 1}, {1, 2}, {2, 1}, {2, 2}}));
-    EXPECT_EQ(S(0).leftUp[0], Cell(1, 1));
+    EXPECT_EQ(board->CellsOf(S(0)), (std::vector<Cell>{{1, 1}, {1, 2}, {2, 1}, {2, 2}}));
+    EXPECT_EQ(board->TopLeftOf(S(0)), Cell(1, 1));
     EXPECT_FALSE(b.Taken({0, 1}));
     EXPECT_FALSE(b.Taken({0, 2}));
     EXPECT_TRUE(b.Taken({2, 1}));
@@ -103,7 +103,7 @@ TEST_F(M2BoardTest, TheDominantAxisPicksTheDirection) {
     for (const Row& row : rows) {
         M2Board& b = Build(Level({Square({2, 1})}, {}));
         EXPECT_TRUE(b.MoveSlider(S(0), row.offset)) << row.label;
-        EXPECT_EQ(S(0).occupa, (std::vector<Cell>{row.to})) << row.label;
+        EXPECT_EQ(board->CellsOf(S(0)), (std::vector<Cell>{row.to})) << row.label;
         Settle();
         EXPECT_NEAR(S(0).localPosition.x, b.gridPos[row.to].x, 1e-5f) << row.label;
         EXPECT_NEAR(S(0).localPosition.y, b.gridPos[row.to].y, 1e-5f) << row.label;
@@ -125,10 +125,10 @@ TEST_F(M2BoardTest, MovesOffTheBoardOrOntoABlockChangeNothing) {
     };
     for (const Row& row : rows) {
         M2Board& b = Build(row.level);
-        const std::vector<Cell> before = S(row.block).occupa;
+        const std::vector<Cell> before = board->CellsOf(S(row.block));
         const Grid2D<bool> verf = b.Occupancy();
         EXPECT_FALSE(b.MoveSlider(S(row.block), row.offset)) << row.label;
-        EXPECT_EQ(S(row.block).occupa, before) << row.label;
+        EXPECT_EQ(board->CellsOf(S(row.block)), before) << row.label;
         EXPECT_EQ(b.Occupancy(), verf) << row.label;
         EXPECT_FALSE(b.sliderInMove) << row.label;
         EXPECT_TRUE(context->vibrations.empty()) << row.label;
@@ -137,14 +137,41 @@ TEST_F(M2BoardTest, MovesOffTheBoardOrOntoABlockChangeNothing) {
     M2Board& b = Build(Level({Square({0, 0})}, {Block(10, O::None, {{2, 2}})}));
     ASSERT_EQ(b.obstacles.size(), 1u);
     EXPECT_FALSE(b.MoveSlider(*b.obstacles[0], {1, 0}));
-    EXPECT_EQ(b.obstacles[0]->occupa, (std::vector<Cell>{{2, 2}}));
+    EXPECT_EQ(board->CellsOf(*b.obstacles[0]), (std::vector<Cell>{{2, 2}}));
+}
+
+TEST_F(M2BoardTest, AForcedStepStillAsksTheState) {
+    // Undo checks its record before it forces a step; a forced step that the
+    // rules refuse (onto another block, off the board) must still change nothing.
+    M2Board& b = Build(Level({Square({0, 0}), Square({0, 1})}, {}));
+    EXPECT_FALSE(b.UndoMoveSlider(S(0), {1, 0}));  // right, onto block 1
+    EXPECT_FALSE(b.UndoMoveSlider(S(1), {0, 1}));  // up, off the board
+    EXPECT_FALSE(b.sliderInMove);
+    Settle();
+    EXPECT_EQ(board->CellsOf(S(0)), (std::vector<Cell>{{0, 0}}));
+    EXPECT_EQ(board->CellsOf(S(1)), (std::vector<Cell>{{0, 1}}));
+    EXPECT_EQ(S(0).localPosition.xy(), b.gridPos(0, 0));
+    EXPECT_EQ(S(1).localPosition.xy(), b.gridPos(0, 1));
+    EXPECT_TRUE(movedOver.empty());
+}
+
+TEST_F(M2BoardTest, ABoardBuiltAgainHoldsOnlyItsStage) {
+    M2Board& b = Build(Level({Square({0, 0})}, {Block(10, O::None, {{2, 2}})}));
+    ASSERT_TRUE(b.MoveSlider(S(0), {1, 0}));
+    Settle();
+    b.SetBoardSize(1.f, {5, 4}, 0.7f, 0.f, {0, 0});
+    ASSERT_EQ(b.sliders.size(), 1u);
+    ASSERT_EQ(b.obstacles.size(), 1u) << "the first build's obstacle goes with its blocks";
+    EXPECT_EQ(board->CellsOf(S(0)), (std::vector<Cell>{{0, 0}})) << "the stage starts again";
+    EXPECT_EQ(board->CellsOf(*b.obstacles[0]), (std::vector<Cell>{{2, 2}}));
+    EXPECT_FALSE(b.Taken({0, 1}));
 }
 
 TEST_F(M2BoardTest, ASecondMoveWhileTheBlockAnimatesIsRefused) {
     M2Board& b = Build(Level({Square({0, 0})}, {}));
     ASSERT_TRUE(b.MoveSlider(S(0), {1, 0}));
     EXPECT_FALSE(b.MoveSlider(S(0), {1, 0}));
-    EXPECT_EQ(S(0).occupa, (std::vector<Cell>{{0, 1}}))
+    EXPECT_EQ(board->CellsOf(S(0)), (std::vector<Cell>{{0, 1}}))
         << "a refused move keeps the cells the block is moving to";
     EXPECT_TRUE(b.Taken({0, 1}));
     EXPECT_FALSE(b.Taken({0, 0}));
@@ -188,7 +215,7 @@ TEST_F(M2BoardTest, ABlockIsReAlignedWithItsPositionBeforeItMoves) {
     DirSlider& s = S(0);
     s.localPosition = eng::Vec3(b.gridPos(2, 3));  // stands on (2, 3); its cells still say (0, 0)
     ASSERT_TRUE(b.MoveSlider(s, {-1, 0}));
-    EXPECT_EQ(s.occupa, (std::vector<Cell>{{2, 2}}));
+    EXPECT_EQ(board->CellsOf(s), (std::vector<Cell>{{2, 2}}));
     EXPECT_FALSE(b.Taken({0, 0}));
     EXPECT_FALSE(b.Taken({2, 3}));
     EXPECT_TRUE(b.Taken({2, 2}));
@@ -197,28 +224,28 @@ TEST_F(M2BoardTest, ABlockIsReAlignedWithItsPositionBeforeItMoves) {
     // Between cells nothing is re-aligned.
     s.localPosition.x += kP / 2;
     EXPECT_EQ(b.InGrid(s), Cell(-1, -1));
-    EXPECT_EQ(s.occupa, (std::vector<Cell>{{2, 2}}));
+    EXPECT_EQ(board->CellsOf(s), (std::vector<Cell>{{2, 2}}));
 }
 
 TEST_F(M2BoardTest, UndoStepsTheBlockOneCellBack) {
     M2Board& b = Build(Level({Square({1, 1})}, {}));
-    const SliderUndoRecord right(S(0));
+    const SliderUndoRecord right = board->UndoRecordOf(S(0));
     ASSERT_TRUE(b.MoveSlider(S(0), {1, 0}));
     EXPECT_FALSE(b.Undo(right)) << "refused while the move animates";
     Settle();
     ASSERT_TRUE(b.Undo(right));
-    EXPECT_EQ(S(0).occupa, (std::vector<Cell>{{1, 1}}));
+    EXPECT_EQ(board->CellsOf(S(0)), (std::vector<Cell>{{1, 1}}));
     EXPECT_TRUE(b.Taken({1, 1}));
     EXPECT_FALSE(b.Taken({1, 2}));
     Settle();
     EXPECT_EQ(S(0).localPosition.xy(), b.gridPos(1, 1));
 
-    const SliderUndoRecord down(S(0));
+    const SliderUndoRecord down = board->UndoRecordOf(S(0));
     ASSERT_TRUE(b.MoveSlider(S(0), {0, -1}));
     Settle();
     ASSERT_TRUE(b.Undo(down));
     Settle();
-    EXPECT_EQ(S(0).occupa, (std::vector<Cell>{{1, 1}}));
+    EXPECT_EQ(board->CellsOf(S(0)), (std::vector<Cell>{{1, 1}}));
     EXPECT_EQ(S(0).localPosition.xy(), b.gridPos(1, 1));
     EXPECT_EQ(movedOver.size(), 4u);
 }
@@ -241,8 +268,8 @@ TEST_F(M2BoardTest, UndoRefusesRecordsItCannotReplay) {
         EXPECT_TRUE(log.Contains("refused")) << row.label;
         EXPECT_FALSE(b.sliderInMove) << row.label;
     }
-    EXPECT_EQ(S(0).occupa, (std::vector<Cell>{{1, 1}}));
-    EXPECT_EQ(S(1).occupa, (std::vector<Cell>{{1, 2}}));
+    EXPECT_EQ(board->CellsOf(S(0)), (std::vector<Cell>{{1, 1}}));
+    EXPECT_EQ(board->CellsOf(S(1)), (std::vector<Cell>{{1, 2}}));
 }
 
 }  // namespace

@@ -35,14 +35,6 @@ std::vector<fs::path> PackFiles(int mode) {
     return files;
 }
 
-template <class BoardT>
-std::vector<BlockData> BoardBlocks(BoardT& b) {
-    std::vector<BlockData> blocks;
-    for (DirSlider* s : b.sliders) blocks.push_back(BoardT::SliderToBlock(*s));
-    for (DirSlider* s : b.obstacles) blocks.push_back(BoardT::SliderToBlock(*s));
-    return blocks;
-}
-
 // Plays the steps through the board's own guided moves; true when the last wins.
 template <class BoardT>
 bool PlaysToAWin(BoardT& b, const std::vector<HintStep>& steps) {
@@ -55,7 +47,7 @@ bool PlaysToAWin(BoardT& b, const std::vector<HintStep>& steps) {
         if constexpr (std::is_same_v<BoardT, M1Board>) {
             b.GuideAdjust(*s, Cell(st.y, st.z));
         } else {
-            const Cell from = s->LeftUp();
+            const Cell from = b.TopLeftOf(*s);
             if (!b.MoveSlider(*s, eng::Vec2(float(st.z - from.y), float(from.x - st.y)))) return false;
         }
         eng::Frame::Run(0.5f, 0.1f);  // coarse frames: thousands of stages to play
@@ -89,8 +81,8 @@ void CheckPacks(int mode, Fast makeFast, Plain makePlain) {
                 b.SetBoardSize({6, 6}, 0.7f, 0.f, {0, 0});
             else
                 b.SetBoardSize(1.f, {5, 4}, 0.7f, 0.f, {0, 0});
-            std::vector<BlockData> blocks = BoardBlocks(b);
-            const std::string map = SlidingHints::ToMap(blocks, b.size.x, b.size.y, tail);
+            SliderBoard::SolverInput input = b.SolverBlocks();
+            const std::string map = SlidingHints::ToMap(input.blocks, b.size.x, b.size.y, tail);
             auto fast = makeFast();
             ASSERT_TRUE(fast.Scan(map)) << where << " has no solution";
             const std::vector<HintStep> steps = b.Solver();

@@ -77,7 +77,7 @@ protected:
 
     SliderBoard& board() { return *play->boardGO; }
     DirSlider& block(int index) { return *board().sliders.at(static_cast<size_t>(index)); }
-    Cell at(int index) { return block(index).LeftUp(); }
+    Cell at(int index) { return board().TopLeftOf(block(index)); }
     int undoCount() { return play->history().Undoable(); }
 
     // Screen pixels of a board-space point, and of a cell's centre.

@@ -176,7 +176,7 @@ TEST_F(GamePanelTest, HudCountsDragsAndUndoesAndShowsTheStoredRecord) {
     g.OnRevokeBtnClick();
     frames::Run(0.5f);
     EXPECT_EQ(g.mnUI->moveText->text, "0");
-    EXPECT_EQ(g.mnPlay->boardGO->sliders[2]->LeftUp(), Cell(4, 0));
+    EXPECT_EQ(g.mnPlay->boardGO->TopLeftOf(*g.mnPlay->boardGO->sliders[2]), Cell(4, 0));
 
     store().SetInt(PlayerPre::NmBestKey(1, 3, 7), 23);
     g.RefreshPanel();
@@ -186,7 +186,8 @@ TEST_F(GamePanelTest, HudCountsDragsAndUndoesAndShowsTheStoredRecord) {
     frames::Run(0.5f);
     g.Retry();
     EXPECT_EQ(g.mnUI->moveText->text, "0");
-    EXPECT_EQ(g.mnPlay->boardGO->sliders[2]->LeftUp(), Cell(4, 0)) << "a retry rebuilds the stage";
+    EXPECT_EQ(g.mnPlay->boardGO->TopLeftOf(*g.mnPlay->boardGO->sliders[2]), Cell(4, 0))
+        << "a retry rebuilds the stage";
 }
 
 // The pause panel opened by key in the middle of a drag: the release comes
@@ -212,14 +213,15 @@ TEST_F(GamePanelTest, ADragCutByThePausePanelEndsOnResumeAndTheNextPressPicksIts
     frames::Run(0.5f);
     const std::vector<DirSlider*>& blocks = g.mnPlay->boardGO->sliders;
     EXPECT_EQ(g.mnUI->moveText->text, "1") << "the cut drag counts once it is let go";
-    const Cell settled = blocks[2]->LeftUp();
+    const Cell settled = g.mnPlay->boardGO->TopLeftOf(*blocks[2]);
     EXPECT_NE(settled, Cell(4, 0));
 
     const eng::Vec2 upper = CellCentre(g, {1, 3});
     Drag(upper, upper + eng::Vec2(0, 1.5f * cell));
     frames::Run(0.5f);
-    EXPECT_EQ(blocks[1]->LeftUp(), Cell(0, 3)) << "the new press moves the block under it";
-    EXPECT_EQ(blocks[2]->LeftUp(), settled);
+    EXPECT_EQ(g.mnPlay->boardGO->TopLeftOf(*blocks[1]), Cell(0, 3))
+        << "the new press moves the block under it";
+    EXPECT_EQ(g.mnPlay->boardGO->TopLeftOf(*blocks[2]), settled);
     EXPECT_EQ(g.mnUI->moveText->text, "2");
 }
 
@@ -414,5 +416,5 @@ TEST_F(GamePanelTest, PressesOnTheBoardReachThePlayAreaAndPressesOnButtonsDoNot)
     g.OnBackBtnclick();
     press(CellCentre(g, {4, 0}));
     EXPECT_TRUE(Shown(g.goBackConfirm)) << "the dialog's backdrop swallows presses on the board";
-    EXPECT_EQ(g.mnPlay->boardGO->sliders[2]->LeftUp(), Cell(4, 0));
+    EXPECT_EQ(g.mnPlay->boardGO->TopLeftOf(*g.mnPlay->boardGO->sliders[2]), Cell(4, 0));
 }

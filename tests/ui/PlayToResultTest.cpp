@@ -103,7 +103,7 @@ class RecordAgreementTest : public PlayToResultTest {
 protected:
     GameOver* Play(Game& g, Game1 game) {
         for (int d = 0; d < game.detours; ++d) {
-            const int col = g.mnPlay->boardGO->SliderAt(2)->LeftUp().y;
+            const int col = g.mnPlay->boardGO->TopLeftOf(*g.mnPlay->boardGO->SliderAt(2)).y;
             Drag(CellCentre(g, {4, col}), CellCentre(g, {4, col == 0 ? 1 : 0}));
             frames::Run(0.4f);
         }

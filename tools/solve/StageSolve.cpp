@@ -36,26 +36,15 @@ SolveOutcome RunState(const std::vector<BlockData>& blocks) {
 }
 
 template <class BoardT>
-std::vector<BlockData> BoardBlocks(BoardT& board) {
-    std::vector<BlockData> blocks;
-    for (const std::vector<DirSlider*>* list : {&board.sliders, &board.obstacles})
-        for (DirSlider* s : *list)
-            if (s) blocks.push_back(BoardT::SliderToBlock(*s));
-    return blocks;
-}
-
-template <class BoardT>
 SolveOutcome RunBoard(BoardT& board, SolverKind kind) {
-    if (kind == SolverKind::State) return RunState(BoardBlocks(board));
+    if (kind == SolverKind::State) return RunState(board.SolverBlocks().blocks);
     SolveOutcome out;
     const Clock::time_point began = Clock::now();
     out.steps = board.Solver();
     out.ms = MsSince(began);
     // An empty list is both "no solution" and "already won"; the board tells them apart.
-    std::vector<BlockData> blocks = BoardBlocks(board);
     const Cell exit = FindMode(board.mode())->exitCell;
-    out.solved = !out.steps.empty() ||
-                 (!blocks.empty() && blocks[0].occupa && DirSlider::LeftUp(*blocks[0].occupa) == exit);
+    out.solved = !out.steps.empty() || (!board.sliders.empty() && board.TopLeftOf(*board.sliders[0]) == exit);
     out.moves = int(out.steps.size());
     return out;
 }
