@@ -10,10 +10,10 @@ Board::Board() {
     }
 }
 
-void Board::Vibrate(int amplitude) {
-    if (PlayContext* context = PlayContext::Current()) context->Vibrate(amplitude);
+void Board::Vibrate(int amplitude) const {
+    if (context_) context_->Vibrate(amplitude);
 }
 
-void Board::PlaySound(const std::string& soundName, bool force) {
-    if (PlayContext* context = PlayContext::Current()) context->PlaySound(soundName, force);
+void Board::PlaySound(const std::string& soundName, bool force) const {
+    if (context_) context_->PlaySound(soundName, force);
 }

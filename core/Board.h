@@ -37,8 +37,18 @@ public:
 
     void AnnounceVictory() { victoryEvent.Invoke(); }
 
+    // The game around the board: the stage record it builds, the block
+    // templates and the feedback. Given by whoever builds the board, before
+    // SetBoardSize; without one the board builds no stage from it and its
+    // feedback does nothing.
+    void SetPlayContext(PlayContext* context) { context_ = context; }
+    PlayContext* playContext() const { return context_; }
+
 protected:
-    // Feedback through the play context; without one (tools) nothing happens.
-    static void Vibrate(int amplitude);
-    static void PlaySound(const std::string& soundName, bool force);
+    // Feedback through the play context; without one nothing happens.
+    void Vibrate(int amplitude) const;
+    void PlaySound(const std::string& soundName, bool force) const;
+
+private:
+    PlayContext* context_ = nullptr;
 };

@@ -29,7 +29,7 @@ void M3Board::SetBoardSize(int size_, float scal, float blockScal, float space, 
     background = size > 5 ? "Sprites/BG/mode3bg" : "Sprites/BG/3x3 4x4 5x5bg";
     InitBoard(size, sliderSize * sliderScal, sliderSpace);
     if (!genSlider) return;
-    const PlayContext* context = PlayContext::Current();
+    const PlayContext* context = playContext();
     if (context && context->ed()) {
         GenEDRandomSlider(size * size - 1);
     } else {
@@ -168,7 +168,7 @@ void M3Board::ClickSlider(Slider& slider) {
 void M3Board::MoveSlide(Slider& moveSlider, eng::Vec2 newPos) {
     const uint64_t serial = moveSerial_;
     eng::Tweens::LocalMoveTo(moveSlider, eng::Vec3(newPos.x, newPos.y, -1), kSlideSeconds)
-        ->OnStart([] {
+        ->OnStart([this] {
             PlaySound("slide", true);
             Vibrate(1);
         })

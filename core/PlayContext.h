@@ -2,7 +2,8 @@
 // What the boards need from the game around them: the current selection and
 // stage record, the block templates, and the feedback requests. core/ declares
 // it; state/ implements it on GameManager and GameFacade, so the boards never
-// include anything above core/.
+// include anything above core/. Whoever builds a board hands it its context
+// (Board::SetPlayContext): the play areas the game's, tests and tools their own.
 
 #include <string>
 
@@ -27,8 +28,4 @@ public:
 
     virtual void Vibrate(int amplitude) = 0;                        // 1 a block lands, 2 a finished game
     virtual void PlaySound(const std::string& soundName, bool force) = 0;
-
-    // The context the boards use; set once by the game (or by a test).
-    static PlayContext* Current();
-    static void SetCurrent(PlayContext* context);
 };

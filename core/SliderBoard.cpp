@@ -62,7 +62,7 @@ int SliderBoard::PieceOf(const DirSlider& piece) const {
 }
 
 void SliderBoard::GenRandomSlider() {
-    PlayContext* context = PlayContext::Current();
+    PlayContext* context = playContext();
     const Level* level = stageRecord ? stageRecord : context ? context->CurrentLevel() : nullptr;
     if (!level) {
         eng::LogError("Board: no stage record to build; the board stays empty");
@@ -91,7 +91,7 @@ DirSlider* SliderBoard::CreateSliderBlock(const SliderData& data) {
                       " covers no cell; skipped");
         return nullptr;
     }
-    PlayContext* context = PlayContext::Current();
+    PlayContext* context = playContext();
     const BlockTemplate* tpl =
         context ? FindBlockTemplate(context->Templates(), Number(mode()), data.prefabIndex) : nullptr;
 

@@ -26,6 +26,7 @@ SliderBoard& EscapeRules::MakeBoard(SlidingPlay& play, eng::Vec2 centre, const L
     play.boardGO = &board;
     const float s = play.boardScale;
     board.stageRecord = stage;
+    board.SetPlayContext(&play.playContext());
     board.SetBoardSize(play.boardScale, play.size[1], play.slider2ScalCfg, play.space2Cfg,
                        eng::Vec2(centre.x, centre.y + s / 0.55f * 0.7f));
     board.sliderMoveOver.Subscribe([&play](DirSlider& b) { play.SliderMoveOver(b); });

@@ -41,6 +41,10 @@ eng::Routine GuideRoutine(SlidingPlay* play, GameGuide* guide, float rectScale) 
 
 SlidingPlay::SlidingPlay() : SlidingPlay(GameManager::Instance()) {}
 
+PlayContext& SlidingPlay::playContext() const {
+    return game_;
+}
+
 SlidingPlay::SlidingPlay(GameManager& game) : eng::Node("ModelNorPlay"), game_(game) {
     sliderCanvas_ = &Add<eng::Node>("SliderCanvas");
     sliderCanvas_->localScale = eng::Vec3(kLayoutUnitsPerBoardUnit, kLayoutUnitsPerBoardUnit, 1);
@@ -199,8 +203,7 @@ void SlidingPlay::ClearSave() {
 
 void SlidingPlay::SaveProgress() {
     if (!keepsProgress || !boardGO) return;
-    const PlayContext* context = PlayContext::Current();
-    const Level* stageRecord = context ? context->CurrentLevel() : nullptr;
+    const Level* stageRecord = playContext().CurrentLevel();
     if (won_ || !stageRecord) return ClearSave();  // a won stage has nothing to come back to
     SlidingSave save;
     save.tier = level;
@@ -226,8 +229,7 @@ void SlidingPlay::LookForSavedGame() {
     std::optional<SlidingSave> save = ReadSlidingSave(text, why);
     if (!save) return drop(why);
     if (save->tier != level || save->stage != stage) return;  // kept for its own stage
-    const PlayContext* context = PlayContext::Current();
-    const Level* stageRecord = context ? context->CurrentLevel() : nullptr;
+    const Level* stageRecord = playContext().CurrentLevel();
     if (!stageRecord) return;
     if (!PlaceSavedBlocks(*stageRecord, model, *save, why)) return drop(why);
     offered_ = std::move(save);
@@ -237,8 +239,7 @@ void SlidingPlay::ContinueSavedGame() {
     if (!offered_) return;
     const SlidingSave save = std::move(*offered_);
     offered_.reset();
-    const PlayContext* context = PlayContext::Current();
-    const Level* stageRecord = context ? context->CurrentLevel() : nullptr;
+    const Level* stageRecord = playContext().CurrentLevel();
     std::string why;
     std::optional<Level> placed =
         stageRecord ? PlaceSavedBlocks(*stageRecord, model, save, why) : std::nullopt;

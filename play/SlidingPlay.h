@@ -99,6 +99,8 @@ public:
     eng::Node& sliderCanvas() { return *sliderCanvas_; }
     InputController& input() { return input_; }
     M1GameGuide& m1Guide() { return *m1Guide_; }
+    // The game this area plays in: its boards' context (stage record, templates, feedback).
+    PlayContext& playContext() const;
     M2GameGuide& m2Guide() { return *m2Guide_; }
     const BoardCamera& camera() const { return camera_; }
 

@@ -109,6 +109,7 @@ void TilePlay::DestroyBoard(M3Board*& b) {
 void TilePlay::SetBoard(M3Board*& target, const char* name) {
     if (!target) {
         target = &playArea_->Add<M3Board>();
+        target->SetPlayContext(&GameManager::Instance());
         if (&target == &board) target->VictoryEvent.Subscribe([this] { OnStageWon(); });
     }
     target->name = name;

@@ -24,6 +24,7 @@ SliderBoard& UnblockRules::MakeBoard(SlidingPlay& play, eng::Vec2 centre, const 
     board.name = "M1Board";
     play.boardGO = &board;
     board.stageRecord = stage;
+    board.SetPlayContext(&play.playContext());
     board.SetBoardSize(play.size[0], play.slider1ScalCfg * play.boardScale, play.space1Cfg * play.boardScale,
                        centre);
     board.sliderMoveOver.Subscribe([&play](DirSlider& b) { play.SliderRevokeMoveOver(b); });

@@ -17,11 +17,6 @@ LogFeedback& StandIn() {
 
 GameManager& GameManager::Instance() {
     static GameManager instance;
-    static const bool registered = [] {
-        if (PlayContext::Current() == nullptr) PlayContext::SetCurrent(&instance);
-        return true;
-    }();
-    (void)registered;
     return instance;
 }
 

@@ -15,9 +15,7 @@ class BenchContext : public PlayContext {
 public:
     explicit BenchContext(Level level) : level_(std::move(level)) {
         if (auto set = LoadBlockTemplates(1)) templates_ = *set;
-        PlayContext::SetCurrent(this);
     }
-    ~BenchContext() override { PlayContext::SetCurrent(nullptr); }
     int model() const override { return 1; }
     int level() const override { return 1; }
     int stage() const override { return 1; }
@@ -51,6 +49,7 @@ Level Crowded() {
 void BM_CalculateMovementAllBlocks(benchmark::State& state) {
     BenchContext context(Crowded());
     M1Board board;
+    board.SetPlayContext(&context);
     board.SetBoardSize({6, 6}, 0.7f, 0.f, {0, 0});
     const int n = static_cast<int>(board.sliders.size());
     for (auto _ : state)
@@ -63,6 +62,7 @@ void BM_BuildCrowdedStage(benchmark::State& state) {
     BenchContext context(Crowded());
     for (auto _ : state) {
         auto board = std::make_unique<M1Board>();
+        board->SetPlayContext(&context);
         board->SetBoardSize({6, 6}, 0.7f, 0.f, {0, 0});
         benchmark::DoNotOptimize(board->sliders.data());
     }

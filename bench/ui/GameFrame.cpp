@@ -43,7 +43,6 @@ void InGame(benchmark::State& state, int mode, int tier, bool sliding = false) {
     RegisterGamePanel();
     GameManager& gm = GameManager::Instance();
     gm.ReadSliderPrefabs();
-    PlayContext::SetCurrent(&gm);
     Prefs::Store().SetInt(PlayerPre::tipCount, 10);
     gm.set_model(mode);
     gm.set_level(tier);

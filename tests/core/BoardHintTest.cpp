@@ -74,6 +74,7 @@ TEST_F(BoardHint, UnblockExampleStageGivesTheDocumentedSteps) {
                                       Line(1, BlockOrientation::Horizontal, {5, 0}, 2)},
                                      {Line(10, BlockOrientation::Horizontal, {0, 5}, 1)}));
     M1Board b;
+    b.SetPlayContext(&context);
     b.SetBoardSize({6, 6}, 0.7f, 0.f, {0, 0});
     const std::vector<HintStep> steps = b.Solver();
     EXPECT_EQ(steps, (std::vector<HintStep>{{1, 3, 2}, {0, 2, 4}}));
@@ -88,6 +89,7 @@ TEST_F(BoardHint, EscapeExampleStageGivesTheDocumentedMap) {
                   Block(1, BlockOrientation::None, {{3, 0}}), Block(1, BlockOrientation::None, {{3, 3}})},
                  {Block(10, BlockOrientation::None, {{0, 0}})}));
     M2Board b;
+    b.SetPlayContext(&context);
     b.SetBoardSize(1.f, {5, 4}, 0.7f, 0.f, {0, 0});
     SliderBoard::SolverInput input = b.SolverBlocks();
     std::vector<BlockData>& blocks = input.blocks;
@@ -109,6 +111,7 @@ TEST_F(BoardHint, FollowingTheStepsWinsRandomStagesOfBothModes) {
         const std::vector<HintStep> expected = SlidingHints::Solve(blocks, 6, 6, SlidingHints::Tail::Unblock);
         FakePlayContext context(1, stage.ToLevel());
         M1Board b;
+        b.SetPlayContext(&context);
         b.SetBoardSize({6, 6}, 0.7f, 0.f, {0, 0});
         const std::vector<HintStep> steps = b.Solver();
         EXPECT_EQ(steps, expected) << "unblock " << n;  // same block order, same steps
@@ -127,6 +130,7 @@ TEST_F(BoardHint, FollowingTheStepsWinsRandomStagesOfBothModes) {
         ++kept;
         FakePlayContext context(2, stage.ToLevel());
         M2Board b;
+        b.SetPlayContext(&context);
         b.SetBoardSize(1.f, {5, 4}, 0.7f, 0.f, {0, 0});
         const std::vector<HintStep> steps = b.Solver();
         EXPECT_EQ(steps.size() + 1, probe.GetBestStepPrecess().size()) << "escape " << n;

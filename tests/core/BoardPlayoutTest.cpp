@@ -57,6 +57,7 @@ TEST_F(BoardPlayout, UnblockMovesKeepTheBoardConsistentAndUndoRestoresTheStart) 
                                      {Line(10, O::Horizontal, {1, 1}, 1)}));
     for (unsigned seed = 1; seed <= 5; ++seed) {
         M1Board b;
+        b.SetPlayContext(&context);
         b.SetBoardSize({6, 6}, 0.7f, 0.f, {0, 0});
         const auto start = Cells(b);
         std::mt19937 random(seed);
@@ -96,6 +97,7 @@ TEST_F(BoardPlayout, EscapeMovesKeepTheBoardConsistentAndUndoRestoresTheStart) {
     const eng::Vec2 offsets[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     for (unsigned seed = 1; seed <= 5; ++seed) {
         M2Board b;
+        b.SetPlayContext(&context);
         b.SetBoardSize(1.f, {5, 4}, 0.7f, 0.f, {0, 0});
         const auto start = Cells(b);
         std::mt19937 random(seed);

@@ -1,6 +1,7 @@
 #pragma once
-// A play context for board tests: one stage record, the real block templates
-// of the mode, and a tally of the feedback the board asks for.
+// A play context for board tests, handed to the board under test: one stage
+// record, the real block templates of the mode, and a tally of the feedback
+// the board asks for.
 
 #include <filesystem>
 #include <ostream>
@@ -16,11 +17,6 @@ public:
         auto set = LoadBlockTemplates(
             std::filesystem::path(BLOCKAWAY_SOURCE_DIR) / "assets/BlockTemplates.json", mode);
         if (set) templates_ = *set;
-        previous_ = PlayContext::Current();
-        PlayContext::SetCurrent(this);
-    }
-    ~FakePlayContext() override {
-        if (PlayContext::Current() == this) PlayContext::SetCurrent(previous_);
     }
 
     int model() const override { return model_; }
@@ -45,7 +41,6 @@ private:
     int model_;
     Level level_;
     BlockTemplateSet templates_;
-    PlayContext* previous_ = nullptr;
 };
 
 // Stage-record shorthand: a block of `prefabIndex` covering `cells`.

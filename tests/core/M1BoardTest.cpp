@@ -30,6 +30,7 @@ protected:
     }
     M1Board& Rebuild() {
         board = std::make_unique<M1Board>();
+        board->SetPlayContext(context.get());
         board->SetBoardSize({6, 6}, 0.7f, 0.f, {0, 0});
         return *board;
     }

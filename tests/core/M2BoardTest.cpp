@@ -35,6 +35,7 @@ protected:
         context.reset();
         context = std::make_unique<FakePlayContext>(2, std::move(level));
         board = std::make_unique<M2Board>();
+        board->SetPlayContext(context.get());
         board->SetBoardSize(1.f, {5, 4}, 0.7f, 0.f, {0, 0});
         board->sliderMoveOver.Subscribe([this](DirSlider& s) { movedOver.push_back(s.index()); });
         return *board;
@@ -50,6 +51,7 @@ protected:
 TEST_F(M2BoardTest, LayoutScalesPiecesGapAndOffsetByTheFitFactor) {
     context = std::make_unique<FakePlayContext>(2, Level({Escape({0, 1})}, {}));
     M2Board b;
+    b.SetPlayContext(context.get());
     b.SetBoardSize(0.5f, {5, 4}, 0.7f, 0.1f, {2, 4});
     EXPECT_FLOAT_EQ(b.sliderScal, 0.35f);
     EXPECT_FLOAT_EQ(b.sliderSpace, 0.05f);

@@ -43,6 +43,7 @@ protected:
 
     M3Board& Make(int size, bool deal = false) {
         board = std::make_unique<M3Board>();
+        board->SetPlayContext(&context);
         board->random.seed(4);
         board->dailyStore = &store;
         board->VictoryEvent.Subscribe([this] { ++victories; });

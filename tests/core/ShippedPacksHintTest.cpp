@@ -77,6 +77,7 @@ void CheckPacks(int mode, Fast makeFast, Plain makePlain) {
             eng::Frame::Reset();
             FakePlayContext context(mode, *(*stages)[n]);
             BoardT b;
+            b.SetPlayContext(&context);
             if constexpr (std::is_same_v<BoardT, M1Board>)
                 b.SetBoardSize({6, 6}, 0.7f, 0.f, {0, 0});
             else

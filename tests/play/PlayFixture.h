@@ -40,13 +40,11 @@ protected:
     void SetUp() override {
         frames::Start();
         previousStore_ = Prefs::SetStore(nullptr);
-        previousContext_ = PlayContext::Current();
         std::ifstream in(BLOCKAWAY_SOURCE_DIR "/assets/BlockTemplates.json");
         std::stringstream text;
         text << in.rdbuf();
         ASSERT_TRUE(game.LoadTemplates(text.str()));
         game.SetFeedback(&feedback);
-        PlayContext::SetCurrent(&game);
         eng::CanvasFrame::SetMain(eng::CanvasFrame::Fit({720, 1280}));
     }
     void TearDown() override {
@@ -55,7 +53,6 @@ protected:
         PlayPause::Main().Reset();
         eng::Input::Main().Reset();
         game.SetFeedback(nullptr);
-        PlayContext::SetCurrent(previousContext_);
         Prefs::SetStore(std::move(previousStore_));
     }
 
@@ -100,5 +97,4 @@ protected:
 
 private:
     std::unique_ptr<eng::Preferences> previousStore_;
-    PlayContext* previousContext_ = nullptr;
 };

@@ -39,7 +39,6 @@ protected:
         eng::Frame::Reset();
         PlayPause::Main().Reset();
         eng::CanvasFrame::SetMain(eng::CanvasFrame::Fit({720, 1280}));
-        PlayContext::SetCurrent(&gm());
         gm().SetFeedback(&feedback);
         gm().set_model(3);
         gm().set_ed(false);

@@ -83,6 +83,8 @@ TEST_F(TilePlayTest, AFingerTapThroughTheTouchDispatcherMovesTheTile) {
     frames::Step(2);
     EXPECT_EQ(play->board->GetNumByCoord(gap), number);
     EXPECT_EQ(play->history.Undoable(), 1);
+    EXPECT_NE(std::find(feedback.sounds.begin(), feedback.sounds.end(), "slide"), feedback.sounds.end())
+        << "the board's slide sounds through the game it was handed";
 }
 
 TEST_F(TilePlayTest, EveryMoveAndUndoIsSavedAtOnce) {

@@ -123,10 +123,11 @@ TEST_F(GameManagerTest, FeedbackGoesToTheInstalledSink) {
     EXPECT_EQ(sink.calls.size(), 2u);
 }
 
-TEST_F(GameManagerTest, InstanceIsTheBoardsContext) {
+// The play areas hand this one object to their boards (their tests hear the
+// boards' feedback through it).
+TEST_F(GameManagerTest, InstanceIsOneObject) {
     GameManager& gm = GameManager::Instance();
     EXPECT_EQ(&gm, &GameManager::Instance());
-    EXPECT_EQ(PlayContext::Current(), &gm);
 }
 
 }  // namespace

@@ -79,7 +79,6 @@ protected:
         std::stringstream text;
         text << in.rdbuf();
         ASSERT_TRUE(gm().LoadTemplates(text.str()));
-        PlayContext::SetCurrent(&gm());
         gm().set_ed(false);
         gm().inGuide = false;
         gm().tragetPattern = false;

@@ -90,7 +90,6 @@ int main(int argc, char** argv) {
     SelectPanels::Register();  // the result panels over the game
     GameManager& gm = GameManager::Instance();
     gm.ReadSliderPrefabs();
-    PlayContext::SetCurrent(&gm);
     auto& store = Prefs::Store();
     store.SetInt(PlayerPre::tipCount, 7);
     store.SetInt(PlayerPre::Vibrate, 1);

@@ -56,10 +56,12 @@ SolveOutcome SolveStage(const Level& stage, int mode, int stageNumber, SolverKin
     ToolPlayContext context(mode, stageNumber, stage, templates);
     if (ModeOf(mode) == Mode::Unblock) {
         M1Board board;
+        board.SetPlayContext(&context);
         board.SetBoardSize({6, 6}, 1.f, 0.f, {0, 0});
         return RunBoard(board, kind);
     }
     M2Board board;
+    board.SetPlayContext(&context);
     board.SetBoardSize(1.f, {5, 4}, 1.f, 0.f, {0, 0});
     return RunBoard(board, kind);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The play context of blockaway-solve: the stage being solved and the block
-// templates of its mode, so the real boards can build the stage. A command-line
-// tool has no speaker or motor, so the feedback requests do nothing.
+// The play context of blockaway-solve, handed to the board it builds: the
+// stage being solved and the block templates of its mode, so the real boards
+// can build the stage. A command-line tool has no speaker or motor, so the
+// feedback requests do nothing.
 
 #include "core/BlockTemplate.h"
 #include "core/Level.h"
@@ -13,11 +14,7 @@ public:
         : mode_(mode),
           stage_(stageNumber),
           level_(stage),
-          templates_(templates),
-          previous_(PlayContext::Current()) {
-        PlayContext::SetCurrent(this);
-    }
-    ~ToolPlayContext() override { PlayContext::SetCurrent(previous_); }
+          templates_(templates) {}
     ToolPlayContext(const ToolPlayContext&) = delete;
     ToolPlayContext& operator=(const ToolPlayContext&) = delete;
 
@@ -34,5 +31,4 @@ private:
     int mode_, stage_;
     const Level& level_;
     const BlockTemplateSet& templates_;
-    PlayContext* previous_;
 };
