@@ -8,6 +8,8 @@
 TileBeamSearch::Options TileBeamSearch::Hint(int size) {
     Options o;
     o.plan = TileReduceSearch::Hint(size);
+    // The beam leaves the plan a tidier board: half its pool serves as well.
+    o.plan.phaseNodes /= 2;
     o.shortenWindow = o.plan.shortenWindow;
     o.plan.shortenWindow = 0;  // the pass goes over the whole answer instead
     return o;

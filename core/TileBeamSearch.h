@@ -37,7 +37,7 @@ public:
     struct Options {
         int width = 500;          // boards kept per depth
         int rings = 2;            // rings a level brings home
-        int restTenths = 3;       // weight of the other tiles' distances, the rings' tiles' being 10
+        int restTenths = 4;       // weight of the other tiles' distances, the rings' tiles' being 10
         int maxDepth = 600;       // moves the beam may make in a level
         int stall = 20;           // depths without the rings' tiles nearer home before the beam stops
         int hashBits = 16;        // 2^bits slots in the table of boards seen
