@@ -25,6 +25,7 @@ TilePathShortener::TilePathShortener(const TileLayout& start, const std::vector<
     settled_.assign(blanks_.size(), 0);
     shortest_.assign(blanks_.size(), 0);
     work_.resize(cells);
+    end_.resize(cells);
     goal_.resize(cells);
     open_.assign(cells, 0);
     way_.resize(static_cast<size_t>(options_.window) + 1);
@@ -69,14 +70,15 @@ bool TilePathShortener::Window() {
         work_[blanks_[m]] = work_[blanks_[m + 1]];
         work_[blanks_[m + 1]] = 0;
     }
+    // The search goes from s_j back to s_at (see below why).
     const int cells = n_ * n_;
-    for (int c = 0; c < cells; ++c) goal_[work_[c]] = static_cast<uint8_t>(c);
+    end_ = work_;
+    for (int c = 0; c < cells; ++c) goal_[board_[c]] = static_cast<uint8_t>(c);
     int distance = 0;
     for (int c = 0; c < cells; ++c)
-        if (board_[c] != 0) distance += geometry_.Distance(c, goal_[board_[c]]);
+        if (work_[c] != 0) distance += geometry_.Distance(c, goal_[work_[c]]);
     // Each move changes the distance by one, so a shorter way is shorter by two.
     if (distance > length - 2) return false;
-    work_ = board_;
     if (options_.stayOnWay) {
         if (++mark_ == 0) {
             std::fill(open_.begin(), open_.end(), 0);
@@ -84,19 +86,24 @@ bool TilePathShortener::Window() {
         }
         for (size_t m = at_; m <= j; ++m) open_[blanks_[m]] = mark_;
     }
-    way_[0] = blanks_[at_];
     budget_ = used_ + options_.windowNodes;
     // The window before this one, searched to its end in vain, leaves this
-    // one's stretch but its last move a shortest way: s_j is no nearer than
-    // that. (Where the search keeps to the stretch's cells that is so only
-    // of ways within the cells of the window before; it costs nothing
-    // measured there and saves a fifth of the nodes.)
+    // one's stretch but its last move a shortest way. So s_j is no nearer
+    // than that, and a shorter way cannot end with that last move (what came
+    // before it would be shorter still): searched from s_j, its first move
+    // is never the stretch's last taken back, and that branch, along the
+    // stretch itself, is most of the tree. (Where the search keeps to the
+    // stretch's cells, both hold only of ways within the cells of the window
+    // before; on 10 x 10 they leave the answers as long and save three
+    // fifths of the nodes.)
     const int known = at_ > 0 ? std::max(shortest_[at_ - 1] - 1, 0) : 0;
+    const int barred = known >= length - 1 ? blanks_[j - 1] : -1;
     for (int bound = std::max(distance, 2 * known - length); bound <= length - 2; bound += 2) {
-        if (!Search(bound, distance, blanks_[at_])) {
+        if (!Search(bound, distance, blanks_[j], barred)) {
             if (used_ >= budget_) return false;
             continue;
         }
+        std::reverse(way_.begin(), way_.begin() + bound + 1);  // from s_at on
         Replace(j, bound);
         return true;
     }
@@ -119,11 +126,11 @@ void TilePathShortener::Replace(size_t j, int moves) {
     gained_ = true;
 }
 
-// Depth-first within `bound` moves from the window's first board; `h` is the
-// tiles' distance to s_j. A loop over a stack of its own, on raw pointers: a
+// Depth-first within `bound` moves from s_j (in work_) back to s_at, the
+// first move not into `barred`; `h` is the tiles' distance to s_at. A loop over a stack of its own, on raw pointers: a
 // store to a board of bytes could otherwise change any member as far as the
 // compiler knows, and each would be read again after every move.
-bool TilePathShortener::Search(int bound, int h, int blank) {
+bool TilePathShortener::Search(int bound, int h, int blank, int barred) {
     if (h == 0) return bound == 0;
     if (h > bound || used_ >= budget_) return false;
     uint8_t* board = work_.data();
@@ -152,14 +159,14 @@ bool TilePathShortener::Search(int bound, int h, int blank) {
             continue;
         }
         const int q = geometry_.Beside(gap)[static_cast<size_t>(tried[depth]++)];
-        if (q < 0 || (depth > 0 && q == way[depth - 1]) || (!anywhere && open[q] != mark)) continue;
+        if (q < 0 || q == (depth > 0 ? way[depth - 1] : barred) || (!anywhere && open[q] != mark)) continue;
         const int t = board[q];
         const int next = hs[depth] + distance[static_cast<size_t>(gap) * cells + goal[t]] -
                          distance[static_cast<size_t>(q) * cells + goal[t]];
         if (depth + 1 + next > bound) continue;
         if (next == 0) {
             // Every tile in place, so the gap too: the way ends here, or
-            // would have to leave s_j and come back, which a lower bound found.
+            // would have to leave s_at and come back, which a lower bound found.
             if (depth + 1 != bound) continue;
             way[depth + 1] = static_cast<uint8_t>(q);
             found = true;
@@ -176,7 +183,7 @@ bool TilePathShortener::Search(int bound, int h, int blank) {
     }
     used_ = used;
     // The board back as it was: every move still on the stack undone.
-    work_ = board_;
+    work_ = end_;
     return found;
 }
 

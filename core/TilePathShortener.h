@@ -9,8 +9,9 @@
 // stretch. Every board after s_j stays as it was, so the rest of the solution
 // still fits. Passes repeat while they gain, but a later pass searches only
 // the windows that reach into a stretch replaced since (the others would
-// find nothing again), and a window that follows one proved shortest starts
-// at its last bound: all but its last move are a shortest way already.
+// find nothing again), and a window that follows one searched in vain
+// starts at its last bound and never ends on its own last move: all but that
+// move is a shortest way already.
 //
 // It works in slices like the searches (a window's search is bounded, so a
 // slice overruns little) and allocates only when it is made.
@@ -42,7 +43,7 @@ public:
 
 private:
     bool Window();
-    bool Search(int bound, int h, int blank);
+    bool Search(int bound, int h, int blank, int barred);
     void Replace(size_t j, int moves);
     void Advance();
     void StartPass();
@@ -55,7 +56,8 @@ private:
     size_t at_ = 0;                // the window's first board, an index into blanks_
     std::vector<uint8_t> board_;   // the board s_at
     std::vector<uint8_t> work_;    // the window search's board
-    std::vector<uint8_t> goal_;    // where each tile stands in s_j
+    std::vector<uint8_t> end_;     // the board s_j, where that search starts
+    std::vector<uint8_t> goal_;    // where each tile stands in s_at, where it ends
     std::vector<uint8_t> way_;     // the empty cells of the shorter way found
     std::vector<uint8_t> settled_;  // per board: its window was searched and is as it was
     std::vector<uint8_t> shortest_;  // per board: moves from it known to be a shortest way, 0 if none
