@@ -22,8 +22,7 @@ public:
     void Start() override {
         Game& g = game_;
         g.mnPlay->boardCorrector = mode_ == Mode::Escape ? Game::kEscapeBoardRect : Game::kBoardArea;
-        // The tutorial stage is always guided and the daily challenge keeps its own draw.
-        g.mnPlay->keepsProgress = !GM().ed() && !GM().OnTutorialStage();
+        DecideKeepsProgress();
         g.mnUI->SetEnabled(true);
         g.mnPlay->StartPlay();
         g.mnUI->ShowMoves();
@@ -34,6 +33,7 @@ public:
     void Retry() override {
         Game& g = game_;
         if (GM().inGuide) g.mnPlay->GuideOver();
+        DecideKeepsProgress();  // "next" on the result panel starts another stage here
         g.mnPlay->Retry();
         g.mnUI->ShowMoves();
         if (GM().OnTutorialStage()) g.Hit();
@@ -72,6 +72,9 @@ public:
     UIPanelType StageList() const override { return UIPanelType::Levels; }
 
 private:
+    // Whether the stage about to start saves its moves for a later launch: the
+    // tutorial stage is always guided and the daily challenge keeps its own draw.
+    void DecideKeepsProgress() { game_.mnPlay->keepsProgress = !GM().ed() && !GM().OnTutorialStage(); }
     Mode mode_;
 };
 

@@ -3,6 +3,7 @@
 // the game in place of stand-ins.
 
 #include "engine/base/Log.h"
+#include "play/SlidingSave.h"
 #include "tests/ui/GameFixture.h"
 #include "ui/GameOver.h"
 #include "ui/RootCalls.h"
@@ -46,6 +47,34 @@ TEST_F(PlayToResultTest, TheTutorialWinIsStoredWithThreeStarsAndNextOpensStageTw
     result->OnNextClick();
     EXPECT_EQ(Top(), UIPanelType::Game);
     EXPECT_EQ(gm().stage(), 2);
+}
+
+// Stage two, opened with "next" from the tutorial, is an ordinary stage: its
+// moves are kept for a later launch like those of a stage opened from the list.
+TEST_F(PlayToResultTest, AStageOpenedWithNextFromTheTutorialKeepsItsMoves) {
+    PlayerPre::SetLvKey(1, 1, 1, 0);
+    Select(1, UnblockStage(), 1, 1);
+    StageList stages(2, UnblockStage());
+    gm().set_levelDatas(std::move(stages));
+    Game& g = Open();
+    Tap(CellCentre(g, {1, 3}));
+    Tap(CellCentre(g, {2, 0}));
+    frames::Run(3);
+    auto* result = dynamic_cast<GameOver*>(ui().GetTopPanel());
+    ASSERT_NE(result, nullptr);
+    result->OnNextClick();
+    ASSERT_EQ(gm().stage(), 2);
+
+    const float cell = g.mnPlay->boardGO->gridSize * 100;
+    const eng::Vec2 from = CellCentre(g, {4, 0});
+    Drag(from, from + eng::Vec2(1.5f * cell, 0));
+    frames::Run(0.5f);
+    ASSERT_EQ(g.mnPlay->moves(), 1);
+    std::string why;
+    const auto saved = ReadSlidingSave(store().GetString(SlidingSaveKey(1), ""), why);
+    ASSERT_TRUE(saved.has_value()) << why;
+    EXPECT_EQ(saved->stage, 2);
+    EXPECT_EQ(saved->moves, 1);
 }
 
 // The result panel shows the win; showing it again (a refresh) neither stores
