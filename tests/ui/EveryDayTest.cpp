@@ -82,7 +82,9 @@ TEST_F(EveryDayTest, PanelFollowsTheChallengesDoneToday) {
         EveryDay& panel = Open();
         SCOPED_TRACE(row.done);
         EXPECT_EQ(Active("EveryDay/panel/title"), *row.title != 0);
-        if (*row.title) EXPECT_EQ(Text("EveryDay/panel/title"), row.title);
+        if (*row.title) {
+            EXPECT_EQ(Text("EveryDay/panel/title"), row.title);
+        }
         EXPECT_EQ(Text("EveryDay/panel/tip"), row.tip);
         EXPECT_EQ(Text("EveryDay/panel/playBtn/Text"), row.play);
         for (int n = 0; n < 3; ++n)
@@ -90,8 +92,9 @@ TEST_F(EveryDayTest, PanelFollowsTheChallengesDoneToday) {
         EXPECT_EQ(Active("EveryDay/panel/closeBtn"), row.closeShown);
         // The ring sits on the next open gift, and only while one is open.
         EXPECT_EQ(Active("EveryDay/panel/Gifts/curRing"), row.done < 3);
-        if (row.done < 3)
+        if (row.done < 3) {
             EXPECT_EQ(panel.curRing->localPosition.x, panel.challenges[row.done]->localPosition.x);
+        }
         UIManager::ResetForTests();
     }
 }

@@ -304,7 +304,9 @@ TEST_F(GamePanelTest, TopBarNamesTheModeOrTheDailyPuzzleInEitherLanguage) {
         Game& g = Open();
         EXPECT_EQ(g.modeText->text, c.modeText);
         EXPECT_EQ(g.modeTitle->activeSelf, !c.modeTitle.empty());
-        if (!c.modeTitle.empty()) EXPECT_EQ(g.modeTitle->text, c.modeTitle);
+        if (!c.modeTitle.empty()) {
+            EXPECT_EQ(g.modeTitle->text, c.modeTitle);
+        }
         EXPECT_EQ(g.goBackConfirm->Find("BG/Tip_CH")->activeSelf, c.chinese);
         EXPECT_EQ(g.goBackConfirm->Find("BG/Tip_EN")->activeSelf, !c.chinese);
         EXPECT_EQ(g.goBackConfirm->FindAs<eng::Label>("BG/PlayOn_Btn/Text")->text,
