@@ -15,13 +15,7 @@ class TileReduceSearch::PhaseSearch {
 public:
     PhaseSearch(int n, int64_t capacity) : n_(n), capacity_(capacity), geometry_(n) {
         boards_.resize(static_cast<size_t>(capacity) * kStride);
-        keys_.resize(static_cast<size_t>(capacity));
-        parent_.resize(static_cast<size_t>(capacity));
-        moved_.resize(static_cast<size_t>(capacity));
-        g_.resize(static_cast<size_t>(capacity));
-        rest_.resize(static_cast<size_t>(capacity));
-        next_.resize(static_cast<size_t>(capacity));
-        h_.resize(static_cast<size_t>(capacity));
+        nodes_.resize(static_cast<size_t>(capacity));
         buckets_.assign(kBuckets, -1);
         size_t slots = 1;
         while (slots < static_cast<size_t>(capacity) * 2) slots <<= 1;
@@ -45,16 +39,16 @@ public:
         ClearQueue();
         ++stamp_;
         std::copy(board.begin(), board.end(), boards_.begin());
-        parent_[0] = -1;
-        moved_[0] = 0;
-        g_[0] = 0;
-        rest_[0] = static_cast<int16_t>(rest);
+        nodes_[0].parent = -1;
+        nodes_[0].moved = 0;
+        nodes_[0].g = 0;
+        nodes_[0].rest = static_cast<int16_t>(rest);
         MakeKey(0);
-        Insert(keys_[0], Hash(keys_[0]));
+        Insert(nodes_[0].key, Hash(nodes_[0].key));
         count_ = 1;
         best_ = -1;
         Push(0);
-        startH_ = h_[0];
+        startH_ = nodes_[0].h;
     }
 
     // Expands up to `work` nodes: Running, Solved (path() holds the moves and
@@ -63,7 +57,7 @@ public:
         while (work > 0) {
             const int32_t at = Pop();
             if (at < 0) return SearchProgress::Failed;
-            if (h_[at] == 0) {
+            if (nodes_[at].h == 0) {
                 Finish(at);
                 return SearchProgress::Solved;
             }
@@ -72,7 +66,7 @@ public:
             const uint8_t* board = Board(at);
             const int blank = KeyOf(at)[phase_->tiles.size()];
             const int parentBlank =
-                parent_[at] < 0 ? -1 : KeyOf(parent_[at])[phase_->tiles.size()];
+                nodes_[at].parent < 0 ? -1 : KeyOf(nodes_[at].parent)[phase_->tiles.size()];
             // The children's keys first, each with a look ahead into the
             // hash table, so its memory is on the way while they are checked.
             const size_t count = phase_->tiles.size(), mask = slots_.size() - 1;
@@ -82,7 +76,7 @@ public:
                 if (q < 0 || q == parentBlank || phase_->walls[q]) continue;
                 Child& c = children[found++];
                 c.from = q;
-                c.key = keys_[static_cast<size_t>(at)];
+                c.key = nodes_[static_cast<size_t>(at)].key;
                 uint8_t* key = reinterpret_cast<uint8_t*>(c.key.w);
                 if (const int t = board[q]; inPhase_[t]) key[inPhase_[t] - 1] = static_cast<uint8_t>(blank);
                 key[count] = static_cast<uint8_t>(q);
@@ -99,12 +93,12 @@ public:
                 CopyBoard(board, b);
                 b[blank] = static_cast<uint8_t>(t);
                 b[q] = 0;
-                parent_[child] = at;
-                moved_[child] = static_cast<uint8_t>(t);
-                g_[child] = static_cast<int16_t>(g_[at] + 1);
-                rest_[child] = static_cast<int16_t>(
-                    rest_[at] + (inPhase_[t] ? 0 : Distance(t, blank) - Distance(t, q)));
-                keys_[static_cast<size_t>(child)] = c.key;
+                nodes_[child].parent = at;
+                nodes_[child].moved = static_cast<uint8_t>(t);
+                nodes_[child].g = static_cast<int16_t>(nodes_[at].g + 1);
+                nodes_[child].rest = static_cast<int16_t>(
+                    nodes_[at].rest + (inPhase_[t] ? 0 : Distance(t, blank) - Distance(t, q)));
+                nodes_[static_cast<size_t>(child)].key = c.key;
                 Push(child);
             }
         }
@@ -117,14 +111,14 @@ public:
     // nearer than where the phase started. Less than all of it leaves the
     // next search room to find a better way for the rest.
     bool TakeBest(int percent) {
-        if (best_ < 0 || h_[best_] >= startH_) return false;
+        if (best_ < 0 || nodes_[best_].h >= startH_) return false;
         // The shallowest board on the way at `keep` moves or more that is
         // still nearer than the start: each stretch kept brings the phase
         // nearer its end, so the phase cannot go round in circles.
-        const int keep = std::max(1, g_[best_] * percent / 100);
+        const int keep = std::max(1, nodes_[best_].g * percent / 100);
         int32_t node = best_;
-        for (int32_t at = best_; parent_[at] >= 0 && g_[at] > keep; at = parent_[at])
-            if (h_[parent_[at]] < startH_) node = parent_[at];
+        for (int32_t at = best_; nodes_[at].parent >= 0 && nodes_[at].g > keep; at = nodes_[at].parent)
+            if (nodes_[nodes_[at].parent].h < startH_) node = nodes_[at].parent;
         Finish(node);
         return true;
     }
@@ -136,6 +130,15 @@ private:
     struct Key {
         uint64_t w[2];
         bool operator==(const Key&) const = default;
+    };
+    // What the search keeps of a board besides its cells, in one record, so
+    // a board taken from the open list costs one look into memory for it.
+    struct Node {
+        Key key;
+        int32_t parent;  // -1 for the phase's first board
+        int32_t next;    // the next board in the same bucket of the open list
+        int16_t g, rest, h;
+        uint8_t moved;   // the tile that moved to make this board
     };
     struct Child {
         int from;  // the cell of the tile that moves into the gap
@@ -159,14 +162,14 @@ private:
     static void CopyBoard(const uint8_t* from, uint8_t* to) {
         for (size_t i = 0; i < kStride; i += 8) std::memcpy(to + i, from + i, 8);
     }
-    uint8_t* KeyOf(int32_t node) { return reinterpret_cast<uint8_t*>(keys_[static_cast<size_t>(node)].w); }
+    uint8_t* KeyOf(int32_t node) { return reinterpret_cast<uint8_t*>(nodes_[static_cast<size_t>(node)].key.w); }
     const uint8_t* KeyOf(int32_t node) const {
-        return reinterpret_cast<const uint8_t*>(keys_[static_cast<size_t>(node)].w);
+        return reinterpret_cast<const uint8_t*>(nodes_[static_cast<size_t>(node)].key.w);
     }
 
     void MakeKey(int32_t node) {
         const uint8_t* b = Board(node);
-        keys_[static_cast<size_t>(node)] = Key{};
+        nodes_[static_cast<size_t>(node)].key = Key{};
         uint8_t* key = KeyOf(node);
         const size_t count = phase_->tiles.size();
         for (int cell = 0; cell < n_ * n_; ++cell) {
@@ -219,12 +222,12 @@ private:
 
     void Push(int32_t node) {
         const int h = Estimate(node);
-        if (best_ < 0 || h < h_[best_] || (h == h_[best_] && g_[node] < g_[best_])) best_ = node;
+        if (best_ < 0 || h < nodes_[best_].h || (h == nodes_[best_].h && nodes_[node].g < nodes_[best_].g)) best_ = node;
         // The other tiles' distances count a little too: among equally short
         // ways to bring the phase home, the one that tidies the rest wins.
-        const int f = std::min(g_[node] * 10 + weight_ * h + restWeight_ * rest_[node], kBuckets - 1);
-        h_[node] = static_cast<int16_t>(h);
-        next_[node] = buckets_[f];
+        const int f = std::min(nodes_[node].g * 10 + weight_ * h + restWeight_ * nodes_[node].rest, kBuckets - 1);
+        nodes_[node].h = static_cast<int16_t>(h);
+        nodes_[node].next = buckets_[f];
         buckets_[f] = node;
         low_ = std::min(low_, f);
         high_ = std::max(high_, f);
@@ -237,7 +240,7 @@ private:
         if (queued_ == 0) return -1;
         while (buckets_[low_] < 0) ++low_;
         const int32_t node = buckets_[low_];
-        buckets_[low_] = next_[node];
+        buckets_[low_] = nodes_[node].next;
         --queued_;
         return node;
     }
@@ -251,7 +254,7 @@ private:
 
     void Finish(int32_t node) {
         path_.clear();
-        for (int32_t at = node; parent_[at] >= 0; at = parent_[at]) path_.push_back(moved_[at]);
+        for (int32_t at = node; nodes_[at].parent >= 0; at = nodes_[at].parent) path_.push_back(nodes_[at].moved);
         std::reverse(path_.begin(), path_.end());
         end_ = Board(node);
     }
@@ -267,15 +270,12 @@ private:
     int32_t best_ = -1;
     int startH_ = 0;
     uint32_t stamp_ = 0;
-    std::vector<uint8_t> boards_, moved_;
-    std::vector<Key> keys_;
-    std::vector<int32_t> parent_;
-    std::vector<int16_t> g_, rest_;
+    std::vector<uint8_t> boards_;
+    std::vector<Node> nodes_;
     // The open list: one chain of nodes per f value (f is a whole number), so
     // a push and a pop cost no comparisons; f past the last bucket shares it.
     static constexpr int kBuckets = 1 << 18;
-    std::vector<int32_t> buckets_, next_;
-    std::vector<int16_t> h_;
+    std::vector<int32_t> buckets_;
     int low_ = kBuckets - 1, high_ = 0;
     int64_t queued_ = 0;
     std::vector<Slot> slots_;
