@@ -49,7 +49,7 @@ public:
     // both lines in pools of 4 096 boards costs about a third more nodes.
     static Options Hint(int size) {
         return size <= 6 ? Options{10, 10, 3, true, true, 1 << 16, 4'000'000, 32, 50, 1 << 12, 15}
-                         : Options{28, 10, 5, true, true, 1 << 15, 4'000'000, 28, 50, 1 << 12, 15};
+                         : Options{28, 10, 5, true, true, 1 << 15, 4'000'000, size <= 8 ? 32 : 28, 50, 1 << 12, 15};
     }
     static Options Greedy() { return {1000, 0, 1, false, false, 1 << 16, 0, 0, 100, 0, 0}; }
 
