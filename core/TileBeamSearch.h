@@ -47,7 +47,7 @@ public:
     // The hint's beam (measured on random deals, bench_core_TileSolvers):
     // 500 boards, two rings, and the game's hint from this size up.
     static Options Hint(int size);
-    static constexpr int kHintFrom = 10;
+    static constexpr int kHintFrom = 8;
 
     TileBeamSearch(const TileLayout& start, Options options);
     ~TileBeamSearch() override;
