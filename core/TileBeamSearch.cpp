@@ -8,6 +8,7 @@
 TileBeamSearch::Options TileBeamSearch::Hint(int size) {
     Options o;
     o.plan = TileReduceSearch::Hint(size);
+    if (size <= 8) o.width = 250;
     // The beam leaves the plan a tidier board: half its pool serves as well.
     o.plan.phaseNodes /= 2;
     o.shortenWindow = o.plan.shortenWindow;

@@ -45,7 +45,8 @@ public:
         TileReduceSearch::Options plan;  // from the beam's board on (its own pass left out)
     };
     // The hint's beam (measured on random deals, bench_core_TileSolvers):
-    // 500 boards, two rings, and the game's hint from this size up.
+    // 500 boards (250 on 8 x 8, where the plan alone is quick), two rings,
+    // and the game's hint from this size up.
     static Options Hint(int size);
     static constexpr int kHintFrom = 8;
 
