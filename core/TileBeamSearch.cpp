@@ -95,8 +95,8 @@ void TileBeamSearch::Start() {
     if (ring == 0 || options_.maxDepth == 0) HandOver(0, 0);
 }
 
-// Drops the children met before. The table is far larger than a cache
-// line's reach, so each slot is fetched a few children ahead.
+// Drops the children met before. The table outgrows the nearest caches,
+// so each child's slot is fetched a few children ahead.
 void TileBeamSearch::DropSeen() {
     const size_t mask = seen_.size() - 1;
     size_t out = 0;

@@ -1,27 +1,25 @@
 #pragma once
 // A second search for boards above 4 x 4: a beam over whole boards tidies
-// the board before the line-by-line plan (TileReduceSearch) brings each
-// pair of rings home, and the shortening pass goes over the whole answer.
+// the deal, then the line-by-line plan (TileReduceSearch) solves the board
+// from there, and the shortening pass goes over the whole answer.
 //
-// The board is solved in levels. At each, the unsolved square in the
-// bottom right is taken as a board of its own; the beam keeps, at each
-// depth, the `width` boards of least weighted distance among the children
-// of the boards it kept one depth before: the next `rings` rings' tiles'
-// distances home counted whole, the other tiles' a little. Every board it
-// keeps has made the same number of moves, so the score needs no g term.
-// Tiles of many lines travel home at once, which a line-at-a-time plan
-// cannot do; the beam cannot turn a line's last tiles into place, so it
-// stops once `stall` depths meet no board with the rings' tiles nearer
-// home (or after `maxDepth` moves) and hands the best such board to the
-// plan, which brings those rings home. The last level's plan finishes the
-// board (the optimal 4 x 4 search at its end), so every deal the plan
-// solves, this solves too.
+// The beam keeps, at each depth, the `width` boards of least weighted
+// distance among the children of the boards it kept one depth before: the
+// first `rings` rings' tiles' distances home counted whole, the other
+// tiles' a little. Every board it keeps has made the same number of moves,
+// so the score needs no g term. Tiles of many lines travel home at once,
+// which a line-at-a-time plan cannot do; the beam cannot turn a line's last
+// tiles into place, so it stops once `stall` depths meet no board with the
+// rings' tiles nearer home (or after `maxDepth` moves, or when every child
+// was met before) and hands the board with them nearest home to the plan.
+// The plan ends with the optimal 4 x 4 search and always solves, so every
+// deal is solved.
 //
 // Boards seen before are dropped through a fixed table of their hashes (a
 // lossy one: a full probe run overwrites, at worst letting a board be
 // met twice). Memory is fixed when the search is made: two layers of
 // boards, the candidates, a parent and a move per board per depth and the
-// hash table; each level's plan is made at its hand-over.
+// hash table; the plan, with its own fixed pool, is made at the hand-over.
 
 #include <cstdint>
 #include <memory>
@@ -36,9 +34,9 @@ class TileBeamSearch : public TileSearch {
 public:
     struct Options {
         int width = 500;          // boards kept per depth
-        int rings = 2;            // rings a level brings home
+        int rings = 2;            // rings whose tiles count whole
         int restTenths = 4;       // weight of the other tiles' distances, the rings' tiles' being 10
-        int maxDepth = 600;       // moves the beam may make in a level
+        int maxDepth = 600;       // moves the beam may make
         int stall = 20;           // depths without the rings' tiles nearer home before the beam stops
         int hashBits = 16;        // 2^bits slots in the table of boards seen
         int shortenWindow = 28;   // of the pass over the whole answer; 0: none
@@ -55,7 +53,7 @@ public:
     SearchProgress Step(int64_t work) override;
     bool optimal() const override { return false; }
 
-    // Bytes held for the beam's own tables (not those of a level's plan).
+    // Bytes held for the beam's own tables (not the plan's, made at the hand-over).
     size_t Bytes() const;
 
 private:
