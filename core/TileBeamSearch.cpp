@@ -11,6 +11,10 @@ TileBeamSearch::Options TileBeamSearch::Hint(int size) {
     if (size <= 8) o.width = 250;
     // The beam leaves the plan a tidier board: half its pool serves as well.
     o.plan.phaseNodes /= 2;
+    // A few deals leave a 4 x 4 whose optimal search runs to millions of
+    // nodes (over 100 ms); past 100 000 the plan shrinks it to 3 x 3 line by
+    // line instead, a few moves longer on those deals and the same elsewhere.
+    o.plan.finishNodes = 100'000;
     o.shortenWindow = o.plan.shortenWindow;
     o.plan.shortenWindow = 0;  // the pass goes over the whole answer instead
     return o;

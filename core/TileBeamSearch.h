@@ -44,7 +44,8 @@ public:
     };
     // The hint's beam (measured on random deals, bench_core_TileSolvers):
     // 500 boards (250 on 8 x 8, where the plan alone is quick), two rings,
-    // and the game's hint from this size up.
+    // a 4 x 4 finish of at most 100 000 nodes, and the game's hint from this
+    // size up.
     static Options Hint(int size);
     static constexpr int kHintFrom = 8;
 
