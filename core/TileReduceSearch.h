@@ -46,10 +46,12 @@ public:
     // Measured on random deals (bench_core_TileSolvers): up to 6 x 6 plain A*
     // phases of three tiles; above, greedier phases of five in a smaller pool
     // keep a 10 x 10 hint under 50 ms, the shortening pass included. Trying
-    // both lines in pools of 4 096 boards costs about a third more nodes.
+    // both lines in pools of 4 096 boards costs about a third more nodes. A
+    // 4 x 4 finish past 300 000 nodes (a few deals run to millions, over
+    // 100 ms) gives way to lines down to 3 x 3: a few moves longer there.
     static Options Hint(int size) {
-        return size <= 6 ? Options{10, 10, 3, true, true, 1 << 16, 4'000'000, 32, 50, 1 << 12, 15}
-                         : Options{28, 10, 5, true, true, 1 << 15, 4'000'000, size <= 8 ? 32 : 28, 50, 1 << 12, 15};
+        return size <= 6 ? Options{10, 10, 3, true, true, 1 << 16, 300'000, 32, 50, 1 << 12, 15}
+                         : Options{28, 10, 5, true, true, 1 << 15, 300'000, size <= 8 ? 32 : 28, 50, 1 << 12, 15};
     }
     static Options Greedy() { return {1000, 0, 1, false, false, 1 << 16, 0, 0, 100, 0, 0}; }
 
