@@ -126,15 +126,22 @@ void BM_FifteenKorf100(benchmark::State& state) {
 }
 BENCHMARK(BM_FifteenKorf100)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 
-// 100 deals of one size: the hint solver and the greedy baseline, against the
-// Manhattan-plus-linear-conflict bound.
-void BM_LargeBoards(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
+// The 100 seeded deals of one size that the large-board rows share, with the
+// desktop's 4 x 4 tables ready for the finish.
+std::vector<TileLayout> LargeDeals(int n) {
     fifteen::SetTableSet(fifteen::TableSet::SixSixThree);
     fifteen::EnsureShared();
     TileRandom random(static_cast<unsigned>(100 + n));
     std::vector<TileLayout> deals;
     for (int i = 0; i < 100; ++i) deals.push_back(TileGrid::RandomArr(n, random));
+    return deals;
+}
+
+// 100 deals of one size: the hint solver and the greedy baseline, against the
+// Manhattan-plus-linear-conflict bound.
+void BM_LargeBoards(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const std::vector<TileLayout> deals = LargeDeals(n);
     double bound = 0, moves = 0, greedyMoves = 0;
     std::vector<double> ms, greedyMs;
     int solved = 0;
@@ -173,11 +180,7 @@ BENCHMARK(BM_LargeBoards)->DenseRange(5, 10)->Unit(benchmark::kSecond)->Iteratio
 // and 1 024 nodes, as the worker and the web page run it.
 void BM_LargeBoardsBeam(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    fifteen::SetTableSet(fifteen::TableSet::SixSixThree);
-    fifteen::EnsureShared();
-    TileRandom random(static_cast<unsigned>(100 + n));
-    std::vector<TileLayout> deals;
-    for (int i = 0; i < 100; ++i) deals.push_back(TileGrid::RandomArr(n, random));
+    const std::vector<TileLayout> deals = LargeDeals(n);
     double bound = 0, beamMoves = 0, planMoves = 0, bytes = 0;
     std::vector<double> beamMs, planMs;
     double longest[2] = {0, 0};
