@@ -64,7 +64,7 @@ void M1Board::StartState(const std::vector<Cell>& topLefts) {
     blocks.reserve(topLefts.size());
     for (size_t i = 0; i < topLefts.size(); ++i) {
         const bool obstacle = i >= sliders.size();
-        const DirSlider& piece = obstacle ? *obstacles[i - sliders.size()] : *sliders[i];
+        const DirSlider& piece = PieceAt(i);
         blocks.push_back(StateBlock(piece, topLefts[i], obstacle, false));
     }
     state_ = UnblockState(std::move(blocks));

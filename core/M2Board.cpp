@@ -46,7 +46,7 @@ void M2Board::StartState(const std::vector<Cell>& topLefts) {
     blocks.reserve(topLefts.size());
     for (size_t i = 0; i < topLefts.size(); ++i) {
         const bool obstacle = i >= sliders.size();
-        const DirSlider& piece = obstacle ? *obstacles[i - sliders.size()] : *sliders[i];
+        const DirSlider& piece = PieceAt(i);
         blocks.push_back({piece.CellsAt(topLefts[i]), piece.prefabIndex, obstacle});
     }
     state_ = EscapeState(std::move(blocks));

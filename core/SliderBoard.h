@@ -69,6 +69,11 @@ public:
     // The piece's entry in the board's state: a movable block's index, the
     // obstacles after the movable blocks; -1 for a piece not of this board.
     int PieceOf(const DirSlider& piece) const;
+    // The piece at entry `i` of the board's state (the inverse of PieceOf);
+    // `i` must be below sliders.size() + obstacles.size().
+    const DirSlider& PieceAt(size_t i) const {
+        return i < sliders.size() ? *sliders[i] : *obstacles[i - sliders.size()];
+    }
     // The top-left cell of a piece as the board's state has it ((-1, -1) for
     // a piece not of this board), and every cell it covers.
     virtual Cell TopLeftOf(const DirSlider& piece) const = 0;
