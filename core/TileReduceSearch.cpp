@@ -38,9 +38,14 @@ public:
         count_ = 0;
         ClearQueue();
         ++stamp_;
+        stampBits_ = static_cast<uint64_t>(stamp_) << 32;
+        for (size_t i = 0; i < phase.tiles.size(); ++i)
+            for (int cell = 0; cell < n_ * n_; ++cell)
+                toHome_[i][cell] = static_cast<uint8_t>(Distance(phase.tiles[i], cell));
         std::copy(board.begin(), board.end(), boards_.begin());
         nodes_[0].parent = -1;
         nodes_[0].moved = 0;
+        nodes_[0].parentBlank = kNoCell;
         nodes_[0].g = 0;
         nodes_[0].rest = static_cast<int16_t>(rest);
         MakeKey(0);
@@ -64,22 +69,20 @@ public:
             --work;
             ++nodes;
             const uint8_t* board = Board(at);
-            const int blank = KeyOf(at)[phase_->tiles.size()];
-            const int parentBlank =
-                nodes_[at].parent < 0 ? -1 : KeyOf(nodes_[at].parent)[phase_->tiles.size()];
+            const size_t count = phase_->tiles.size(), mask = slots_.size() - 1;
+            const Key key = nodes_[static_cast<size_t>(at)].key;
+            const int blank = KeyByte(key, count), parentBlank = nodes_[static_cast<size_t>(at)].parentBlank;
             // The children's keys first, each with a look ahead into the
             // hash table, so its memory is on the way while they are checked.
-            const size_t count = phase_->tiles.size(), mask = slots_.size() - 1;
             std::array<Child, 4> children;
             size_t found = 0;
             for (int q : geometry_.Beside(blank)) {
                 if (q < 0 || q == parentBlank || phase_->walls[q]) continue;
                 Child& c = children[found++];
                 c.from = q;
-                c.key = nodes_[static_cast<size_t>(at)].key;
-                uint8_t* key = reinterpret_cast<uint8_t*>(c.key.w);
-                if (const int t = board[q]; inPhase_[t]) key[inPhase_[t] - 1] = static_cast<uint8_t>(blank);
-                key[count] = static_cast<uint8_t>(q);
+                c.key = key;
+                if (const int t = board[q]; inPhase_[t]) MoveInKey(c.key, inPhase_[t] - 1u, q, blank);
+                MoveInKey(c.key, count, blank, q);
                 c.hash = Hash(c.key);
                 __builtin_prefetch(&slots_[c.hash & mask]);
             }
@@ -95,6 +98,7 @@ public:
                 b[q] = 0;
                 nodes_[child].parent = at;
                 nodes_[child].moved = static_cast<uint8_t>(t);
+                nodes_[child].parentBlank = static_cast<uint8_t>(blank);
                 nodes_[child].g = static_cast<int16_t>(nodes_[at].g + 1);
                 nodes_[child].rest = static_cast<int16_t>(
                     nodes_[at].rest + (inPhase_[t] ? 0 : Distance(t, blank) - Distance(t, q)));
@@ -127,10 +131,18 @@ public:
 private:
     // The phase's tiles' cells, then the empty cell, the rest zero: two
     // words to copy, hash and compare, however many tiles the phase has.
+    // Byte i is bits 8i.. of the words, so a move changes a key by two xors
+    // (writing bytes into a word that is read next would stall the hash).
+    // A phase has at most a line of tiles (10), so bytes 12-15 are free.
     struct Key {
         uint64_t w[2];
-        bool operator==(const Key&) const = default;
     };
+    static int KeyByte(const Key& key, size_t i) { return static_cast<int>((key.w[i >> 3] >> (8 * (i & 7))) & 0xFF); }
+    // Byte i goes from cell `from` to cell `to`.
+    static void MoveInKey(Key& key, size_t i, int from, int to) {
+        key.w[i >> 3] ^= static_cast<uint64_t>(from ^ to) << (8 * (i & 7));
+    }
+    static constexpr uint8_t kNoCell = 0xFF;
     // What the search keeps of a board besides its cells, in one record, so
     // a board taken from the open list costs one look into memory for it.
     struct Node {
@@ -138,7 +150,8 @@ private:
         int32_t parent;  // -1 for the phase's first board
         int32_t next;    // the next board in the same bucket of the open list
         int16_t g, rest, h;
-        uint8_t moved;   // the tile that moved to make this board
+        uint8_t moved;        // the tile that moved to make this board
+        uint8_t parentBlank;  // the parent's empty cell (kNoCell for the first board), not to go back to
     };
     struct Child {
         int from;  // the cell of the tile that moves into the gap
@@ -148,10 +161,11 @@ private:
     // A board's bytes in the pool, rounded up to whole words for the copy.
     static constexpr size_t kStride = 104;
     // A hash slot holds the key itself, so telling boards apart costs one
-    // look into the table rather than a second into the pool.
+    // look into the table rather than a second into the pool; the phase's
+    // stamp rides in the key's free top bytes (a slot of an older phase is
+    // empty), so four slots share a cache line.
     struct Slot {
-        Key key{};
-        uint32_t stamp = 0;
+        uint64_t w0 = 0, w1 = 0;  // the key's words, w1 with the stamp in its top 32 bits
     };
 
     int Distance(int tile, int cell) const {
@@ -162,22 +176,17 @@ private:
     static void CopyBoard(const uint8_t* from, uint8_t* to) {
         for (size_t i = 0; i < kStride; i += 8) std::memcpy(to + i, from + i, 8);
     }
-    uint8_t* KeyOf(int32_t node) { return reinterpret_cast<uint8_t*>(nodes_[static_cast<size_t>(node)].key.w); }
-    const uint8_t* KeyOf(int32_t node) const {
-        return reinterpret_cast<const uint8_t*>(nodes_[static_cast<size_t>(node)].key.w);
-    }
-
     void MakeKey(int32_t node) {
         const uint8_t* b = Board(node);
-        nodes_[static_cast<size_t>(node)].key = Key{};
-        uint8_t* key = KeyOf(node);
+        Key& key = nodes_[static_cast<size_t>(node)].key;
+        key = Key{};
         const size_t count = phase_->tiles.size();
         for (int cell = 0; cell < n_ * n_; ++cell) {
             const uint8_t t = b[cell];
             if (t == 0)
-                key[count] = static_cast<uint8_t>(cell);
+                MoveInKey(key, count, 0, cell);
             else if (inPhase_[t])
-                key[inPhase_[t] - 1] = static_cast<uint8_t>(cell);
+                MoveInKey(key, inPhase_[t] - 1u, 0, cell);
         }
     }
 
@@ -191,14 +200,15 @@ private:
     // False when a board with the same key is already known.
     bool Insert(const Key& key, uint64_t hash) {
         const size_t mask = slots_.size() - 1;
+        const uint64_t w1 = key.w[1] | stampBits_;
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& s = slots_[i];
-            if (s.stamp != stamp_) {
-                s.stamp = stamp_;
-                s.key = key;
+            if ((s.w1 >> 32) != stamp_) {
+                s.w0 = key.w[0];
+                s.w1 = w1;
                 return true;
             }
-            if (s.key == key) return false;
+            if (s.w0 == key.w[0] && s.w1 == w1) return false;
         }
     }
 
@@ -206,16 +216,18 @@ private:
     // nearest of them that is not home (it must stand beside a tile before
     // that tile moves, and those moves move no tile that is away).
     int Estimate(int32_t node) const {
-        const uint8_t* key = KeyOf(node);
+        const Key& key = nodes_[static_cast<size_t>(node)].key;
         const size_t count = phase_->tiles.size();
-        const int blank = key[count];
+        const uint8_t* fromBlank = geometry_.Distances() + static_cast<size_t>(KeyByte(key, count)) * n_ * n_;
         int distance = 0, approach = 1 << 20;
-        for (size_t i = 0; i < count; ++i) {
-            const int home = phase_->tiles[i] - 1;
-            const int d = geometry_.Distance(key[i], home);
+        uint64_t word = key.w[0];
+        for (size_t i = 0; i < count; ++i, word >>= 8) {
+            if (i == 8) word = key.w[1];
+            const int cell = static_cast<int>(word & 0xFF);
+            const int d = toHome_[i][cell];
             if (d == 0) continue;
             distance += d;
-            approach = std::min(approach, geometry_.Distance(key[i], blank) - 1);
+            approach = std::min(approach, fromBlank[cell] - 1);
         }
         return distance == 0 ? 0 : distance + approach;
     }
@@ -264,12 +276,15 @@ private:
     TileCells geometry_;
     const Phase* phase_ = nullptr;
     int weight_ = 10, restWeight_ = 0;
-    std::array<uint8_t, 101> inPhase_{};
+    std::array<uint8_t, 101> inPhase_{};  // tile -> its place in the key + 1; 0: not the phase's
+    // Per tile of the phase, in key order: each cell's distance to its home.
+    std::array<std::array<uint8_t, 100>, 10> toHome_{};
     int32_t count_ = 0;
     int32_t limit_ = 0;  // this phase's share of the pool
     int32_t best_ = -1;
     int startH_ = 0;
     uint32_t stamp_ = 0;
+    uint64_t stampBits_ = 0;  // stamp_ where a slot's w1 keeps it
     std::vector<uint8_t> boards_;
     std::vector<Node> nodes_;
     // The open list: one chain of nodes per f value (f is a whole number), so
