@@ -68,7 +68,7 @@ public:
             }
             --work;
             ++nodes;
-            const uint8_t* board = Board(at);
+            const uint8_t* board = MakeBoard(at);
             const size_t count = phase_->tiles.size(), mask = slots_.size() - 1;
             const Key key = nodes_[static_cast<size_t>(at)].key;
             const int blank = KeyByte(key, count), parentBlank = nodes_[static_cast<size_t>(at)].parentBlank;
@@ -92,10 +92,6 @@ public:
                 if (!Insert(c.key, c.hash)) continue;  // reached before
                 const int32_t child = count_++;
                 const int q = c.from, t = board[q];
-                uint8_t* b = Board(child);
-                CopyBoard(board, b);
-                b[blank] = static_cast<uint8_t>(t);
-                b[q] = 0;
                 nodes_[child].parent = at;
                 nodes_[child].moved = static_cast<uint8_t>(t);
                 nodes_[child].parentBlank = static_cast<uint8_t>(blank);
@@ -159,6 +155,7 @@ private:
         uint64_t hash;
     };
     // A board's bytes in the pool, rounded up to whole words for the copy.
+    // Boards are kept by node: an expanded board's parent was expanded first.
     static constexpr size_t kStride = 104;
     // A hash slot holds the key itself, so telling boards apart costs one
     // look into the table rather than a second into the pool; the phase's
@@ -173,6 +170,18 @@ private:
     }
 
     uint8_t* Board(int32_t node) { return boards_.data() + static_cast<size_t>(node) * kStride; }
+    // A board's cells are written when it is expanded (most boards queued
+    // never are), from its parent's and the move that made it; the first
+    // board's when the phase starts.
+    uint8_t* MakeBoard(int32_t node) {
+        const Node& record = nodes_[static_cast<size_t>(node)];
+        uint8_t* b = Board(node);
+        if (record.parent < 0) return b;
+        CopyBoard(Board(record.parent), b);
+        b[record.parentBlank] = record.moved;
+        b[KeyByte(record.key, phase_->tiles.size())] = 0;
+        return b;
+    }
     static void CopyBoard(const uint8_t* from, uint8_t* to) {
         for (size_t i = 0; i < kStride; i += 8) std::memcpy(to + i, from + i, 8);
     }
@@ -268,7 +277,7 @@ private:
         path_.clear();
         for (int32_t at = node; nodes_[at].parent >= 0; at = nodes_[at].parent) path_.push_back(nodes_[at].moved);
         std::reverse(path_.begin(), path_.end());
-        end_ = Board(node);
+        end_ = MakeBoard(node);
     }
 
     int n_;
