@@ -21,13 +21,21 @@ TilePathShortener::TilePathShortener(const TileLayout& start, const std::vector<
         where[t] = static_cast<uint8_t>(gap);
         blanks_.push_back(static_cast<uint8_t>(from));
     }
-    board_ = start_;
     settled_.assign(blanks_.size(), 0);
     shortest_.assign(blanks_.size(), 0);
+    cellNumbers_.resize(cells);
+    for (size_t c = 0; c < cells; ++c) cellNumbers_[c] = static_cast<uint8_t>(c);
     work_.resize(cells);
-    end_.resize(cells);
-    goal_.resize(cells);
     open_.assign(cells, 0);
+    next_.resize(cells);
+    // Searching anywhere, the gap may go to every cell beside it.
+    if (!options_.stayOnWay)
+        for (size_t c = 0; c < cells; ++c) {
+            next_[c].fill(-1);
+            size_t k = 0;
+            for (const int8_t q : geometry_.Beside(static_cast<int>(c)))
+                if (q >= 0) next_[c][k++] = q;
+        }
     way_.resize(static_cast<size_t>(options_.window) + 1);
     done_ = blanks_.size() < 3;
 }
@@ -64,28 +72,21 @@ bool TilePathShortener::Window() {
     const int length = static_cast<int>(j - at_);
     ++used_;  // a window with nothing to gain still costs its set-up
     if (length < 2) return false;
-    // s_j: the window's moves played on a copy of s_at.
-    work_ = board_;
-    for (size_t m = at_; m < j; ++m) {
-        work_[blanks_[m]] = work_[blanks_[m + 1]];
-        work_[blanks_[m + 1]] = 0;
-    }
-    // The search goes from s_j back to s_at (see below why).
-    const int cells = n_ * n_;
-    end_ = work_;
-    for (int c = 0; c < cells; ++c) goal_[board_[c]] = static_cast<uint8_t>(c);
+    // The search goes from s_j back to s_at (see below why), so what it asks
+    // of a tile is only where the tile stands in s_at: the board it searches
+    // holds that cell on each cell. On s_at itself that is every cell's own
+    // number; the window's moves carry those numbers about as they carry
+    // the tiles, and the tiles' distance back to s_at as they go.
+    std::copy(cellNumbers_.begin(), cellNumbers_.end(), work_.begin());
     int distance = 0;
-    for (int c = 0; c < cells; ++c)
-        if (work_[c] != 0) distance += geometry_.Distance(c, goal_[work_[c]]);
+    for (size_t m = at_; m < j; ++m) {
+        const int gap = blanks_[m], from = blanks_[m + 1], home = work_[from];
+        distance += geometry_.Distance(gap, home) - geometry_.Distance(from, home);
+        work_[gap] = static_cast<uint8_t>(home);
+    }
     // Each move changes the distance by one, so a shorter way is shorter by two.
     if (distance > length - 2) return false;
-    if (options_.stayOnWay) {
-        if (++mark_ == 0) {
-            std::fill(open_.begin(), open_.end(), 0);
-            mark_ = 1;
-        }
-        for (size_t m = at_; m <= j; ++m) open_[blanks_[m]] = mark_;
-    }
+    if (options_.stayOnWay) KeepToWay(j);
     budget_ = used_ + options_.windowNodes;
     // The window before this one, searched to its end in vain, leaves this
     // one's stretch but its last move a shortest way. So s_j is no nearer
@@ -111,6 +112,25 @@ bool TilePathShortener::Window() {
     return false;
 }
 
+// Where the window's gap may go from each cell of the stretch's way: only to
+// cells of that way, in the order the board lists them, so the search spends
+// no step on the others.
+void TilePathShortener::KeepToWay(size_t j) {
+    if (++mark_ == 0) {
+        std::fill(open_.begin(), open_.end(), 0);
+        mark_ = 1;
+    }
+    for (size_t m = at_; m <= j; ++m) open_[blanks_[m]] = mark_;
+    for (size_t m = at_; m <= j; ++m) {
+        const int cell = blanks_[m];
+        std::array<int8_t, 5>& to = next_[static_cast<size_t>(cell)];
+        to.fill(-1);
+        size_t k = 0;
+        for (const int8_t q : geometry_.Beside(cell))
+            if (q >= 0 && open_[static_cast<size_t>(q)] == mark_) to[k++] = q;
+    }
+}
+
 // The way found has `moves` moves: its inner gap cells take the place of the
 // stretch from s_at to s_j. The windows that reach into the stretch see
 // other boards now and are searched again.
@@ -127,63 +147,70 @@ void TilePathShortener::Replace(size_t j, int moves) {
 }
 
 // Depth-first within `bound` moves from s_j (in work_) back to s_at, the
-// first move not into `barred`; `h` is the tiles' distance to s_at. A loop over a stack of its own, on raw pointers: a
-// store to a board of bytes could otherwise change any member as far as the
-// compiler knows, and each would be read again after every move.
-bool TilePathShortener::Search(int bound, int h, int blank, int barred) {
-    if (h == 0) return bound == 0;
-    if (h > bound || used_ >= budget_) return false;
+// first move not into `barred`; `distanceLeft` is the tiles' distance to
+// s_at. A loop over a stack of its own, on raw pointers: a store to a board
+// of bytes could otherwise change any member as far as the compiler knows,
+// and each would be read again after every move. The node on top of the
+// stack (its gap, distance and the next of its cells to try) stays in
+// locals; the stack keeps those of the nodes below.
+bool TilePathShortener::Search(int bound, int distanceLeft, int blank, int barred) {
+    if (distanceLeft == 0) return bound == 0;
+    if (distanceLeft > bound || used_ >= budget_) return false;
     uint8_t* board = work_.data();
     uint8_t* way = way_.data();
-    const uint8_t* goal = goal_.data();
     const uint8_t* distance = geometry_.Distances();
-    const uint32_t* open = open_.data();
-    const uint32_t mark = mark_;
-    const bool anywhere = !options_.stayOnWay;
-    const size_t cells = start_.size();
+    const std::array<int8_t, 5>* next = next_.data();
+    const size_t cells = work_.size();
     int64_t used = used_ + 1;
     const int64_t budget = budget_;
-    int hs[65], tried[65];  // per depth: the distance, and the neighbours of the gap tried
-    hs[0] = h;
-    tried[0] = 0;
+    int hs[65], tried[65];  // per depth below the top: the distance, and the cells beside the gap tried
     way[0] = static_cast<uint8_t>(blank);
+    int depth = 0, gap = blank, h = distanceLeft, k = 0, back = barred;
     bool found = false;
-    for (int depth = 0;;) {
-        const int gap = way[depth];
-        if (tried[depth] == 4) {
+    for (;;) {
+        const int q = next[gap][static_cast<size_t>(k++)];
+        if (q < 0) {
             if (depth == 0) break;
             // Back up a move: the tile returns from the gap's cell before.
+            back = depth > 1 ? way[depth - 2] : barred;
             board[gap] = board[way[depth - 1]];
-            board[way[depth - 1]] = 0;
             --depth;
+            gap = way[depth];
+            h = hs[depth];
+            k = tried[depth];
             continue;
         }
-        const int q = geometry_.Beside(gap)[static_cast<size_t>(tried[depth]++)];
-        if (q < 0 || q == (depth > 0 ? way[depth - 1] : barred) || (!anywhere && open[q] != mark)) continue;
-        const int t = board[q];
-        const int next = hs[depth] + distance[static_cast<size_t>(gap) * cells + goal[t]] -
-                         distance[static_cast<size_t>(q) * cells + goal[t]];
-        if (depth + 1 + next > bound) continue;
-        if (next == 0) {
+        if (q == back) continue;
+        // The tile on q, whose cell in s_at is `home`, slides into the gap.
+        const int home = board[q];
+        const int after = h + distance[static_cast<size_t>(gap) * cells + home] -
+                          distance[static_cast<size_t>(q) * cells + home];
+        if (depth + 1 + after > bound) continue;
+        if (after == 0) {
             // Every tile in place, so the gap too: the way ends here, or
             // would have to leave s_at and come back, which a lower bound found.
             if (depth + 1 != bound) continue;
             way[depth + 1] = static_cast<uint8_t>(q);
+            ++depth;
             found = true;
             break;
         }
         if (used >= budget) break;
         ++used;
-        board[gap] = static_cast<uint8_t>(t);
-        board[q] = 0;
+        board[gap] = static_cast<uint8_t>(home);
+        hs[depth] = h;
+        tried[depth] = k;
+        back = gap;
         ++depth;
         way[depth] = static_cast<uint8_t>(q);
-        hs[depth] = next;
-        tried[depth] = 0;
+        gap = q;
+        h = after;
+        k = 0;
     }
     used_ = used;
-    // The board back as it was: every move still on the stack undone.
-    work_ = end_;
+    // The board back as it was: every move still on the stack undone (the
+    // way's last step, when found, was never played).
+    for (int d = found ? depth - 1 : depth; d > 0; --d) board[way[d]] = board[way[d - 1]];
     return found;
 }
 
@@ -192,8 +219,6 @@ void TilePathShortener::Advance() {
         StartPass();
         return;
     }
-    board_[blanks_[at_]] = board_[blanks_[at_ + 1]];
-    board_[blanks_[at_ + 1]] = 0;
     ++at_;
 }
 
@@ -204,5 +229,4 @@ void TilePathShortener::StartPass() {
     }
     gained_ = false;
     at_ = 0;
-    board_ = start_;
 }

@@ -16,6 +16,7 @@
 // It works in slices like the searches (a window's search is bounded, so a
 // slice overruns little) and allocates only when it is made.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -43,7 +44,8 @@ public:
 
 private:
     bool Window();
-    bool Search(int bound, int h, int blank, int barred);
+    void KeepToWay(size_t j);
+    bool Search(int bound, int distanceLeft, int blank, int barred);
     void Replace(size_t j, int moves);
     void Advance();
     void StartPass();
@@ -54,14 +56,13 @@ private:
     std::vector<uint8_t> start_;   // the start board, cell -> tile
     std::vector<uint8_t> blanks_;  // the empty cell before each move and after the last
     size_t at_ = 0;                // the window's first board, an index into blanks_
-    std::vector<uint8_t> board_;   // the board s_at
-    std::vector<uint8_t> work_;    // the window search's board
-    std::vector<uint8_t> end_;     // the board s_j, where that search starts
-    std::vector<uint8_t> goal_;    // where each tile stands in s_at, where it ends
+    std::vector<uint8_t> cellNumbers_;  // 0, 1, 2, ...: each cell's own number
+    std::vector<uint8_t> work_;    // the window search's board: on each cell, where its tile stands in s_at
     std::vector<uint8_t> way_;     // the empty cells of the shorter way found
     std::vector<uint8_t> settled_;  // per board: its window was searched and is as it was
     std::vector<uint8_t> shortest_;  // per board: moves from it known to be a shortest way, 0 if none
     std::vector<uint32_t> open_;   // per cell: mark_ where the window's gap may go
+    std::vector<std::array<int8_t, 5>> next_;  // per cell: the cells beside it the gap may go to, then -1
     uint32_t mark_ = 0;
     int64_t budget_ = 0;
     int64_t used_ = 0;
