@@ -94,29 +94,62 @@ void FifteenSearch::StartPass() {
     nextBound_ = INT_MAX;
 }
 
-void FifteenSearch::Move(int tile, int from, int to) {
-    const TileDigits& digits = digits_;
-    board_[to] = static_cast<uint8_t>(tile);
-    board_[from] = 0;
-    straightIndex_[digits.group[tile]] += Delta(from, to, digits.shift[tile]);
-    reflectedIndex_[digits.reflectedGroup[tile]] += Delta(Reflect(from), Reflect(to), digits.reflectedShift[tile]);
-}
-
+// The loop works on copies in locals: a store to the board of bytes could
+// otherwise change any member as far as the compiler knows, and each would be
+// read again after every move. A child is weighed by its indices before the
+// tile moves, so a child the bound cuts off costs no move there and back.
 SearchProgress FifteenSearch::Step(int64_t work) {
     if (state_ != SearchProgress::Running) return state_;
     if (!Ready(work)) return state_;
-    const TileDigits& digits = digits_;
+    const TileDigits digits = digits_;
+    const std::array<const uint8_t*, fifteen::kGroups> lookup = lookup_;
+    std::array<uint8_t, 16> board = board_;
+    std::array<uint32_t, fifteen::kGroups> straightIndex = straightIndex_, reflectedIndex = reflectedIndex_;
+    int depth = depth_, bound = bound_, nextBound = nextBound_;
+    int64_t nodes = nodes_;
+    const int64_t budget = budget_ == kNoBudget ? INT64_MAX : budget_;
+    // The indices with `tile` moved from one cell to the other.
+    auto straightAfter = [&](int tile, int from, int to) {
+        return straightIndex[digits.group[tile]] + Delta(from, to, digits.shift[tile]);
+    };
+    auto reflectedAfter = [&](int tile, int from, int to) {
+        return reflectedIndex[digits.reflectedGroup[tile]] + Delta(Reflect(from), Reflect(to), digits.reflectedShift[tile]);
+    };
+    auto move = [&](int tile, int from, int to) {
+        straightIndex[digits.group[tile]] = straightAfter(tile, from, to);
+        reflectedIndex[digits.reflectedGroup[tile]] = reflectedAfter(tile, from, to);
+        board[to] = static_cast<uint8_t>(tile);
+        board[from] = 0;
+    };
+    // The tables are far larger than the caches, so nearly every look-up is
+    // a miss; asking for every child's entries as a board is entered lets the
+    // misses overlap instead of coming one after the other.
+    auto fetchChildren = [&](const Frame& f) {
+        for (const int8_t from : kNeighbours[f.blank]) {
+            if (from < 0) break;
+            if (from == f.parent) continue;
+            const int tile = board[from];
+            __builtin_prefetch(lookup[digits.group[tile]] + straightAfter(tile, from, f.blank));
+            __builtin_prefetch(lookup[digits.reflectedGroup[tile]] + reflectedAfter(tile, from, f.blank));
+        }
+    };
+    if (depth == 0 && path_[0].nextDirection == 0) fetchChildren(path_[0]);
     while (work-- > 0) {
-        Frame& f = path_[depth_];
+        Frame& f = path_[depth];
         if (f.nextDirection == 4) {
-            if (depth_ == 0) {
-                if (nextBound_ == INT_MAX) return state_ = SearchProgress::Failed;
-                bound_ = nextBound_;
-                StartPass();
+            if (depth == 0) {
+                if (nextBound == INT_MAX) {
+                    state_ = SearchProgress::Failed;
+                    break;
+                }
+                bound = nextBound;  // the next pass
+                nextBound = INT_MAX;
+                f.nextDirection = 0;
+                fetchChildren(f);
                 continue;
             }
-            Move(f.movedTile, path_[depth_ - 1].blank, f.blank);  // the tile goes back where it came from
-            --depth_;
+            move(f.movedTile, path_[depth - 1].blank, f.blank);  // the tile goes back where it came from
+            --depth;
             continue;
         }
         const int to = kNeighbours[f.blank][f.nextDirection++];
@@ -125,28 +158,28 @@ SearchProgress FifteenSearch::Step(int64_t work) {
             continue;
         }
         if (to == f.parent) continue;
-        if (budget_ != kNoBudget && nodes_ >= budget_) return state_ = SearchProgress::Failed;
-        ++nodes_;
-        const int tile = board_[to];
-        Move(tile, to, f.blank);
+        if (nodes >= budget) {
+            state_ = SearchProgress::Failed;
+            break;
+        }
+        ++nodes;
+        const int tile = board[to];
         const int g = digits.group[tile];
-        const uint8_t straight = lookup_[g][straightIndex_[g]];
+        const uint8_t straight = lookup[g][straightAfter(tile, to, f.blank)];
         const int straightSum = f.straightSum - f.straight[g] + straight;
-        const int depth = depth_ + 1;
-        if (depth + straightSum > bound_) {
-            nextBound_ = std::min(nextBound_, depth + straightSum);
-            Move(tile, f.blank, to);
+        if (depth + 1 + straightSum > bound) {
+            nextBound = std::min(nextBound, depth + 1 + straightSum);
             continue;
         }
         const int rg = digits.reflectedGroup[tile];
-        const uint8_t reflected = lookup_[rg][reflectedIndex_[rg]];
+        const uint8_t reflected = lookup[rg][reflectedAfter(tile, to, f.blank)];
         const int reflectedSum = f.reflectedSum - f.reflected[rg] + reflected;
-        if (depth + reflectedSum > bound_) {
-            nextBound_ = std::min(nextBound_, depth + reflectedSum);
-            Move(tile, f.blank, to);
+        if (depth + 1 + reflectedSum > bound) {
+            nextBound = std::min(nextBound, depth + 1 + reflectedSum);
             continue;
         }
-        Frame& child = path_[depth];
+        move(tile, to, f.blank);
+        Frame& child = path_[++depth];
         child.straight = f.straight;
         child.reflected = f.reflected;
         child.straight[g] = straight;
@@ -157,12 +190,20 @@ SearchProgress FifteenSearch::Step(int64_t work) {
         child.parent = f.blank;
         child.nextDirection = 0;
         child.movedTile = static_cast<int8_t>(tile);
-        depth_ = depth;
         if (straightSum == 0) {
             steps_.clear();
-            for (int d = 1; d <= depth_; ++d) steps_.push_back(path_[d].movedTile);
-            return state_ = SearchProgress::Solved;
+            for (int d = 1; d <= depth; ++d) steps_.push_back(path_[d].movedTile);
+            state_ = SearchProgress::Solved;
+            break;
         }
+        fetchChildren(child);
     }
+    board_ = board;
+    straightIndex_ = straightIndex;
+    reflectedIndex_ = reflectedIndex;
+    depth_ = depth;
+    bound_ = bound;
+    nextBound_ = nextBound;
+    nodes_ = nodes;
     return state_;
 }

@@ -49,7 +49,6 @@ private:
     };
     bool Ready(int64_t& work);
     void StartPass();
-    void Move(int tile, int from, int to);
 
     int64_t budget_;
     std::shared_ptr<const fifteen::PatternTables> tables_;
