@@ -52,7 +52,8 @@ public:
         Insert(nodes_[0].key, Hash(nodes_[0].key));
         count_ = 1;
         best_ = -1;
-        Push(0);
+        const Away away = AwayOf(nodes_[0].key);
+        Push(0, Estimate(away, away.distance, KeyByte(nodes_[0].key, phase.tiles.size())));
         startH_ = nodes_[0].h;
     }
 
@@ -86,6 +87,7 @@ public:
                 c.hash = Hash(c.key);
                 __builtin_prefetch(&slots_[c.hash & mask]);
             }
+            const Away away = AwayOf(key);
             for (size_t i = 0; i < found; ++i) {
                 const Child& c = children[i];
                 if (count_ == limit_) return SearchProgress::Failed;
@@ -99,7 +101,7 @@ public:
                 nodes_[child].rest = static_cast<int16_t>(
                     nodes_[at].rest + (inPhase_[t] ? 0 : Distance(t, blank) - Distance(t, q)));
                 nodes_[static_cast<size_t>(child)].key = c.key;
-                Push(child);
+                Push(child, EstimateChild(away, q, inPhase_[t], blank));
             }
         }
         return SearchProgress::Running;
@@ -221,28 +223,52 @@ private:
         }
     }
 
-    // The phase's tiles' distances home, and the empty cell's walk to the
-    // nearest of them that is not home (it must stand beside a tile before
-    // that tile moves, and those moves move no tile that is away).
-    int Estimate(int32_t node) const {
-        const Key& key = nodes_[static_cast<size_t>(node)].key;
-        const size_t count = phase_->tiles.size();
-        const uint8_t* fromBlank = geometry_.Distances() + static_cast<size_t>(KeyByte(key, count)) * n_ * n_;
-        int distance = 0, approach = 1 << 20;
+    // The phase's tiles that are away from home on a board: their cells
+    // and their distances home, worked out once for all its children.
+    struct Away {
+        int distance = 0;
+        size_t count = 0;
+        std::array<uint8_t, 16> cell, place;  // place: the tile's place in the key + 1
+    };
+    Away AwayOf(const Key& key) const {
+        Away away;
         uint64_t word = key.w[0];
-        for (size_t i = 0; i < count; ++i, word >>= 8) {
+        for (size_t i = 0; i < phase_->tiles.size(); ++i, word >>= 8) {
             if (i == 8) word = key.w[1];
             const int cell = static_cast<int>(word & 0xFF);
-            const int d = toHome_[i][cell];
-            if (d == 0) continue;
-            distance += d;
-            approach = std::min(approach, fromBlank[cell] - 1);
+            if (const int d = toHome_[i][cell]) {
+                away.distance += d;
+                away.cell[away.count] = static_cast<uint8_t>(cell);
+                away.place[away.count++] = static_cast<uint8_t>(i + 1);
+            }
         }
-        return distance == 0 ? 0 : distance + approach;
+        return away;
     }
 
-    void Push(int32_t node) {
-        const int h = Estimate(node);
+    // The phase's tiles' distances home, and the empty cell's walk to the
+    // nearest of them that is not home (it must stand beside a tile before
+    // that tile moves, and those moves move no tile that is away). `skip`:
+    // the place + 1 of a tile of `away` that is home now, 0 for none.
+    int Estimate(const Away& away, int distance, int gap, int skip = 0) const {
+        if (distance == 0) return 0;
+        const uint8_t* fromGap = geometry_.Distances() + static_cast<size_t>(gap) * n_ * n_;
+        int approach = 1 << 20;
+        for (size_t k = 0; k < away.count; ++k)
+            if (away.place[k] != skip) approach = std::min(approach, fromGap[away.cell[k]] - 1);
+        return distance + approach;
+    }
+    // The same for the child whose tile on `from` (of the phase's at `place`
+    // + 1, or 0) moved into the parent's gap on `gap`.
+    int EstimateChild(const Away& away, int from, int place, int gap) const {
+        if (place == 0) return Estimate(away, away.distance, from);
+        const std::array<uint8_t, 100>& toHome = toHome_[place - 1];
+        const int distance = away.distance + toHome[gap] - toHome[from];
+        // Away still, the tile stands beside the new gap: no walk to add.
+        if (toHome[gap] != 0) return distance;
+        return Estimate(away, distance, from, place);
+    }
+
+    void Push(int32_t node, int h) {
         if (best_ < 0 || h < nodes_[best_].h || (h == nodes_[best_].h && nodes_[node].g < nodes_[best_].g)) best_ = node;
         // The other tiles' distances count a little too: among equally short
         // ways to bring the phase home, the one that tidies the rest wins.
