@@ -27,15 +27,16 @@ TilePathShortener::TilePathShortener(const TileLayout& start, const std::vector<
     for (size_t c = 0; c < cells; ++c) cellNumbers_[c] = static_cast<uint8_t>(c);
     work_.resize(cells);
     open_.assign(cells, 0);
+    listed_.assign(cells, 0);
     next_.resize(cells);
-    // Searching anywhere, the gap may go to every cell beside it.
-    if (!options_.stayOnWay)
-        for (size_t c = 0; c < cells; ++c) {
-            next_[c].fill(-1);
-            size_t k = 0;
-            for (const int8_t q : geometry_.Beside(static_cast<int>(c)))
-                if (q >= 0) next_[c][k++] = q;
+    for (size_t c = 0; c < cells; ++c) {
+        const std::array<int8_t, 4>& beside = geometry_.Beside(static_cast<int>(c));
+        for (size_t i = 0; i < 4; ++i) {
+            // A cell off the board stands in as the gap's own: a valid index, never open.
+            next_[c].cell[i] = static_cast<uint8_t>(beside[i] >= 0 ? beside[i] : static_cast<int>(c));
+            if (beside[i] >= 0 && !options_.stayOnWay) next_[c].open |= static_cast<uint8_t>(1u << i);
         }
+    }
     way_.resize(static_cast<size_t>(options_.window) + 1);
     done_ = blanks_.size() < 3;
 }
@@ -118,16 +119,18 @@ bool TilePathShortener::Window() {
 void TilePathShortener::KeepToWay(size_t j) {
     if (++mark_ == 0) {
         std::fill(open_.begin(), open_.end(), 0);
+        std::fill(listed_.begin(), listed_.end(), 0);
         mark_ = 1;
     }
     for (size_t m = at_; m <= j; ++m) open_[blanks_[m]] = mark_;
     for (size_t m = at_; m <= j; ++m) {
         const int cell = blanks_[m];
-        std::array<int8_t, 5>& to = next_[static_cast<size_t>(cell)];
-        to.fill(-1);
-        size_t k = 0;
-        for (const int8_t q : geometry_.Beside(cell))
-            if (q >= 0 && open_[static_cast<size_t>(q)] == mark_) to[k++] = q;
+        if (listed_[static_cast<size_t>(cell)] == mark_) continue;  // the gap passes most cells more than once
+        listed_[static_cast<size_t>(cell)] = mark_;
+        Beside& to = next_[static_cast<size_t>(cell)];
+        to.open = 0;
+        for (size_t i = 0; i < 4; ++i)
+            to.open |= static_cast<uint8_t>((open_[to.cell[i]] == mark_ && to.cell[i] != cell) << i);
     }
 }
 
@@ -151,42 +154,55 @@ void TilePathShortener::Replace(size_t j, int moves) {
 // s_at. A loop over a stack of its own, on raw pointers: a store to a board
 // of bytes could otherwise change any member as far as the compiler knows,
 // and each would be read again after every move. The node on top of the
-// stack (its gap, distance and the next of its cells to try) stays in
-// locals; the stack keeps those of the nodes below.
+// stack (its gap, distance and children still to try) stays in locals; the
+// stack keeps those of the nodes below. A node's children within the bound
+// are worked out at once as it is entered, a bit each, so telling them apart
+// takes no branch per cell beside the gap, whose outcome the processor
+// cannot foretell.
 bool TilePathShortener::Search(int bound, int distanceLeft, int blank, int barred) {
     if (distanceLeft == 0) return bound == 0;
     if (distanceLeft > bound || used_ >= budget_) return false;
     uint8_t* board = work_.data();
     uint8_t* way = way_.data();
     const uint8_t* distance = geometry_.Distances();
-    const std::array<int8_t, 5>* next = next_.data();
+    const Beside* next = next_.data();
     const size_t cells = work_.size();
     int64_t used = used_ + 1;
     const int64_t budget = budget_;
-    int hs[65], tried[65];  // per depth below the top: the distance, and the cells beside the gap tried
+    // The tiles' distance to s_at after the tile on q slides into the gap.
+    auto after = [&](int h, int gap, int q) {
+        const int home = board[q];  // where that tile stands in s_at
+        return h + distance[static_cast<size_t>(gap) * cells + home] - distance[static_cast<size_t>(q) * cells + home];
+    };
+    // The children of a node at `depth` within the bound: bit i for next[gap].cell[i].
+    auto children = [&](int depth, int gap, int h, int back) {
+        const Beside& to = next[gap];
+        unsigned within = 0;
+        for (unsigned i = 0; i < 4; ++i)
+            within |= static_cast<unsigned>(to.cell[i] != back && depth + 1 + after(h, gap, to.cell[i]) <= bound) << i;
+        return within & to.open;
+    };
+    int hs[65];          // per depth below the top: the distance
+    unsigned left[65];   // per depth below the top: the children not yet tried
     way[0] = static_cast<uint8_t>(blank);
-    int depth = 0, gap = blank, h = distanceLeft, k = 0, back = barred;
+    int depth = 0, gap = blank, h = distanceLeft;
+    unsigned todo = children(0, gap, h, barred);
     bool found = false;
     for (;;) {
-        const int q = next[gap][static_cast<size_t>(k++)];
-        if (q < 0) {
+        if (todo == 0) {
             if (depth == 0) break;
             // Back up a move: the tile returns from the gap's cell before.
-            back = depth > 1 ? way[depth - 2] : barred;
             board[gap] = board[way[depth - 1]];
             --depth;
             gap = way[depth];
             h = hs[depth];
-            k = tried[depth];
+            todo = left[depth];
             continue;
         }
-        if (q == back) continue;
-        // The tile on q, whose cell in s_at is `home`, slides into the gap.
-        const int home = board[q];
-        const int after = h + distance[static_cast<size_t>(gap) * cells + home] -
-                          distance[static_cast<size_t>(q) * cells + home];
-        if (depth + 1 + after > bound) continue;
-        if (after == 0) {
+        const int q = next[gap].cell[__builtin_ctz(todo)];
+        todo &= todo - 1;
+        const int hq = after(h, gap, q);
+        if (hq == 0) {
             // Every tile in place, so the gap too: the way ends here, or
             // would have to leave s_at and come back, which a lower bound found.
             if (depth + 1 != bound) continue;
@@ -197,15 +213,14 @@ bool TilePathShortener::Search(int bound, int distanceLeft, int blank, int barre
         }
         if (used >= budget) break;
         ++used;
-        board[gap] = static_cast<uint8_t>(home);
+        board[gap] = board[q];
         hs[depth] = h;
-        tried[depth] = k;
-        back = gap;
+        left[depth] = todo;
         ++depth;
         way[depth] = static_cast<uint8_t>(q);
+        todo = children(depth, q, hq, gap);
         gap = q;
-        h = after;
-        k = 0;
+        h = hq;
     }
     used_ = used;
     // The board back as it was: every move still on the stack undone (the

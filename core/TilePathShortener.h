@@ -62,7 +62,14 @@ private:
     std::vector<uint8_t> settled_;  // per board: its window was searched and is as it was
     std::vector<uint8_t> shortest_;  // per board: moves from it known to be a shortest way, 0 if none
     std::vector<uint32_t> open_;   // per cell: mark_ where the window's gap may go
-    std::vector<std::array<int8_t, 5>> next_;  // per cell: the cells beside it the gap may go to, then -1
+    std::vector<uint32_t> listed_;  // per cell: mark_ once its next_ is made for the window
+    // Per cell: the cells beside it in the board's order (the cell itself
+    // where there is none), and a bit for each the window's gap may go to.
+    struct Beside {
+        std::array<uint8_t, 4> cell;
+        uint8_t open = 0;
+    };
+    std::vector<Beside> next_;
     uint32_t mark_ = 0;
     int64_t budget_ = 0;
     int64_t used_ = 0;
