@@ -2,8 +2,20 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "core/TileRandom.h"
+
+namespace {
+
+// Which of TileCells::Beside(cell) is `left`, a cell beside it on an n x n board.
+uint8_t BackOf(size_t cell, size_t left, size_t n) {
+    if (left + n == cell) return 0;
+    if (cell + n == left) return 1;
+    return left < cell ? 2 : 3;
+}
+
+}  // namespace
 
 TileBeamSearch::Options TileBeamSearch::Hint(int size) {
     Options o;
@@ -21,12 +33,16 @@ TileBeamSearch::Options TileBeamSearch::Hint(int size) {
 }
 
 TileBeamSearch::TileBeamSearch(const TileLayout& start, Options options)
-    : n_(start.size), cells_(start.size * start.size), options_(options), start_(start), geometry_(start.size) {
+    : n_(start.size),
+      cells_(start.size * start.size),
+      options_(options),
+      start_(start),
+      geometry_(start.size) {
     if (n_ < 5 || n_ > 10 || !IsSolvableLayout(start)) {
         state_ = SearchProgress::Failed;
         return;
     }
-    options_.width = std::max(1, options_.width);
+    options_.width = std::clamp(options_.width, 1, kMaxWidth);
     options_.rings = std::clamp(options_.rings, 1, n_ - 4);
     options_.maxDepth = std::max(0, options_.maxDepth);
     options_.hashBits = std::clamp(options_.hashBits, 10, 26);
@@ -38,30 +54,35 @@ TileBeamSearch::TileBeamSearch(const TileLayout& start, Options options)
     for (uint64_t& z : zobrist_) z = (static_cast<uint64_t>(random()) << 32) ^ random();
     for (int layer = 0; layer < 2; ++layer) {
         boards_[layer].resize(width * cells);
-        blank_[layer].resize(width);
-        previous_[layer].resize(width);
-        ringDistance_[layer].resize(width);
-        weighted_[layer].resize(width);
-        hash_[layer].resize(width);
+        slots_[layer].resize(width);
     }
-    candidates_.reserve(width * 4);
+    candidates_.resize(width * 4);
     parents_.resize(width * (static_cast<size_t>(options_.maxDepth) + 1));
     moved_.resize(parents_.size());
     seen_.resize(size_t{1} << options_.hashBits);
     counts_.resize(4096);
     weight_.resize(cells);
     ring_.resize(cells);
+    moves_.resize(cells * 5);
+    for (int cell = 0; cell < cells_; ++cell)
+        for (int back = 0; back <= 4; ++back) {
+            Moves& moves = moves_[static_cast<size_t>(cell) * 5 + static_cast<size_t>(back)];
+            for (int d = 0; d < 4; ++d) {
+                const int q = geometry_.Beside(cell)[static_cast<size_t>(d)];
+                if (q >= 0 && d != back) moves.cells[moves.count++] = static_cast<uint8_t>(q);
+            }
+        }
     Start();
 }
 
 TileBeamSearch::~TileBeamSearch() = default;
 
 size_t TileBeamSearch::Bytes() const {
-    size_t bytes = zobrist_.size() * 8 + seen_.size() * 8 + candidates_.capacity() * sizeof(Candidate) +
-                   parents_.size() * 4 + moved_.size() + weight_.size() + ring_.size() + counts_.size() * 4;
+    size_t bytes = zobrist_.size() * 8 + seen_.size() * 8 + candidates_.size() * sizeof(Candidate) +
+                   parents_.size() * 4 + moved_.size() + moves_.size() * sizeof(Moves) + weight_.size() +
+                   ring_.size() + counts_.size() * 4;
     for (int layer = 0; layer < 2; ++layer)
-        bytes += boards_[layer].size() + blank_[layer].size() + previous_[layer].size() +
-                 (ringDistance_[layer].size() + weighted_[layer].size()) * 4 + hash_[layer].size() * 8;
+        bytes += boards_[layer].size() + slots_[layer].size() * sizeof(Slot);
     return bytes;
 }
 
@@ -75,13 +96,14 @@ void TileBeamSearch::Start() {
     count_ = 1;
 
     uint8_t* board = BoardOf(0, 0);
+    Slot& first = slots_[0][0];
     int ring = 0, weighted = 0;
     uint64_t hash = 0;
     for (int cell = 0; cell < cells_; ++cell) {
         const int t = start_.cells[static_cast<size_t>(cell)];
         board[cell] = static_cast<uint8_t>(t);
         if (t == 0) {
-            blank_[0][0] = static_cast<uint8_t>(cell);
+            first.blank = static_cast<uint8_t>(cell);
             continue;
         }
         const int d = geometry_.Distance(t - 1, cell);
@@ -89,27 +111,14 @@ void TileBeamSearch::Start() {
         weighted += weight_[static_cast<size_t>(t)] * d;
         hash ^= zobrist_[static_cast<size_t>(cell) * cells_ + t];
     }
-    previous_[0][0] = 0xFF;
-    ringDistance_[0][0] = ring;
-    weighted_[0][0] = weighted;
-    hash_[0][0] = hash;
+    first.back = 4;
+    first.ringDistance = ring;
+    first.weighted = weighted;
+    first.hash = hash;
     Seen(hash);
     bestRing_ = ring;
     bestDepth_ = bestSlot_ = 0;
     if (ring == 0 || options_.maxDepth == 0) HandOver(0, 0);
-}
-
-// Drops the children met before. The table outgrows the nearest caches,
-// so each child's slot is fetched a few children ahead.
-void TileBeamSearch::DropSeen() {
-    const size_t mask = seen_.size() - 1;
-    size_t out = 0;
-    for (size_t i = 0; i < candidates_.size(); ++i) {
-        if (i + 8 < candidates_.size())
-            __builtin_prefetch(&seen_[static_cast<size_t>(candidates_[i + 8].hash >> 17) & mask]);
-        if (!Seen(candidates_[i].hash)) candidates_[out++] = candidates_[i];
-    }
-    candidates_.resize(out);
 }
 
 // False the first time a board's hash is met, true after. A run of eight
@@ -130,63 +139,89 @@ bool TileBeamSearch::Seen(uint64_t hash) {
     return false;
 }
 
+// The children of one board, as candidates for the next depth.
 void TileBeamSearch::ExpandOne(int slot) {
-    const size_t s = static_cast<size_t>(slot);
+    const Slot& parent = slots_[cur_][static_cast<size_t>(slot)];
     const uint8_t* board = BoardOf(cur_, slot);
-    const int blank = blank_[cur_][s];
-    const int previous = previous_[cur_][s];
-    for (int q : geometry_.Beside(blank)) {
-        if (q < 0 || q == previous) continue;
-        const int t = board[q];
-        const int delta = geometry_.Distance(t - 1, blank) - geometry_.Distance(t - 1, q);
-        const uint64_t hash = hash_[cur_][s] ^ zobrist_[static_cast<size_t>(q) * cells_ + t] ^
-                              zobrist_[static_cast<size_t>(blank) * cells_ + t];
-        candidates_.push_back({hash, weighted_[cur_][s] + weight_[static_cast<size_t>(t)] * delta, slot,
-                               static_cast<uint8_t>(q)});
+    const uint8_t* distance = geometry_.Distances();
+    const uint64_t* zobrist = zobrist_.data();
+    const size_t cells = static_cast<size_t>(cells_), blank = parent.blank;
+    const Moves& moves = moves_[blank * 5 + parent.back];
+    Candidate* out = candidates_.data() + candidateCount_;
+    for (int i = 0; i < moves.count; ++i) {
+        const size_t from = moves.cells[i], t = board[from];
+        out[i] = {parent.hash ^ zobrist[from * cells + t] ^ zobrist[blank * cells + t],
+                  parent.weighted +
+                      weight_[t] * (distance[(t - 1) * cells + blank] - distance[(t - 1) * cells + from]),
+                  static_cast<uint32_t>(slot) << 8 | static_cast<uint32_t>(from)};
     }
+    candidateCount_ += moves.count;
+}
+
+// Drops the children met before, and finds the least and the most score
+// of the rest. The table outgrows the nearest caches, so each child's slot
+// is fetched a few children ahead.
+void TileBeamSearch::DropSeen() {
+    const size_t mask = seen_.size() - 1;
+    Candidate* c = candidates_.data();
+    size_t out = 0;
+    int low = std::numeric_limits<int>::max(), high = std::numeric_limits<int>::min();
+    for (size_t i = 0; i < candidateCount_; ++i) {
+        if (i + 8 < candidateCount_)
+            __builtin_prefetch(&seen_[static_cast<size_t>(c[i + 8].hash >> 17) & mask]);
+        if (Seen(c[i].hash)) continue;
+        low = std::min(low, c[i].score);
+        high = std::max(high, c[i].score);
+        c[out++] = c[i];
+    }
+    candidateCount_ = out;
+    low_ = low;
+    high_ = high;
 }
 
 // The best `width` children become the next layer.
 void TileBeamSearch::NextLayer() {
     expanded_ = 0;
-    if (candidates_.empty() || depth_ >= options_.maxDepth || depth_ - bestDepth_ > options_.stall) {
+    if (candidateCount_ == 0 || depth_ >= options_.maxDepth || depth_ - bestDepth_ > options_.stall) {
         HandOver(bestDepth_, bestSlot_);
         return;
     }
     DropSeen();
-    if (candidates_.empty()) {
+    if (candidateCount_ == 0) {
         HandOver(bestDepth_, bestSlot_);
         return;
     }
-    const size_t keep = std::min(candidates_.size(), static_cast<size_t>(options_.width));
-    if (keep < candidates_.size()) Select(keep);
+    const size_t keep = std::min(candidateCount_, static_cast<size_t>(options_.width));
+    if (keep < candidateCount_) Select(keep);
     const int next = 1 - cur_;
     ++depth_;
     const size_t row = static_cast<size_t>(depth_) * static_cast<size_t>(options_.width);
+    const uint8_t* distance = geometry_.Distances();
+    const size_t cells = static_cast<size_t>(cells_);
     for (size_t k = 0; k < keep; ++k) {
         const Candidate& c = candidates_[k];
-        const size_t p = static_cast<size_t>(c.parent);
+        const Slot& parent = slots_[cur_][static_cast<size_t>(c.parent())];
+        Slot& child = slots_[next][k];
         uint8_t* board = BoardOf(next, static_cast<int>(k));
-        std::memcpy(board, BoardOf(cur_, c.parent), static_cast<size_t>(cells_));
-        const int blank = blank_[cur_][p];
-        const int t = board[c.from];
+        std::memcpy(board, BoardOf(cur_, c.parent()), cells);
+        const size_t blank = parent.blank, from = c.from(), t = board[from];
         board[blank] = static_cast<uint8_t>(t);
-        board[c.from] = 0;
-        const int delta = geometry_.Distance(t - 1, blank) - geometry_.Distance(t - 1, c.from);
-        ringDistance_[next][k] = ringDistance_[cur_][p] + (ring_[static_cast<size_t>(t)] ? delta : 0);
-        weighted_[next][k] = c.score;
-        blank_[next][k] = c.from;
-        previous_[next][k] = static_cast<uint8_t>(blank);
-        hash_[next][k] = c.hash;
-        parents_[row + k] = c.parent;
+        board[from] = 0;
+        const int delta = distance[(t - 1) * cells + blank] - distance[(t - 1) * cells + from];
+        child.hash = c.hash;
+        child.weighted = c.score;
+        child.ringDistance = parent.ringDistance + (ring_[t] ? delta : 0);
+        child.blank = static_cast<uint8_t>(from);
+        child.back = BackOf(from, blank, static_cast<size_t>(n_));
+        parents_[row + k] = c.parent();
         moved_[row + k] = static_cast<uint8_t>(t);
-        if (ringDistance_[next][k] < bestRing_) {
-            bestRing_ = ringDistance_[next][k];
+        if (child.ringDistance < bestRing_) {
+            bestRing_ = child.ringDistance;
             bestDepth_ = depth_;
             bestSlot_ = static_cast<int>(k);
         }
     }
-    candidates_.clear();
+    candidateCount_ = 0;
     cur_ = next;
     count_ = static_cast<int>(keep);
     if (bestRing_ == 0) HandOver(bestDepth_, bestSlot_);
@@ -196,25 +231,25 @@ void TileBeamSearch::NextLayer() {
 // scores finds the cut, those below it and the first at it are kept (in the
 // order they were met, so the choice among equals is the search's own).
 void TileBeamSearch::Select(size_t keep) {
-    int low = candidates_[0].score, high = low;
-    for (const Candidate& c : candidates_) {
-        low = std::min(low, c.score);
-        high = std::max(high, c.score);
-    }
+    Candidate* c = candidates_.data();
+    const int low = low_, high = high_;
     const int bins = std::min(high - low + 1, static_cast<int>(counts_.size()));
     std::fill(counts_.begin(), counts_.begin() + bins, 0);
     auto bin = [&](int score) { return std::min(score - low, bins - 1); };
-    for (const Candidate& c : candidates_) ++counts_[static_cast<size_t>(bin(c.score))];
+    for (size_t i = 0; i < candidateCount_; ++i) ++counts_[static_cast<size_t>(bin(c[i].score))];
     int cut = 0;
     size_t below = 0;
-    while (below + static_cast<size_t>(counts_[static_cast<size_t>(cut)]) < keep) below += static_cast<size_t>(counts_[static_cast<size_t>(cut++)]);
+    while (below + static_cast<size_t>(counts_[static_cast<size_t>(cut)]) < keep)
+        below += static_cast<size_t>(counts_[static_cast<size_t>(cut++)]);
+    // Kept or not is a toss-up for each candidate, so every one is written
+    // and only the kept move the end on: no branch to guess wrong.
     size_t atCut = keep - below, out = 0;
-    for (size_t i = 0; i < candidates_.size() && out < keep; ++i) {
-        const int b = bin(candidates_[i].score);
-        if (b < cut || (b == cut && atCut > 0)) {
-            if (b == cut) --atCut;
-            candidates_[out++] = candidates_[i];
-        }
+    for (size_t i = 0; i < candidateCount_ && out < keep; ++i) {
+        const int b = bin(c[i].score);
+        const bool take = b < cut || (b == cut && atCut > 0);
+        atCut -= static_cast<size_t>(take && b == cut);
+        c[out] = c[i];
+        out += take;
     }
 }
 
@@ -222,7 +257,8 @@ void TileBeamSearch::Select(size_t keep) {
 void TileBeamSearch::HandOver(int depth, int slot) {
     steps_.assign(static_cast<size_t>(depth), 0);
     for (int d = depth, s = slot; d > 0; --d) {
-        const size_t i = static_cast<size_t>(d) * static_cast<size_t>(options_.width) + static_cast<size_t>(s);
+        const size_t i =
+            static_cast<size_t>(d) * static_cast<size_t>(options_.width) + static_cast<size_t>(s);
         steps_[static_cast<size_t>(d - 1)] = moved_[i];
         s = parents_[i];
     }

@@ -33,13 +33,13 @@
 class TileBeamSearch : public TileSearch {
 public:
     struct Options {
-        int width = 500;          // boards kept per depth
-        int rings = 2;            // rings whose tiles count whole
-        int restTenths = 4;       // weight of the other tiles' distances, the rings' tiles' being 10
-        int maxDepth = 600;       // moves the beam may make
-        int stall = 20;           // depths without the rings' tiles nearer home before the beam stops
-        int hashBits = 16;        // 2^bits slots in the table of boards seen
-        int shortenWindow = 28;   // of the pass over the whole answer; 0: none
+        int width = 500;                 // boards kept per depth
+        int rings = 2;                   // rings whose tiles count whole
+        int restTenths = 4;              // weight of the other tiles' distances, the rings' tiles' being 10
+        int maxDepth = 600;              // moves the beam may make
+        int stall = 20;                  // depths without the rings' tiles nearer home before the beam stops
+        int hashBits = 16;               // 2^bits slots in the table of boards seen
+        int shortenWindow = 28;          // of the pass over the whole answer; 0: none
         TileReduceSearch::Options plan;  // from the beam's board on (its own pass left out)
     };
     // The hint's beam (measured on random deals, bench_core_TileSolvers):
@@ -58,12 +58,30 @@ public:
     size_t Bytes() const;
 
 private:
+    // A child met while expanding a depth. The cut reads every one, so it
+    // is kept to 16 bytes.
     struct Candidate {
         uint64_t hash;
         int32_t score;
-        int32_t parent;  // its slot in the current layer
-        uint8_t from;    // the cell whose tile moves into the empty cell
+        uint32_t link;  // its parent's slot in the current layer << 8 | the cell whose tile moves
+        int parent() const { return static_cast<int>(link >> 8); }
+        size_t from() const { return link & 0xFF; }
     };
+    // A board of a layer besides its cells.
+    struct Slot {
+        uint64_t hash;
+        int32_t weighted;      // the score
+        int32_t ringDistance;  // the rings' tiles' distance home
+        uint8_t blank;         // the empty cell
+        uint8_t back;          // which of TileCells::Beside(blank) it left; 4: none
+    };
+    // The cells whose tiles may move into the empty cell, in the order of
+    // TileCells::Beside, but for the move back: per empty cell and `back`.
+    struct Moves {
+        uint8_t count;
+        uint8_t cells[4];
+    };
+    static constexpr int kMaxWidth = 1 << 24;  // what a candidate's parent can hold
 
     void Start();
     void ExpandOne(int slot);
@@ -73,23 +91,25 @@ private:
     void EndPlan();
     void DropSeen();
     bool Seen(uint64_t hash);
-    uint8_t* BoardOf(int layer, int slot) { return boards_[layer].data() + static_cast<size_t>(slot) * cells_; }
+    uint8_t* BoardOf(int layer, int slot) {
+        return boards_[layer].data() + static_cast<size_t>(slot) * cells_;
+    }
 
     int n_, cells_;
     Options options_;
     TileLayout start_;
     TileCells geometry_;
+    std::vector<Moves> moves_;
     std::vector<uint8_t> weight_, ring_;  // per tile: tenths its distance counts; one of the rings'?
-    std::vector<uint64_t> zobrist_;  // per cell and tile
-    // The current layer (cur_) and the next: boards (cell -> tile), the
-    // empty cell, the cell it left, the rings' tiles' distance, the score
-    // and the hash.
-    std::vector<uint8_t> boards_[2], blank_[2], previous_[2];
-    std::vector<int32_t> ringDistance_[2], weighted_[2];
-    std::vector<uint64_t> hash_[2];
+    std::vector<uint64_t> zobrist_;       // per cell and tile
+    // The current layer (cur_) and the next: boards (cell -> tile) and the rest of each.
+    std::vector<uint8_t> boards_[2];
+    std::vector<Slot> slots_[2];
     int cur_ = 0, count_ = 0, expanded_ = 0, depth_ = 0;
     int bestRing_ = 0, bestDepth_ = 0, bestSlot_ = 0;  // the board with the rings' tiles nearest home
-    std::vector<Candidate> candidates_;
+    std::vector<Candidate> candidates_;  // the next depth's children so far, room for four a board
+    size_t candidateCount_ = 0;
+    int low_ = 0, high_ = 0;        // the least and the most score of those not seen before
     std::vector<int32_t> counts_;   // per score above the least, for the cut
     std::vector<int32_t> parents_;  // per depth and slot
     std::vector<uint8_t> moved_;    // per depth and slot: the tile that moved
