@@ -14,7 +14,8 @@
 class TileReduceSearch::PhaseSearch {
 public:
     PhaseSearch(int n, int64_t capacity) : n_(n), capacity_(capacity), geometry_(n) {
-        boards_.resize(static_cast<size_t>(capacity) * kStride);
+        while (stride_ < static_cast<size_t>(n) * n) stride_ += 8;
+        boards_.resize(static_cast<size_t>(capacity) * stride_);
         nodes_.resize(static_cast<size_t>(capacity));
         buckets_.assign(kBuckets, -1);
         size_t slots = 1;
@@ -156,9 +157,10 @@ private:
         Key key;
         uint64_t hash;
     };
-    // A board's bytes in the pool, rounded up to whole words for the copy.
-    // Boards are kept by node: an expanded board's parent was expanded first.
-    static constexpr size_t kStride = 104;
+    // A board's bytes in the pool: its cells rounded up to whole words for
+    // the copy. Boards are kept by node: an expanded board's parent was
+    // expanded first.
+    size_t stride_ = 8;
     // A hash slot holds the key itself, so telling boards apart costs one
     // look into the table rather than a second into the pool; the phase's
     // stamp rides in the key's free top bytes (a slot of an older phase is
@@ -171,7 +173,7 @@ private:
         return geometry_.Distance(tile - 1, cell);
     }
 
-    uint8_t* Board(int32_t node) { return boards_.data() + static_cast<size_t>(node) * kStride; }
+    uint8_t* Board(int32_t node) { return boards_.data() + static_cast<size_t>(node) * stride_; }
     // A board's cells are written when it is expanded (most boards queued
     // never are), from its parent's and the move that made it; the first
     // board's when the phase starts.
@@ -184,8 +186,8 @@ private:
         b[KeyByte(record.key, phase_->tiles.size())] = 0;
         return b;
     }
-    static void CopyBoard(const uint8_t* from, uint8_t* to) {
-        for (size_t i = 0; i < kStride; i += 8) std::memcpy(to + i, from + i, 8);
+    void CopyBoard(const uint8_t* from, uint8_t* to) const {
+        for (size_t i = 0; i < stride_; i += 8) std::memcpy(to + i, from + i, 8);
     }
     void MakeKey(int32_t node) {
         const uint8_t* b = Board(node);
