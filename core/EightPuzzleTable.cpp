@@ -12,27 +12,16 @@ namespace {
 constexpr uint32_t kPermutations = 362880;
 constexpr uint8_t kUnreached = 0xFF;
 
-uint32_t Factorial(int k) {
-    uint32_t f = 1;
-    for (int i = 2; i <= k; ++i) f *= i;
-    return f;
+// A layout as nine 4-bit cells, the way the sweep keeps the layouts it has
+// reached: turning a rank back into cells would cost a division per cell.
+uint64_t Pack(const uint8_t cells[9]) {
+    uint64_t packed = 0;
+    for (int i = 0; i < 9; ++i) packed |= static_cast<uint64_t>(cells[i]) << (4 * i);
+    return packed;
 }
 
-void Unrank(uint32_t rank, uint8_t cells[9]) {
-    uint16_t unused = 0x1FF;
-    for (int i = 0; i < 9; ++i) {
-        const uint32_t f = Factorial(8 - i);
-        int index = static_cast<int>(rank / f);
-        rank %= f;
-        for (int v = 0; v < 9; ++v) {
-            if (!(unused & (1u << v))) continue;
-            if (index-- == 0) {
-                cells[i] = static_cast<uint8_t>(v);
-                unused &= static_cast<uint16_t>(~(1u << v));
-                break;
-            }
-        }
-    }
+void Unpack(uint64_t packed, uint8_t cells[9]) {
+    for (int i = 0; i < 9; ++i) cells[i] = static_cast<uint8_t>((packed >> (4 * i)) & 15);
 }
 
 constexpr auto kNeighbours = TileNeighbours<3>();
@@ -42,17 +31,18 @@ const std::vector<uint8_t>& Table() {
     static std::once_flag once;
     std::call_once(once, [] {
         table.assign(kPermutations, kUnreached);
-        std::vector<uint32_t> queue;
+        std::vector<uint64_t> queue;
         queue.reserve(kPermutations / 2);
-        const uint8_t goal[9] = {1, 2, 3, 4, 5, 6, 7, 8, 0};
-        const uint32_t start = Rank(goal);
-        table[start] = 0;
-        queue.push_back(start);
-        uint8_t cells[9];
-        for (size_t head = 0; head < queue.size(); ++head) {
-            const uint32_t rank = queue[head];
-            const uint8_t d = table[rank];
-            Unrank(rank, cells);
+        uint8_t cells[9] = {1, 2, 3, 4, 5, 6, 7, 8, 0};
+        table[Rank(cells)] = 0;
+        queue.push_back(Pack(cells));
+        uint8_t d = 0;  // the distance of the layouts from queue[head] to queue[layerEnd - 1]
+        for (size_t head = 0, layerEnd = 1; head < queue.size(); ++head) {
+            if (head == layerEnd) {
+                ++d;
+                layerEnd = queue.size();
+            }
+            Unpack(queue[head], cells);
             int blank = 0;
             while (cells[blank] != 0) ++blank;
             for (int q : kNeighbours[blank]) {
@@ -61,7 +51,7 @@ const std::vector<uint8_t>& Table() {
                 const uint32_t next = Rank(cells);
                 if (table[next] == kUnreached) {
                     table[next] = static_cast<uint8_t>(d + 1);
-                    queue.push_back(next);
+                    queue.push_back(Pack(cells));
                 }
                 std::swap(cells[blank], cells[q]);
             }
