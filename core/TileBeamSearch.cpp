@@ -38,6 +38,7 @@ TileBeamSearch::TileBeamSearch(const TileLayout& start, Options options)
       options_(options),
       start_(start),
       geometry_(start.size) {
+    static_assert(10 * 10 <= kBoardBytes);
     if (n_ < 5 || n_ > 10 || !IsSolvableLayout(start)) {
         state_ = SearchProgress::Failed;
         return;
@@ -53,13 +54,14 @@ TileBeamSearch::TileBeamSearch(const TileLayout& start, Options options)
     zobrist_.resize(cells * cells);
     for (uint64_t& z : zobrist_) z = (static_cast<uint64_t>(random()) << 32) ^ random();
     for (int layer = 0; layer < 2; ++layer) {
-        boards_[layer].resize(width * cells);
+        boards_[layer].resize(width * kBoardBytes);
         slots_[layer].resize(width);
     }
     candidates_.resize(width * 4);
     parents_.resize(width * (static_cast<size_t>(options_.maxDepth) + 1));
     moved_.resize(parents_.size());
     seen_.resize(size_t{1} << options_.hashBits);
+    freeSlots_ = seen_.size();
     counts_.resize(4096);
     weight_.resize(cells);
     ring_.resize(cells);
@@ -127,11 +129,21 @@ bool TileBeamSearch::Seen(uint64_t hash) {
     const uint64_t key = hash | 1;
     const size_t mask = seen_.size() - 1;
     const size_t first = static_cast<size_t>(hash >> 17) & mask;
+    if (freeSlots_ == 0 && first + 8 <= seen_.size()) {
+        // A few depths in, every slot is taken: the board was seen if its
+        // run holds it. The eight are compared without a branch each.
+        bool held = false;
+        const uint64_t* run = &seen_[first];
+        for (size_t i = 0; i < 8; ++i) held |= run[i] == key;
+        if (!held) seen_[first] = key;
+        return held;
+    }
     for (size_t i = 0; i < 8; ++i) {
         uint64_t& slot = seen_[(first + i) & mask];
         if (slot == key) return true;
         if (slot == 0) {
             slot = key;
+            --freeSlots_;
             return false;
         }
     }
@@ -202,9 +214,12 @@ void TileBeamSearch::NextLayer() {
         const Candidate& c = candidates_[k];
         const Slot& parent = slots_[cur_][static_cast<size_t>(c.parent())];
         Slot& child = slots_[next][k];
+        const uint8_t* parentBoard = BoardOf(cur_, c.parent());
         uint8_t* board = BoardOf(next, static_cast<int>(k));
-        std::memcpy(board, BoardOf(cur_, c.parent()), cells);
-        const size_t blank = parent.blank, from = c.from(), t = board[from];
+        // The tile is read from the parent's board: read from the copy, it
+        // would wait for the copy to be written.
+        const size_t blank = parent.blank, from = c.from(), t = parentBoard[from];
+        std::memcpy(board, parentBoard, kBoardBytes);
         board[blank] = static_cast<uint8_t>(t);
         board[from] = 0;
         const int delta = distance[(t - 1) * cells + blank] - distance[(t - 1) * cells + from];
@@ -242,12 +257,13 @@ void TileBeamSearch::Select(size_t keep) {
     while (below + static_cast<size_t>(counts_[static_cast<size_t>(cut)]) < keep)
         below += static_cast<size_t>(counts_[static_cast<size_t>(cut++)]);
     // Kept or not is a toss-up for each candidate, so every one is written
-    // and only the kept move the end on: no branch to guess wrong.
+    // and only the kept move the end on: no branch to guess wrong (hence
+    // & and |, where && and || would branch).
     size_t atCut = keep - below, out = 0;
     for (size_t i = 0; i < candidateCount_ && out < keep; ++i) {
         const int b = bin(c[i].score);
-        const bool take = b < cut || (b == cut && atCut > 0);
-        atCut -= static_cast<size_t>(take && b == cut);
+        const bool atTheCut = (b == cut) & (atCut > 0), take = (b < cut) | atTheCut;
+        atCut -= atTheCut;
         c[out] = c[i];
         out += take;
     }

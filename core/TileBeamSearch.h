@@ -82,6 +82,9 @@ private:
         uint8_t cells[4];
     };
     static constexpr int kMaxWidth = 1 << 24;  // what a candidate's parent can hold
+    // Boards lie this far apart whatever their size: a copy of a known
+    // length is a few moves of the processor, not a call.
+    static constexpr size_t kBoardBytes = 112;
 
     void Start();
     void ExpandOne(int slot);
@@ -92,7 +95,7 @@ private:
     void DropSeen();
     bool Seen(uint64_t hash);
     uint8_t* BoardOf(int layer, int slot) {
-        return boards_[layer].data() + static_cast<size_t>(slot) * cells_;
+        return boards_[layer].data() + static_cast<size_t>(slot) * kBoardBytes;
     }
 
     int n_, cells_;
@@ -114,6 +117,7 @@ private:
     std::vector<int32_t> parents_;  // per depth and slot
     std::vector<uint8_t> moved_;    // per depth and slot: the tile that moved
     std::vector<uint64_t> seen_;
+    size_t freeSlots_ = 0;  // of seen_
     std::unique_ptr<TileReduceSearch> plan_;
     std::unique_ptr<TilePathShortener> shorten_;
     SearchProgress state_ = SearchProgress::Running;
