@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 TilePathShortener::TilePathShortener(const TileLayout& start, const std::vector<int>& steps, Options options)
-    : n_(start.size), options_(options), geometry_(start.size) {
+    : options_(options), geometry_(start.size) {
     options_.window = std::clamp(options_.window, 2, 64);
     const size_t cells = start.cells.size();
     start_.assign(start.cells.begin(), start.cells.end());

@@ -50,7 +50,6 @@ private:
     void Advance();
     void StartPass();
 
-    int n_;
     Options options_;
     TileCells geometry_;
     std::vector<uint8_t> start_;   // the start board, cell -> tile
