@@ -151,23 +151,30 @@ bool TileBeamSearch::Seen(uint64_t hash) {
     return false;
 }
 
-// The children of one board, as candidates for the next depth.
-void TileBeamSearch::ExpandOne(int slot) {
-    const Slot& parent = slots_[cur_][static_cast<size_t>(slot)];
-    const uint8_t* board = BoardOf(cur_, slot);
+// The children of the current layer's boards from `first` to `end`, as
+// candidates for the next depth.
+void TileBeamSearch::Expand(int first, int end) {
     const uint8_t* distance = geometry_.Distances();
     const uint64_t* zobrist = zobrist_.data();
-    const size_t cells = static_cast<size_t>(cells_), blank = parent.blank;
-    const Moves& moves = moves_[blank * 5 + parent.back];
+    const uint8_t* weight = weight_.data();
+    const size_t cells = static_cast<size_t>(cells_);
     Candidate* out = candidates_.data() + candidateCount_;
-    for (int i = 0; i < moves.count; ++i) {
-        const size_t from = moves.cells[i], t = board[from];
-        out[i] = {parent.hash ^ zobrist[from * cells + t] ^ zobrist[blank * cells + t],
-                  parent.weighted +
-                      weight_[t] * (distance[(t - 1) * cells + blank] - distance[(t - 1) * cells + from]),
-                  static_cast<uint32_t>(slot) << 8 | static_cast<uint32_t>(from)};
+    for (int slot = first; slot < end; ++slot) {
+        const Slot& parent = slots_[cur_][static_cast<size_t>(slot)];
+        const uint8_t* board = BoardOf(cur_, slot);
+        const size_t blank = parent.blank;
+        const Moves& moves = moves_[blank * 5 + parent.back];
+        const int count = moves.count;
+        for (int i = 0; i < count; ++i) {
+            const size_t from = moves.cells[i], t = board[from];
+            out[i] = {parent.hash ^ zobrist[from * cells + t] ^ zobrist[blank * cells + t],
+                      parent.weighted +
+                          weight[t] * (distance[(t - 1) * cells + blank] - distance[(t - 1) * cells + from]),
+                      static_cast<uint32_t>(slot) << 8 | static_cast<uint32_t>(from)};
+        }
+        out += count;
     }
-    candidateCount_ += moves.count;
+    candidateCount_ = static_cast<size_t>(out - candidates_.data());
 }
 
 // Drops the children met before, and finds the least and the most score
@@ -313,11 +320,11 @@ SearchProgress TileBeamSearch::Step(int64_t work) {
             EndPlan();
             continue;
         }
-        while (expanded_ < count_ && work > 0) {
-            ExpandOne(expanded_++);
-            --work;
-            ++nodes_;
-        }
+        const int end = expanded_ + static_cast<int>(std::min<int64_t>(count_ - expanded_, work));
+        Expand(expanded_, end);
+        work -= end - expanded_;
+        nodes_ += end - expanded_;
+        expanded_ = end;
         if (expanded_ == count_) NextLayer();
     }
     return state_;

@@ -87,13 +87,13 @@ private:
     static constexpr size_t kBoardBytes = 112;
 
     void Start();
-    void ExpandOne(int slot);
+    void Expand(int first, int end);
     void NextLayer();
     void Select(size_t keep);
     void HandOver(int depth, int slot);
     void EndPlan();
     void DropSeen();
-    bool Seen(uint64_t hash);
+    [[gnu::always_inline]] inline bool Seen(uint64_t hash);
     uint8_t* BoardOf(int layer, int slot) {
         return boards_[layer].data() + static_cast<size_t>(slot) * kBoardBytes;
     }
