@@ -58,8 +58,11 @@ TileBeamSearch::TileBeamSearch(const TileLayout& start, Options options)
         slots_[layer].resize(width);
     }
     candidates_.resize(width * 4);
-    parents_.resize(width * (static_cast<size_t>(options_.maxDepth) + 1));
-    moved_.resize(parents_.size());
+    // Left unset: a depth's row is written before it is read, and most
+    // beams stop long before their last depth, whose pages are then never
+    // touched.
+    trailSize_ = width * (static_cast<size_t>(options_.maxDepth) + 1);
+    trail_.reset(new uint32_t[trailSize_]);
     seen_.resize(size_t{1} << options_.hashBits);
     freeSlots_ = seen_.size();
     counts_.resize(4096);
@@ -81,8 +84,8 @@ TileBeamSearch::~TileBeamSearch() = default;
 
 size_t TileBeamSearch::Bytes() const {
     size_t bytes = zobrist_.size() * 8 + seen_.size() * 8 + candidates_.size() * sizeof(Candidate) +
-                   parents_.size() * 4 + moved_.size() + moves_.size() * sizeof(Moves) + weight_.size() +
-                   ring_.size() + counts_.size() * 4;
+                   trailSize_ * 4 + moves_.size() * sizeof(Moves) + weight_.size() + ring_.size() +
+                   counts_.size() * 4;
     for (int layer = 0; layer < 2; ++layer)
         bytes += boards_[layer].size() + slots_[layer].size() * sizeof(Slot);
     return bytes;
@@ -132,9 +135,9 @@ bool TileBeamSearch::Seen(uint64_t hash) {
     if (freeSlots_ == 0 && first + 8 <= seen_.size()) {
         // A few depths in, every slot is taken: the board was seen if its
         // run holds it. The eight are compared without a branch each.
-        bool held = false;
         const uint64_t* run = &seen_[first];
-        for (size_t i = 0; i < 8; ++i) held |= run[i] == key;
+        const bool held = (run[0] == key) | (run[1] == key) | (run[2] == key) | (run[3] == key) |
+                          (run[4] == key) | (run[5] == key) | (run[6] == key) | (run[7] == key);
         if (!held) seen_[first] = key;
         return held;
     }
@@ -235,8 +238,7 @@ void TileBeamSearch::NextLayer() {
         child.ringDistance = parent.ringDistance + (ring_[t] ? delta : 0);
         child.blank = static_cast<uint8_t>(from);
         child.back = BackOf(from, blank, static_cast<size_t>(n_));
-        parents_[row + k] = c.parent();
-        moved_[row + k] = static_cast<uint8_t>(t);
+        trail_[row + k] = (c.link & ~0xFFu) | static_cast<uint32_t>(t);
         if (child.ringDistance < bestRing_) {
             bestRing_ = child.ringDistance;
             bestDepth_ = depth_;
@@ -282,8 +284,8 @@ void TileBeamSearch::HandOver(int depth, int slot) {
     for (int d = depth, s = slot; d > 0; --d) {
         const size_t i =
             static_cast<size_t>(d) * static_cast<size_t>(options_.width) + static_cast<size_t>(s);
-        steps_[static_cast<size_t>(d - 1)] = moved_[i];
-        s = parents_[i];
+        steps_[static_cast<size_t>(d - 1)] = static_cast<int>(trail_[i] & 0xFF);
+        s = static_cast<int>(trail_[i] >> 8);
     }
     TileLayout board = start_;
     ApplyTileSteps(board, steps_);

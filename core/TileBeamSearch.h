@@ -112,10 +112,10 @@ private:
     int bestRing_ = 0, bestDepth_ = 0, bestSlot_ = 0;  // the board with the rings' tiles nearest home
     std::vector<Candidate> candidates_;  // the next depth's children so far, room for four a board
     size_t candidateCount_ = 0;
-    int low_ = 0, high_ = 0;        // the least and the most score of those not seen before
-    std::vector<int32_t> counts_;   // per score above the least, for the cut
-    std::vector<int32_t> parents_;  // per depth and slot
-    std::vector<uint8_t> moved_;    // per depth and slot: the tile that moved
+    int low_ = 0, high_ = 0;             // the least and the most score of those not seen before
+    std::vector<int32_t> counts_;        // per score above the least, for the cut
+    std::unique_ptr<uint32_t[]> trail_;  // per depth and slot: its parent's slot << 8 | the tile that moved
+    size_t trailSize_ = 0;
     std::vector<uint64_t> seen_;
     size_t freeSlots_ = 0;  // of seen_
     std::unique_ptr<TileReduceSearch> plan_;
