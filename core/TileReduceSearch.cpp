@@ -396,9 +396,9 @@ void TileReduceSearch::StartPhase() {
     search_->Start(board_, phases_[phase_], weight_, options_.restTenths, PhaseLimit());
 }
 
-// The line is home. A trial's cost is its moves and what it leaves to do;
-// after both trials the cheaper line (the row on a tie) is searched in full
-// from the same board.
+// The line is home. A tried line's cost is its moves and what it leaves to
+// do; once both are tried the cheaper (the row on a tie) is kept as it was
+// found, and the other line is left for later.
 void TileReduceSearch::LineDone() {
     if (!trial_) {
         ++(row_ ? top_ : left_);
@@ -409,14 +409,24 @@ void TileReduceSearch::LineDone() {
     std::copy(board_.begin(), board_.end(), rest.cells.begin());
     const int64_t cost = static_cast<int64_t>(steps_.size() - lineSteps_) * 10 +
                          static_cast<int64_t>(options_.restAheadTenths) * TileLowerBound(rest);
-    board_ = lineStart_;
-    steps_.resize(lineSteps_);
     if (row_) {
         rowCost_ = cost;
+        rowBoard_ = board_;
+        rowSteps_.assign(steps_.begin() + static_cast<std::ptrdiff_t>(lineSteps_), steps_.end());
+        board_ = lineStart_;
+        steps_.resize(lineSteps_);
         StartLine(false, true);
-    } else {
-        StartLine(rowCost_ <= cost, false);
+        return;
     }
+    if (rowCost_ <= cost) {
+        board_ = rowBoard_;
+        steps_.resize(lineSteps_);
+        steps_.insert(steps_.end(), rowSteps_.begin(), rowSteps_.end());
+        ++top_;
+    } else {
+        ++left_;
+    }
+    NextLine();
 }
 bool TileReduceSearch::StartFinish() {
     // The unsolved square in the bottom right, renumbered as a small board.

@@ -5,9 +5,9 @@
 // line together, which is where the classic corner manoeuvres are needed);
 // each such phase is a small A* over the whole board in which only the
 // phase's tiles count and the finished lines are walls. Where both lines may
-// go next, each is tried from the same board in a small pool and the one
-// whose moves plus what it leaves to do (the lower bound of the rest) cost
-// less is searched in full; without the choice rows and columns take turns.
+// go next, each is searched from the same board and the one whose moves plus
+// what it leaves to do (the lower bound of the rest) cost less is kept;
+// without the choice rows and columns take turns.
 // When a 4 x 4 square is left, the optimal 4 x 4 search finishes it (or, past its node budget, one
 // more ring is shrunk and the 3 x 3 table finishes). The whole solution then
 // goes through the shortening pass (TilePathShortener), which takes out the
@@ -40,18 +40,18 @@ public:
         int64_t finishNodes = 4'000'000;  // budget of the 4 x 4 finish
         int shortenWindow = 0;            // moves per window of the shortening pass; 0: none
         int keepPercent = 100;            // of the way to the best board a full pool met
-        int64_t trialNodes = 0;           // the pool that tries both lines; 0: no choice, rows and columns alternate
+        int64_t trialNodes = 0;           // the pool of each line where both are tried; 0: no choice, rows and columns alternate
         int restAheadTenths = 15;         // a tried line's cost: its moves + this * the lower bound left
     };
     // Measured on random deals (bench_core_TileSolvers): up to 6 x 6 plain A*
     // phases of three tiles; above, greedier phases of five in a smaller pool
-    // keep a 10 x 10 hint under 50 ms, the shortening pass included. Trying
-    // both lines in pools of 4 096 boards costs about a third more nodes. A
+    // keep a 10 x 10 hint quick, the shortening pass included. Where both
+    // lines are tried, each has a pool of 16 384 boards (8 192 above 6 x 6). A
     // 4 x 4 finish past 300 000 nodes (a few deals run to millions, over
     // 100 ms) gives way to lines down to 3 x 3: a few moves longer there.
     static Options Hint(int size) {
-        return size <= 6 ? Options{10, 10, 3, true, true, 1 << 16, 300'000, 32, 50, 1 << 12, 15}
-                         : Options{28, 10, 5, true, true, 1 << 15, 300'000, size <= 8 ? 32 : 28, 50, 1 << 12, 15};
+        return size <= 6 ? Options{10, 10, 3, true, true, 1 << 16, 300'000, 32, 50, 1 << 14, 15}
+                         : Options{28, 10, 5, true, true, 1 << 15, 300'000, size <= 8 ? 32 : 28, 50, 1 << 13, 15};
     }
     static Options Greedy() { return {1000, 0, 1, false, false, 1 << 16, 0, 0, 100, 0, 0}; }
 
@@ -82,10 +82,12 @@ private:
     // The line being searched: a row or a column, a trial or the real one.
     bool row_ = true, trial_ = false;
     // While both lines are tried: the board and the moves so far before
-    // them, and the first trial's cost.
+    // them, and the row's cost, moves and board at its end.
     std::vector<uint8_t> lineStart_;
     size_t lineSteps_ = 0;
     int64_t rowCost_ = 0;
+    std::vector<int> rowSteps_;
+    std::vector<uint8_t> rowBoard_;
     std::vector<Phase> phases_;  // the line's
     size_t phase_ = 0;
     int finishSide_ = 4;
