@@ -138,35 +138,35 @@ std::vector<TileLayout> LargeDeals(int n) {
 }
 
 // 100 deals of one size: the hint solver and the greedy baseline, against the
-// Manhattan-plus-linear-conflict bound. Each deal's hint is timed three times
-// and the fastest kept: the answer is the same each time, and on a shared
-// machine the slower runs measure the neighbours. `over_50ms` counts the
-// deals whose fastest hint took longer than that.
+// Manhattan-plus-linear-conflict bound. The hint is timed on three passes over
+// the deals and each deal's fastest kept: its answer is the same each time,
+// and on a shared machine a slow spell measures the neighbours (a pass takes
+// seconds, so three consecutive runs of one deal often share the spell).
+// `over_50ms` counts the deals whose fastest hint took longer than that.
 void BM_LargeBoards(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const std::vector<TileLayout> deals = LargeDeals(n);
     double bound = 0, moves = 0, greedyMoves = 0;
-    std::vector<double> ms, greedyMs;
+    std::vector<double> ms(deals.size()), greedyMs;
     int solved = 0;
     for (auto _ : state) {
-        for (const TileLayout& start : deals) {
-            bound += TileLowerBound(start);
-            TileSolution hint;
-            double fastest = 0;
-            for (int run = 0; run < 3; ++run) {
-                const auto t0 = std::chrono::steady_clock::now();
-                hint = SolveTiles(start);
+        for (int pass = 0; pass < 3; ++pass) {
+            for (size_t d = 0; d < deals.size(); ++d) {
+                const TileLayout& start = deals[d];
+                auto t0 = std::chrono::steady_clock::now();
+                const TileSolution hint = SolveTiles(start);
                 const double took = Ms(std::chrono::steady_clock::now() - t0);
-                fastest = run == 0 ? took : std::min(fastest, took);
+                ms[d] = pass == 0 ? took : std::min(ms[d], took);
+                if (pass > 0) continue;
+                bound += TileLowerBound(start);
+                t0 = std::chrono::steady_clock::now();
+                const TileSolution greedy = SolveTiles(start, TileSolverKind::Greedy);
+                greedyMs.push_back(Ms(std::chrono::steady_clock::now() - t0));
+                TileLayout board = start;
+                if (hint.solved && ApplyTileSteps(board, hint.steps) && IsGoalLayout(board)) ++solved;
+                moves += static_cast<double>(hint.steps.size());
+                greedyMoves += static_cast<double>(greedy.steps.size());
             }
-            ms.push_back(fastest);
-            auto t0 = std::chrono::steady_clock::now();
-            const TileSolution greedy = SolveTiles(start, TileSolverKind::Greedy);
-            greedyMs.push_back(Ms(std::chrono::steady_clock::now() - t0));
-            TileLayout board = start;
-            if (hint.solved && ApplyTileSteps(board, hint.steps) && IsGoalLayout(board)) ++solved;
-            moves += static_cast<double>(hint.steps.size());
-            greedyMoves += static_cast<double>(greedy.steps.size());
         }
     }
     const Spread s = SpreadOf(ms), g = SpreadOf(greedyMs);
