@@ -6,17 +6,6 @@
 
 #include "core/TileRandom.h"
 
-namespace {
-
-// Which of TileCells::Beside(cell) is `left`, a cell beside it on an n x n board.
-uint8_t BackOf(size_t cell, size_t left, size_t n) {
-    if (left + n == cell) return 0;
-    if (cell + n == left) return 1;
-    return left < cell ? 2 : 3;
-}
-
-}  // namespace
-
 TileBeamSearch::Options TileBeamSearch::Hint(int size) {
     Options o;
     o.plan = TileReduceSearch::Hint(size);
@@ -237,7 +226,8 @@ void TileBeamSearch::NextLayer() {
         child.weighted = c.score;
         child.ringDistance = parent.ringDistance + (ring_[t] ? delta : 0);
         child.blank = static_cast<uint8_t>(from);
-        child.back = BackOf(from, blank, static_cast<size_t>(n_));
+        const std::array<int8_t, 4>& beside = geometry_.Beside(static_cast<int>(from));
+        child.back = static_cast<uint8_t>(std::find(beside.begin(), beside.end(), blank) - beside.begin());
         trail_[row + k] = (c.link & ~0xFFu) | static_cast<uint32_t>(t);
         if (child.ringDistance < bestRing_) {
             bestRing_ = child.ringDistance;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 
 TilePathShortener::TilePathShortener(const TileLayout& start, const std::vector<int>& steps, Options options)
     : options_(options), geometry_(start.size) {
@@ -23,8 +24,6 @@ TilePathShortener::TilePathShortener(const TileLayout& start, const std::vector<
     }
     settled_.assign(blanks_.size(), 0);
     shortest_.assign(blanks_.size(), 0);
-    cellNumbers_.resize(cells);
-    for (size_t c = 0; c < cells; ++c) cellNumbers_[c] = static_cast<uint8_t>(c);
     work_.resize(cells);
     open_.assign(cells, 0);
     listed_.assign(cells, 0);
@@ -78,7 +77,7 @@ bool TilePathShortener::Window() {
     // holds that cell on each cell. On s_at itself that is every cell's own
     // number; the window's moves carry those numbers about as they carry
     // the tiles, and the tiles' distance back to s_at as they go.
-    std::copy(cellNumbers_.begin(), cellNumbers_.end(), work_.begin());
+    std::iota(work_.begin(), work_.end(), uint8_t{0});
     int distance = 0;
     for (size_t m = at_; m < j; ++m) {
         const int gap = blanks_[m], from = blanks_[m + 1], home = work_[from];

@@ -55,7 +55,6 @@ private:
     std::vector<uint8_t> start_;   // the start board, cell -> tile
     std::vector<uint8_t> blanks_;  // the empty cell before each move and after the last
     size_t at_ = 0;                // the window's first board, an index into blanks_
-    std::vector<uint8_t> cellNumbers_;  // 0, 1, 2, ...: each cell's own number
     std::vector<uint8_t> work_;    // the window search's board: on each cell, where its tile stands in s_at
     std::vector<uint8_t> way_;     // the empty cells of the shorter way found
     std::vector<uint8_t> settled_;  // per board: its window was searched and is as it was

@@ -79,7 +79,8 @@ private:
     Options options_;
     std::vector<uint8_t> board_;  // cell -> tile, row by row
     int top_ = 0, left_ = 0;  // rows and columns home
-    // The line being searched: a row or a column, a trial or the real one.
+    // The line being searched: a row or a column, and whether it is one of
+    // the two tried from the same board (each in a pool of `trialNodes`).
     bool row_ = true, trial_ = false;
     // While both lines are tried: the board and the moves so far before
     // them, and the row's cost, moves and board at its end.
